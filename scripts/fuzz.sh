@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the word-list fuzz target with clang (when clang is present) and runs
+# it for a bounded time; any crash fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-20}"
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz: clang++ is not installed, skipped"
+  exit 0
+fi
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMIROVELA_FUZZ=ON -DBUILD_TESTING=ON >/dev/null
+cmake --build build-fuzz --target fuzz_wordlist >/dev/null
+corpus="build-fuzz/corpus"
+mkdir -p "$corpus"
+cp -n examples/*.dat examples/*.txt "$corpus"/ 2>/dev/null || true
+echo "fuzz: running fuzz_wordlist for ${seconds} s"
+ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/fuzz_wordlist -max_total_time="$seconds" -max_len=4096 \
+  -print_final_stats=0 "$corpus" 2>build-fuzz/fuzz.log || { tail -40 build-fuzz/fuzz.log; exit 1; }
+grep -E '^#[0-9]+.*DONE' build-fuzz/fuzz.log | tail -1 || true

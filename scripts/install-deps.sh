@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need, only those
+# that are missing; apt-get update runs only when something must be installed.
+set -euo pipefail
+
+packages=(
+  cmake g++ ninja-build
+  qt6-base-dev qt6-translations-l10n
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
+  poppler-utils xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

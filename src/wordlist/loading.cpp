@@ -1,0 +1,33 @@
+#include "wordlist/loading.h"
+
+#include "wordlist/file_io.h"
+#include "wordlist/line_reader.h"
+
+#include <QFile>
+
+namespace wordlist {
+
+LoadResult loadWordList(const QString &folder, const QString &fileName, WorkingCopy which)
+{
+    LoadResult result;
+    result.fileName = fileName;
+    QFile::remove(JoinDir(folder, kScratchFile));  // usually absent; that is fine
+    result.sourcePath = JoinDir(folder, fileName);
+
+    QByteArray data;
+    if (!readWholeFile(result.sourcePath, &data, &result.error))
+        return result;
+    data = withCrLfLineEnds(data);  // shares the bytes when already in shape
+
+    QByteArray copy = data;
+    copy.append(kCrLf);
+    if (!replaceFile(JoinDir(folder, workingCopyName(which)), copy, &result.error))
+        return result;
+    copy.clear();
+
+    result.text = std::move(data);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace wordlist

@@ -1,0 +1,117 @@
+#include "wordlist/reordering.h"
+
+#include "wordlist/file_io.h"
+#include "wordlist/line_reader.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <cstdio>
+
+namespace wordlist {
+
+double uniform01(RandomEngine &engine)
+{
+    return double(engine() >> 11) * 0x1.0p-53;
+}
+
+std::array<int, kPairs> drawQuestionOrder(RandomEngine &engine)
+{
+    std::array<int, kPairs> order{};
+    bool taken[100] = {};
+    for (int k = 0; k < kPairs; ++k) {
+        for (;;) {
+            const int r = int(100 * uniform01(engine));
+            if (r >= kHeadingLines + 1 && r <= kHeadingLines + kPairs && !taken[r]) {
+                taken[r] = true;
+                order[k] = r;
+                break;
+            }
+        }
+    }
+    return order;
+}
+
+QByteArray reorderedText(const QList<QByteArray> &lines, const std::array<int, kPairs> &order)
+{
+    Q_ASSERT(lines.size() >= kWordListLines);
+    QByteArray text;
+    for (int i = 0; i < kHeadingLines; ++i)
+        text.append(lines.at(i)).append(kCrLf);
+    for (int r : order)
+        text.append(lines.at(r - 1)).append(kCrLf);
+    for (int r : order)
+        text.append(lines.at(r + kPairs - 1)).append(kCrLf);
+    return text;
+}
+
+static bool writeScratch(const QString &path, const QByteArray &data, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const bool written = file.write(data) == data.size() && file.flush();
+    if (!written)
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    file.close();
+    return written;
+}
+
+ReorderResult reorderWordList(const QString &folder, const QString &fileName, WorkingCopy which,
+                              RandomEngine &engine)
+{
+    ReorderResult result;
+    result.fileName = fileName;
+    const QString scratch = JoinDir(folder, kScratchFile);
+    const QString workingCopy = JoinDir(folder, workingCopyName(which));
+
+    if (FileExists(scratch))
+        QFile::remove(scratch);  // a leftover of an earlier run never joins the result
+    if (!FileExists(workingCopy)) {
+        result.error = QStringLiteral("no word list has been loaded in %1").arg(folder);
+        return result;
+    }
+    if (fileName.isEmpty()) {
+        result.error = QStringLiteral("no file is selected");
+        return result;
+    }
+    QByteArray data;
+    if (!readWholeFile(JoinDir(folder, fileName), &data, &result.error))
+        return result;
+    const QList<QByteArray> lines = splitLines(data);
+    if (lines.size() < kWordListLines) {
+        result.error = QStringLiteral("%1 has %2 lines, %3 are needed")
+                           .arg(fileName)
+                           .arg(lines.size())
+                           .arg(kWordListLines);
+        return result;
+    }
+
+    QByteArray text = reorderedText(lines, drawQuestionOrder(engine));
+    if (!writeScratch(scratch, text + kCrLf, &result.error)) {
+        QFile::remove(scratch);
+        return result;
+    }
+    // One rename replaces the working copy, so it is either old or new.
+    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(workingCopy).constData()) != 0) {
+        result.error = QStringLiteral("%1: %2").arg(workingCopy, QString::fromLocal8Bit(std::strerror(errno)));
+        QFile::remove(scratch);
+        return result;
+    }
+    result.text = std::move(text);
+    result.ok = true;
+    return result;
+}
+
+RandomEngine clockSeededEngine()
+{
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seed{std::uint64_t(now), std::uint64_t(now) >> 32, std::uint64_t(std::random_device{}())};
+    return RandomEngine(seed);
+}
+
+}  // namespace wordlist

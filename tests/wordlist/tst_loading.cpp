@@ -1,0 +1,152 @@
+#include "common/test_files.h"
+#include "wordlist/loading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace wordlist;
+using namespace testfiles;
+
+class TestLoading : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void loadsIntoTheMainWorkingCopy_data();
+    void loadsIntoTheMainWorkingCopy();
+    void editorFormWritesItsOwnCopy();
+    void loadingTwiceEqualsOnce();
+    void missingFileKeepsOldWorkingCopy();
+    void unwritableWorkingCopyIsReported();
+    void unreadableFileIsReported();
+    void readOnlyFolderIsReported();
+    void fileExistsSeesFilesOnly();
+};
+
+void TestLoading::loadsIntoTheMainWorkingCopy_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("scratchPresent");
+    QTest::addColumn<QByteArray>("expectedText");
+
+    const QByteArray list23 = joinLines(taggedLines(23), "\r\n");
+    const QByteArray list30 = joinLines(taggedLines(30), "\r\n");
+    QTest::newRow("23 lines, final CR LF") << list23 << false << list23;
+    QTest::newRow("23 lines, scratch present") << list23 << true << list23;
+    QTest::newRow("23 lines, no final CR LF") << joinLines(taggedLines(23), "\r\n", false) << false << list23;
+    QTest::newRow("LF only") << joinLines(taggedLines(23), "\n") << false << list23;
+    QTest::newRow("CR only") << joinLines(taggedLines(23), "\r") << false << list23;
+    QTest::newRow("30 lines load whole") << list30 << false << list30;
+    QTest::newRow("empty file") << QByteArray() << true << QByteArray();
+    QTest::newRow("bytes that are not Shift_JIS")
+        << QByteArray("\x81\r\n\xff\xa0\x80\r\n", 8) << false << QByteArray("\x81\r\n\xff\xa0\x80\r\n", 8);
+}
+
+void TestLoading::loadsIntoTheMainWorkingCopy()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, scratchPresent);
+    QFETCH(QByteArray, expectedText);
+
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("words.dat"), file);
+    if (scratchPresent)
+        writeBytes(dir.filePath("mirovela.da0"), "left over\r\n");
+
+    const LoadResult result = loadWordList(dir.path(), "words.dat", WorkingCopy::Main);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.sourcePath, dir.path() + "/words.dat");
+    QCOMPARE(result.text, expectedText);
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), expectedText + "\r\n");
+    QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
+    QVERIFY(!QFile::exists(dir.filePath("mirovela.da1")));
+    QCOMPARE(readBytes(dir.filePath("words.dat")), file);
+}
+
+void TestLoading::editorFormWritesItsOwnCopy()
+{
+    QTemporaryDir dir;
+    const QByteArray list = joinLines(taggedLines(23), "\r\n");
+    writeBytes(dir.filePath("unit1.txt"), list);
+    const LoadResult result = loadWordList(dir.path(), "unit1.txt", WorkingCopy::Editor);
+    QVERIFY(result.ok);
+    QCOMPARE(result.fileName, QString("unit1.txt"));
+    QCOMPARE(readBytes(dir.filePath("mirovela.da1")), list + "\r\n");
+    QVERIFY(!QFile::exists(dir.filePath("vela.da1")));
+}
+
+void TestLoading::loadingTwiceEqualsOnce()
+{
+    QTemporaryDir dir;
+    const QByteArray list = joinLines(taggedLines(23), "\n");
+    writeBytes(dir.filePath("a.dat"), list);
+    QVERIFY(loadWordList(dir.path(), "a.dat", WorkingCopy::Main).ok);
+    const QByteArray once = readBytes(dir.filePath("vela.da1"));
+    QVERIFY(loadWordList(dir.path(), "a.dat", WorkingCopy::Main).ok);
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), once);
+}
+
+void TestLoading::missingFileKeepsOldWorkingCopy()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("vela.da1"), "old list\r\n\r\n");
+    const LoadResult result = loadWordList(dir.path(), "gone.dat", WorkingCopy::Main);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(dir.filePath("gone.dat")), qPrintable(result.error));
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("old list\r\n\r\n"));
+}
+
+void TestLoading::unwritableWorkingCopyIsReported()
+{
+    // A folder where the working copy should be cannot be replaced, even by root.
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("a.dat"), "x\r\n");
+    QVERIFY(QDir(dir.path()).mkdir("vela.da1"));
+    const LoadResult result = loadWordList(dir.path(), "a.dat", WorkingCopy::Main);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(dir.filePath("vela.da1")), qPrintable(result.error));
+    QVERIFY(QFileInfo(dir.filePath("vela.da1")).isDir());
+}
+
+void TestLoading::unreadableFileIsReported()
+{
+    if (runningAsRoot())
+        QSKIP("root reads any file whatever its mode");
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("vela.da1"), "old\r\n\r\n");
+    writeBytes(dir.filePath("secret.dat"), "x\r\n");
+    QFile::setPermissions(dir.filePath("secret.dat"), QFile::WriteOwner);
+    const LoadResult result = loadWordList(dir.path(), "secret.dat", WorkingCopy::Main);
+    QVERIFY(!result.ok);
+    QVERIFY(result.error.contains(dir.filePath("secret.dat")));
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("old\r\n\r\n"));
+}
+
+void TestLoading::readOnlyFolderIsReported()
+{
+    if (runningAsRoot())
+        QSKIP("root writes into any folder whatever its mode");
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("a.dat"), "new\r\n");
+    writeBytes(dir.filePath("vela.da1"), "old\r\n\r\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const LoadResult result = loadWordList(dir.path(), "a.dat", WorkingCopy::Main);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!result.ok);
+    QVERIFY(result.error.contains(dir.filePath("vela.da1")));
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("old\r\n\r\n"));
+}
+
+void TestLoading::fileExistsSeesFilesOnly()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("f"), "");
+    QDir(dir.path()).mkdir("d");
+    QVERIFY(FileExists(dir.filePath("f")));
+    QVERIFY(!FileExists(dir.filePath("d")));
+    QVERIFY(!FileExists(dir.filePath("none")));
+}
+
+QTEST_APPLESS_MAIN(TestLoading)
+#include "tst_loading.moc"
