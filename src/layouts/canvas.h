@@ -1,0 +1,55 @@
+#pragma once
+
+#include "printing/print_job.h"
+
+#include <QString>
+
+namespace layouts {
+
+// Draws a page designed in B5 millimetres and points: every position and
+// size is multiplied by the paper factor (read when the canvas is made) in
+// double precision and handed to the surface as single precision. Pen
+// widths are device pixels and never scaled.
+class Canvas
+{
+public:
+    explicit Canvas(printing::PrintJob &job);
+
+    double factor() const { return m_factor; }
+    float scaled(double design) const { return float(design * m_factor); }
+
+    void size(double points);
+    void text(double x, double y, const QString &text);
+    // Reads the next line of the working copy and prints it at (x, y).
+    void nextLine(double x, double y);
+    void pen(int16_t width, printing::DrawStyle style);
+    void width(int16_t width);
+    void line(double x1, double y1, double x2, double y2);
+    void box(double x1, double y1, double x2, double y2);
+    // A four-line writing staff from x1 to x2, lines d apart from y0: the
+    // third (the baseline) thick and solid first, then the others thin and
+    // dotted, top to bottom.
+    void staff(double x1, double x2, double y0, double d);
+
+    printing::PrintJob &job() { return m_job; }
+
+private:
+    printing::PrintJob &m_job;
+    double m_factor;
+};
+
+inline const QString kDateLine = QStringLiteral("月　　　日　（　　　）　№");
+
+// "①" to "⑩".
+QString circledNumber(int n);
+
+// The three heading lines at the top left; the third at y line3Y.
+void headingLines(Canvas &page, double line3Y);
+
+// Date line, name label and the score mark of the worksheet header.
+void sheetHeaderTexts(Canvas &page);
+
+// The header frame as four heavy lines and its two field dividers.
+void sheetHeaderFrame(Canvas &page);
+
+}  // namespace layouts

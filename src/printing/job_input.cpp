@@ -1,0 +1,34 @@
+#include "printing/job_input.h"
+
+#include "platform/text_encoding.h"
+#include "printing/page_surface.h"
+#include "wordlist/file_io.h"
+
+namespace printing {
+
+JobInput::JobInput(QByteArray data, QString sourceName)
+    : m_reader(data), m_sourceName(std::move(sourceName)), m_lineCount(int(wordlist::splitLines(data).size()))
+{
+}
+
+JobInput JobInput::open(const QString &path)
+{
+    QByteArray data;
+    QString error;
+    if (!wordlist::readWholeFile(path, &data, &error))
+        throw PrintFailure(error);
+    return JobInput(data, path);
+}
+
+QString JobInput::next()
+{
+    QByteArray line;
+    if (!m_reader.next(&line))
+        throw PrintFailure(QStringLiteral("%1: line %2 is missing; the file has %3 lines")
+                               .arg(m_sourceName)
+                               .arg(m_reader.linesRead() + 1)
+                               .arg(m_lineCount));
+    return platform::decodeShiftJis(line);
+}
+
+}  // namespace printing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "wordlist/line_reader.h"
+
+#include <QString>
+
+namespace printing {
+
+// The one reader of a print job's working copy: every page reads its lines
+// from here, in file order. The file is read whole when the job opens it
+// and closed at once, so a failed job never leaves it open.
+class JobInput
+{
+public:
+    JobInput(QByteArray data, QString sourceName);
+
+    // Opens the working copy; throws PrintFailure when it cannot be read.
+    static JobInput open(const QString &path);
+
+    // The next line, decoded for printing; throws PrintFailure past the end.
+    QString next();
+    int linesRead() const { return m_reader.linesRead(); }
+
+private:
+    wordlist::LineReader m_reader;
+    QString m_sourceName;
+    int m_lineCount;
+};
+
+}  // namespace printing

@@ -1,0 +1,23 @@
+#include "printing/page_surface.h"
+
+namespace printing {
+
+void PageSurface::setScaleMode(ScaleMode mode)
+{
+    scaleModeSet(mode);
+}
+
+void PageSurface::Print(const QString &text)
+{
+    if (!text.isEmpty())
+        paintText(m_x, m_y, text);
+    m_y += lineHeight();
+    m_x = 0;
+}
+
+void PageSurface::Line(float x1, float y1, float x2, float y2, LineKind kind)
+{
+    paintLine(x1, y1, x2, y2, kind);
+}
+
+}  // namespace printing

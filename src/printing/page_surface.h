@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace printing {
+
+// Any failure of a print job: a cancelled dialog, a missing working copy, a
+// read past its end, a printer error. The message says which, for logs and
+// the command-line tool; the user sees the one fixed print message.
+class PrintFailure : public std::runtime_error
+{
+public:
+    explicit PrintFailure(const QString &reason) : std::runtime_error(reason.toStdString()) {}
+    QString reason() const { return QString::fromStdString(what()); }
+};
+
+enum class DrawStyle : int16_t { Solid = 0, Dotted = 2 };
+enum class LineKind { Line, Box };
+enum class ScaleMode : int16_t { Millimetres = 6 };
+
+// The font settings a surface keeps from job to job.
+struct SurfaceFont
+{
+    QString name;
+    float size = 8;
+    bool bold = false;
+    bool italic = false;
+    bool strikethru = false;
+    bool underline = false;
+    QRgb color = qRgb(0, 0, 0);
+};
+
+// Where printed pages are drawn. Positions are millimetres from the top-left
+// of the page area, font sizes points, pen widths device pixels (never
+// scaled). Text stands with the top-left of its character cell at the
+// current position. Operations that fail throw PrintFailure.
+class PageSurface
+{
+public:
+    virtual ~PageSurface() = default;
+
+    void setScaleMode(ScaleMode mode);
+    void setCurrentX(float x) { m_x = x; }
+    void setCurrentY(float y) { m_y = y; }
+    float currentX() const { return m_x; }
+    float currentY() const { return m_y; }
+
+    // The family in effect for the requested name, as the device reports it.
+    QString fontName() const { return familyInEffect(m_font.name); }
+    void setFontName(const QString &name) { m_font.name = name; }
+    void setFontSize(float points) { m_font.size = points; }
+    float fontSize() const { return m_font.size; }
+    void setFontBold(bool on) { m_font.bold = on; }
+    void setFontItalic(bool on) { m_font.italic = on; }
+    void setFontStrikethru(bool on) { m_font.strikethru = on; }
+    void setFontUnderline(bool on) { m_font.underline = on; }
+    void setForeColor(QRgb color) { m_font.color = color; }
+    const SurfaceFont &font() const { return m_font; }
+    void setFont(const SurfaceFont &font) { m_font = font; }
+
+    // Draws one line of text, then moves to x = 0 one line height down; an
+    // empty text only moves.
+    void Print(const QString &text);
+
+    void setDrawWidth(int16_t pixels) { m_drawWidth = pixels; }
+    void setDrawStyle(DrawStyle style) { m_drawStyle = style; }
+    int16_t drawWidth() const { return m_drawWidth; }
+    DrawStyle drawStyle() const { return m_drawStyle; }
+
+    // A straight line, or the outline of a box with these opposite corners,
+    // always black, with the current pen.
+    void Line(float x1, float y1, float x2, float y2, LineKind kind = LineKind::Line);
+
+    virtual void NewPage() = 0;
+    virtual void EndDoc() = 0;
+    // Discards the job: nothing of it is printed or written.
+    virtual void Abort() = 0;
+
+    virtual void setCopies(int16_t copies) = 0;
+    virtual void setOrientation(int16_t orientation) = 0;  // 1 portrait, 2 landscape
+    virtual QString deviceName() const = 0;
+
+protected:
+    virtual QString familyInEffect(const QString &requested) const = 0;
+    virtual float lineHeight() const = 0;  // millimetres, for the current font
+    virtual void paintText(float x, float y, const QString &text) = 0;
+    virtual void paintLine(float x1, float y1, float x2, float y2, LineKind kind) = 0;
+    virtual void scaleModeSet(ScaleMode) {}
+
+private:
+    float m_x = 0;
+    float m_y = 0;
+    SurfaceFont m_font;
+    int16_t m_drawWidth = 1;
+    DrawStyle m_drawStyle = DrawStyle::Solid;
+};
+
+}  // namespace printing

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/message_port.h"
+#include "printing/job_input.h"
+#include "printing/page_surface.h"
+#include "printing/print_options.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace printing {
+
+inline const QString kPrintFailureMessage = QStringLiteral(
+    "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。");
+
+// What the font dialog chose; it opens on the last choice.
+struct FontChoice
+{
+    QString name;  // empty until the user has chosen a font
+    float size = 8;
+    bool bold = false;
+    bool italic = false;
+    bool strikethru = false;
+    bool underline = false;
+    QRgb color = qRgb(0, 0, 0);
+};
+
+// The print dialog: it picks the printer (or PDF file) and returns the
+// surface to draw on, or no surface when the user cancels.
+class PrintTarget
+{
+public:
+    struct Choice
+    {
+        std::unique_ptr<PageSurface> surface;
+        int copies = 1;
+        int orientation = 1;  // 1 portrait, 2 landscape
+    };
+    virtual ~PrintTarget() = default;
+    virtual Choice choose(Paper paper) = 0;
+};
+
+// The font dialog; no value when the user cancels.
+class FontDialogPort
+{
+public:
+    virtual ~FontDialogPort() = default;
+    virtual std::optional<FontChoice> choose(const FontChoice &current) = 0;
+};
+
+// The print and font commands. One object lives as long as the main window:
+// it keeps the font dialog's last choice and the font settings the printer
+// keeps from job to job.
+class PrintCommand
+{
+public:
+    // Prints the working copy of the folder with the options; on any failure
+    // the job is discarded and the one print message is shown. True when printed.
+    bool print(const QString &folder, const PrintOptions &options, PrintTarget &target,
+               platform::MessagePort &messages);
+    // The same job from another source of lines (the command-line tool).
+    bool print(const std::function<JobInput()> &openInput, const PrintOptions &options, PrintTarget &target,
+               platform::MessagePort &messages);
+
+    // The font command: a cancel changes nothing. True when a font was chosen.
+    bool chooseFont(FontDialogPort &dialog);
+    void setFontChoice(const FontChoice &choice);
+
+    const FontChoice &fontChoice() const { return m_choice; }
+    const SurfaceFont &printerFont() const { return m_printerFont; }
+    // Why the last print failed, for logs and the command-line tool.
+    QString lastFailure() const { return m_lastFailure; }
+
+private:
+    void applyFontNameRule(PageSurface &surface) const;
+    void runPages(PageSurface &surface, JobInput &input, const PrintOptions &options) const;
+
+    FontChoice m_choice;
+    SurfaceFont m_printerFont;
+    QString m_lastFailure;
+};
+
+// The separate answer page, drawn by the print command itself.
+void AnswerSheet(PageSurface &surface, JobInput &input, double factor);
+
+}  // namespace printing

@@ -1,0 +1,107 @@
+#include "printing/recording_surface.h"
+
+#include <QFont>
+#include <QFontInfo>
+
+namespace printing {
+
+RecordingSurface::RecordingSurface()
+{
+    resolveFamily = [](const QString &name) { return QFontInfo(QFont(name)).family(); };
+}
+
+void RecordingSurface::NewPage()
+{
+    RecordedOp op;
+    op.kind = RecordedOp::NewPage;
+    ops.append(op);
+}
+
+void RecordingSurface::EndDoc()
+{
+    RecordedOp op;
+    op.kind = RecordedOp::EndDoc;
+    ops.append(op);
+}
+
+void RecordingSurface::Abort()
+{
+    RecordedOp op;
+    op.kind = RecordedOp::Abort;
+    ops.append(op);
+}
+
+QList<RecordedOp> RecordingSurface::page(int n) const
+{
+    QList<RecordedOp> result;
+    int current = 1;
+    for (const RecordedOp &op : ops) {
+        if (op.kind == RecordedOp::NewPage)
+            ++current;
+        else if (current == n && (op.kind == RecordedOp::Text || op.kind == RecordedOp::Line
+                                  || op.kind == RecordedOp::Box))
+            result.append(op);
+    }
+    return result;
+}
+
+int RecordingSurface::pageCount() const
+{
+    int pages = 1;
+    for (const RecordedOp &op : ops)
+        pages += op.kind == RecordedOp::NewPage;
+    return pages;
+}
+
+QString RecordingSurface::familyInEffect(const QString &requested) const
+{
+    return resolveFamily(requested);
+}
+
+float RecordingSurface::lineHeight() const
+{
+    return float(fontSize() * lineHeightPerPoint);
+}
+
+void RecordingSurface::countDrawing()
+{
+    if (failAtDrawing > 0 && ++m_drawings == failAtDrawing)
+        throw PrintFailure(QStringLiteral("the printer failed"));
+}
+
+void RecordingSurface::paintText(float x, float y, const QString &text)
+{
+    countDrawing();
+    RecordedOp op;
+    op.kind = RecordedOp::Text;
+    op.x1 = x;
+    op.y1 = y;
+    op.size = fontSize();
+    op.fontName = font().name;
+    op.text = text;
+    ops.append(op);
+}
+
+void RecordingSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
+{
+    countDrawing();
+    RecordedOp op;
+    op.kind = kind == LineKind::Box ? RecordedOp::Box : RecordedOp::Line;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.width = drawWidth();
+    op.style = int(drawStyle());
+    ops.append(op);
+}
+
+void RecordingSurface::scaleModeSet(printing::ScaleMode mode)
+{
+    RecordedOp op;
+    op.kind = RecordedOp::ScaleMode;
+    op.width = int(mode);
+    ops.append(op);
+}
+
+}  // namespace printing

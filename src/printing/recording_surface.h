@@ -1,0 +1,64 @@
+#pragma once
+
+#include "printing/page_surface.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace printing {
+
+// One drawing operation with the values it was drawn with.
+struct RecordedOp
+{
+    enum Kind { ScaleMode, Text, Line, Box, NewPage, EndDoc, Abort };
+    Kind kind = Text;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: position in x1, y1
+    float size = 0;                        // text: font size in points
+    QString fontName;                      // text: the name set on the surface
+    QString text;
+    int width = 0;                         // lines and boxes: pen
+    int style = 0;
+};
+
+// A surface that draws nothing and records every operation, for tests.
+class RecordingSurface : public PageSurface
+{
+public:
+    RecordingSurface();
+
+    QList<RecordedOp> ops;
+    int copies = 1;
+    int orientation = 1;
+    // Line height in millimetres per point of font size.
+    double lineHeightPerPoint = 25.4 / 72.0;
+    // Which family a requested name resolves to; by default the fonts of
+    // this machine decide, as they do on paper.
+    std::function<QString(const QString &)> resolveFamily;
+    // Throws PrintFailure at the n-th text or stroke (counted from 1); 0 never.
+    int failAtDrawing = 0;
+
+    void NewPage() override;
+    void EndDoc() override;
+    void Abort() override;
+    void setCopies(int16_t value) override { copies = value; }
+    void setOrientation(int16_t value) override { orientation = value; }
+    QString deviceName() const override { return QStringLiteral("recording"); }
+
+    // The operations on page n (from 1), without the page breaks.
+    QList<RecordedOp> page(int n) const;
+    int pageCount() const;
+
+protected:
+    QString familyInEffect(const QString &requested) const override;
+    float lineHeight() const override;
+    void paintText(float x, float y, const QString &text) override;
+    void paintLine(float x1, float y1, float x2, float y2, LineKind kind) override;
+    void scaleModeSet(printing::ScaleMode mode) override;
+
+private:
+    void countDrawing();
+    int m_drawings = 0;
+};
+
+}  // namespace printing
