@@ -18,7 +18,7 @@ bool PrintCommand::print(const std::function<JobInput()> &openInput, const Print
                          PrintTarget &target, platform::MessagePort &messages)
 {
     m_lastFailure.clear();
-    std::unique_ptr<PageSurface> surface;
+    std::shared_ptr<PageSurface> surface;
     try {
         PrintTarget::Choice choice = target.choose(options.paper());
         if (!choice.surface)

@@ -33,7 +33,7 @@ class PrintTarget
 public:
     struct Choice
     {
-        std::unique_ptr<PageSurface> surface;
+        std::shared_ptr<PageSurface> surface;  // empty when cancelled
         int copies = 1;
         int orientation = 1;  // 1 portrait, 2 landscape
     };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/message_port.h"
+
+#include <QList>
+#include <QString>
+
+// Message boxes answered by the test: every message is kept, and Yes/No
+// questions take the answers queued in nextAnswers (No when none is left).
+class ScriptedMessages : public platform::MessagePort
+{
+public:
+    struct Shown
+    {
+        QString text;
+        QString caption;
+        Icon icon;
+        bool question;
+    };
+    QList<Shown> shown;
+    QList<bool> nextAnswers;
+
+    void inform(const QString &text, const QString &caption, Icon icon) override
+    {
+        shown.append({text, caption, icon, false});
+    }
+    bool askYesNo(const QString &text, const QString &caption, Icon icon) override
+    {
+        shown.append({text, caption, icon, true});
+        return nextAnswers.isEmpty() ? false : nextAnswers.takeFirst();
+    }
+};

@@ -1,0 +1,282 @@
+// Each page kind against its design tables, on B5 and on scaled papers.
+#include "common/recording_job.h"
+#include "layouts/layouts.h"
+#include "printing/print_options.h"
+
+#include <QtTest>
+
+using namespace printing;
+
+namespace {
+
+const QString kDate = QStringLiteral("月　　　日　（　　　）　№");
+
+QString wordLine(int n)
+{
+    return QString::fromLatin1(testfiles::taggedLines(23).at(n - 1));
+}
+
+QList<Expected> headerTexts(const QString &label)
+{
+    QList<Expected> items{text(110, 10, 12, kDate)};
+    if (!label.isEmpty())
+        items << text(82, 18, 12, label);
+    items << text(155, 26, 12, "点");
+    return items;
+}
+
+QList<Expected> headerFrame()
+{
+    return {line(15, 15, 160, 15, 6, 0), line(15, 15, 15, 33, 6, 0), line(15, 33, 160, 33, 6, 0),
+            line(160, 15, 160, 33, 6, 0), line(79, 15, 79, 33, 3, 0), line(143, 15, 143, 33, 3, 0)};
+}
+
+QList<Expected> headings(double line3Y)
+{
+    return {text(18, 17, 18, wordLine(1)), text(18, 26, 15, wordLine(2)), text(15, line3Y, 15, wordLine(3))};
+}
+
+QList<Expected> sheet1Questions()
+{
+    const double xs[] = {19, 94};
+    const double ys[] = {47, 47, 72, 72, 97, 97, 122, 122, 147, 147};
+    QList<Expected> items;
+    for (int k = 1; k <= 10; ++k)
+        items << text(xs[(k - 1) % 2], ys[k - 1], 14, wordLine(3 + k));
+    return items;
+}
+
+QList<Expected> sheet1Ruling(const QString &label, const QString &heading, double headingY)
+{
+    QList<Expected> items = headerTexts(label);
+    items << text(13, 47, 14, circled(1)) << text(13, 72, 14, circled(3)) << text(13, 97, 14, circled(5))
+          << text(13, 122, 14, circled(7)) << text(13, 147, 14, circled(9)) << text(88, 47, 14, circled(2))
+          << text(88, 72, 14, circled(4)) << text(88, 97, 14, circled(6)) << text(88, 122, 15, circled(8))
+          << text(88, 147, 15, circled(10)) << text(15, headingY, 15, heading);
+    items << headerFrame();
+    for (double y0 : {53, 78, 103, 128, 153})
+        items << staff(35, 85, y0, 5);
+    for (double y0 : {53, 78, 103, 128, 153})
+        items << staff(110, 160, y0, 5);
+    return items;
+}
+
+QList<Expected> sheet1(const QString &label)
+{
+    QList<Expected> items = headings(37) + sheet1Questions()
+                          + sheet1Ruling(label, QStringLiteral("◆練習をしましょう。"), 179);
+    items << staff(16, 160, 188, 5) << staff(16, 160, 215, 5);
+    return items;
+}
+
+QList<Expected> sheet1Bottom(const QString &label)
+{
+    QList<Expected> items = headings(37) + sheet1Questions();
+    const double ys[] = {195, 195, 202, 202, 209, 209, 216, 216, 223, 223};
+    for (int k = 1; k <= 10; ++k)
+        items << text(k % 2 ? 40 : 100, ys[k - 1], 15, wordLine(13 + k));
+    return items + sheet1Ruling(label, QStringLiteral("◆答え合わせをしましょう。"), 184);
+}
+
+const double kRowY[] = {48, 67, 86, 105, 124, 143, 162, 181, 200, 219};
+const double kLineY[] = {53, 72, 91, 110, 129, 148, 167, 186, 205, 224};
+
+QList<Expected> sheet2Ruling(const QString &label, double dottedX)
+{
+    QList<Expected> items = headerTexts(label);
+    for (int i = 0; i < 10; ++i)
+        items << text(15, kRowY[i], i < 8 ? 14 : 15, circled(i + 1));
+    items << headerFrame();
+    for (int i = 0; i < 10; ++i)
+        items << line(70, kLineY[i], 110, kLineY[i], 3, 0) << line(dottedX, kLineY[i], 160, kLineY[i], 1, 2);
+    return items;
+}
+
+QList<Expected> sheet2(const QString &label)
+{
+    QList<Expected> items = headings(35);
+    for (int i = 0; i < 10; ++i)
+        items << text(22, kRowY[i], 14, wordLine(4 + i));
+    return items + sheet2Ruling(label, 120);
+}
+
+QList<Expected> sheet2Right(const QString &label)
+{
+    QList<Expected> items = headings(35);
+    items << text(125, 36, 10, QStringLiteral("◆答え合わせをしましょう。"));
+    for (int i = 0; i < 10; ++i)
+        items << text(22, kRowY[i], 14, wordLine(4 + i));
+    for (int i = 0; i < 10; ++i)
+        items << text(130, kRowY[i], 16, wordLine(14 + i));
+    return items + sheet2Ruling(label, 125);
+}
+
+QList<Expected> practiceSheet()
+{
+    QList<Expected> items;
+    for (int i = 0; i < 10; ++i)
+        items << staff(15, 160, 18 + 22 * i, 4);
+    return items;
+}
+
+QList<Expected> practicePrint(const QString &label)
+{
+    QList<Expected> items{text(110, 10, 12, kDate), text(70, 19, 12, QStringLiteral("・　　 ・")),
+                          line(145, 14, 160, 14, 3, 0), line(15, 26, 60, 26, 5, 0), line(90, 26, 160, 26, 5, 0)};
+    if (!label.isEmpty())
+        items << text(90, 18, 12, label);
+    items << text(15, 30, 13, QStringLiteral("◆練習をしましょう。"));
+    const double numberY[] = {49, 68, 87, 106, 125, 144, 163, 182, 201, 220};
+    for (int i = 0; i < 10; ++i)
+        items << text(13, numberY[i], i < 8 ? 14 : 15, circled(i + 1));
+    for (int i = 0; i < 10; ++i)
+        items << box(70, 45 + 19 * i, 110, 57 + 19 * i, 3, 0);
+    for (int i = 0; i < 10; ++i)
+        items << staff(120, 160, 45 + 19 * i, 4);
+    for (int i = 0; i < 10; ++i)
+        items << text(22, kRowY[i], 18, wordLine(14 + i));
+    return items;
+}
+
+using Routine = void (*)(PrintJob &);
+
+// Runs the routines on a fresh recording surface, as the print command
+// would, with the reader at the given line of a 23-line working copy.
+RecordingSurface run(const QList<Routine> &routines, const FixedPrintOptions &options, int skipLines = 0)
+{
+    RecordingSurface surface;
+    JobInput input(testfiles::joinLines(testfiles::taggedLines(23), "\r\n"), "vela.da1");
+    for (int i = 0; i < skipLines; ++i)
+        input.next();
+    PrintJob job{surface, options, input};
+    for (Routine routine : routines)
+        routine(job);
+    return surface;
+}
+
+}  // namespace
+
+class TestLayouts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pageKinds_data();
+    void pageKinds();
+    void workedFigures();
+    void routinesReadTheirLinesOnly();
+};
+
+void TestLayouts::pageKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("label");
+    const char *kinds[] = {"sheet 1", "sheet 1, answers at the bottom", "sheet 2", "sheet 2, answers at the right",
+                           "practice sheet", "practice print"};
+    const std::pair<const char *, Paper> papers[] = {{"B5", Paper::B5}, {"A4", Paper::A4}, {"A5", Paper::A5}, {"B6", Paper::B6}};
+    for (int kind = 0; kind < 6; ++kind)
+        for (const auto &[name, paper] : papers)
+            QTest::addRow("%s, %s", kinds[kind], name) << kind << int(paper) << int(NameLabel::Name);
+    QTest::newRow("sheet 1, Namae") << 0 << int(Paper::B5) << int(NameLabel::Namae);
+    QTest::newRow("sheet 2, no label") << 2 << int(Paper::B5) << int(NameLabel::Unset);
+    QTest::newRow("sheet 1 bottom, Namae") << 1 << int(Paper::A4) << int(NameLabel::Namae);
+    QTest::newRow("sheet 2 right, Namae") << 3 << int(Paper::B6) << int(NameLabel::Namae);
+    QTest::newRow("practice print, Namae") << 5 << int(Paper::B5) << int(NameLabel::Namae);
+    QTest::newRow("practice print, no label") << 5 << int(Paper::A5) << int(NameLabel::Unset);
+}
+
+void TestLayouts::pageKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(int, paper);
+    QFETCH(int, label);
+    FixedPrintOptions options;
+    options.paperValue = Paper(paper);
+    options.nameLabelValue = NameLabel(label);
+    const QString labelText = nameLabelText(NameLabel(label));
+
+    RecordingSurface surface;
+    QList<Expected> expected;
+    switch (kind) {
+    case 0:
+        surface = run({Module4::Sheet1Text, Module4::Sheet1Ruling}, options);
+        expected = sheet1(labelText);
+        break;
+    case 1:
+        surface = run({Module4::Sheet1BottomText, Module4::Sheet1BottomRuling}, options);
+        expected = sheet1Bottom(labelText);
+        break;
+    case 2:
+        surface = run({Module2::Sheet2Text, Module2::Sheet2Ruling}, options);
+        expected = sheet2(labelText);
+        break;
+    case 3:
+        surface = run({Module2::Sheet2RightText, Module2::Sheet2RightRuling}, options);
+        expected = sheet2Right(labelText);
+        break;
+    case 4:
+        surface = run({Module3::PracticeSheet}, options);
+        expected = practiceSheet();
+        break;
+    case 5:
+        surface = run({Module3::PracticeModelSheet}, options, 13);
+        expected = practicePrint(labelText);
+        break;
+    }
+    compareOps(surface.page(1), expected, paperFactor(Paper(paper)));
+}
+
+void TestLayouts::workedFigures()
+{
+    // Figures worked out by hand, to catch a factor applied twice or not at all.
+    FixedPrintOptions options;
+    options.paperValue = Paper::A5;
+    RecordingSurface a5 = run({Module4::Sheet1Text}, options);
+    const auto heading = a5.page(1).first();
+    QVERIFY(qFuzzyCompare(heading.x1, 14.76f) && qFuzzyCompare(heading.y1, 13.94f) && qFuzzyCompare(heading.size, 14.76f));
+    const auto question10 = a5.page(1).last();
+    QVERIFY(qFuzzyCompare(question10.x1, 77.08f) && qFuzzyCompare(question10.y1, 120.54f));
+    QVERIFY(qFuzzyCompare(question10.size, 11.48f));
+
+    options.paperValue = Paper::A4;
+    RecordingSurface a4 = run({Module3::PracticeSheet}, options);
+    QVERIFY(qFuzzyCompare(a4.page(1).first().x1, 17.55f) && qFuzzyCompare(a4.page(1).first().x2, 187.2f));
+    QVERIFY(qFuzzyCompare(a4.page(1).first().y1, 30.42f));
+    QVERIFY(qFuzzyCompare(a4.page(1).last().y1, 266.76f));
+
+    options.paperValue = Paper::B6;
+    RecordingSurface b6 = run({Module3::PracticeModelSheet}, options, 13);
+    const auto firstBox = b6.page(1).at(17);
+    QCOMPARE(firstBox.kind, RecordedOp::Box);
+    QVERIFY(qFuzzyCompare(firstBox.x1, 49.f) && qFuzzyCompare(firstBox.y1, 31.5f));
+    QVERIFY(qFuzzyCompare(firstBox.x2, 77.f) && qFuzzyCompare(firstBox.y2, 39.9f));
+    QVERIFY(qFuzzyCompare(b6.page(1).last().size, 12.6f));
+}
+
+void TestLayouts::routinesReadTheirLinesOnly()
+{
+    FixedPrintOptions options;
+    struct Case
+    {
+        Routine routine;
+        int skip;
+        int reads;
+    };
+    const Case cases[] = {{Module4::Sheet1Text, 0, 13},       {Module4::Sheet1Ruling, 0, 0},
+                          {Module4::Sheet1BottomText, 0, 23}, {Module4::Sheet1BottomRuling, 0, 0},
+                          {Module2::Sheet2Text, 0, 13},       {Module2::Sheet2Ruling, 0, 0},
+                          {Module2::Sheet2RightText, 0, 23},  {Module2::Sheet2RightRuling, 0, 0},
+                          {Module3::PracticeSheet, 13, 0},    {Module3::PracticeModelSheet, 13, 10}};
+    for (const Case &c : cases) {
+        RecordingSurface surface;
+        JobInput input(testfiles::joinLines(testfiles::taggedLines(30), "\r\n"), "vela.da1");
+        for (int i = 0; i < c.skip; ++i)
+            input.next();
+        PrintJob job{surface, options, input};
+        c.routine(job);
+        QCOMPARE(input.linesRead() - c.skip, c.reads);
+    }
+}
+
+QTEST_MAIN(TestLayouts)
+#include "tst_layouts.moc"

@@ -1,0 +1,364 @@
+#include "common/recording_job.h"
+#include "common/scripted_ports.h"
+#include "printing/fonts.h"
+#include "printing/print_command.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace printing;
+using namespace testfiles;
+
+namespace {
+
+// The print dialog: hands out a recording surface, or cancels.
+class ScriptedTarget : public PrintTarget
+{
+public:
+    bool cancel = false;
+    int copies = 1;
+    int orientation = 1;
+    int failAtDrawing = 0;
+    std::function<QString(const QString &)> resolveFamily;
+    std::shared_ptr<RecordingSurface> surface;  // the last one handed out
+    QList<Paper> papersAsked;
+
+    Choice choose(Paper paper) override
+    {
+        papersAsked.append(paper);
+        Choice choice;
+        if (cancel)
+            return choice;
+        auto recording = std::make_shared<RecordingSurface>();
+        recording->failAtDrawing = failAtDrawing;
+        if (resolveFamily)
+            recording->resolveFamily = resolveFamily;
+        surface = recording;
+        choice.surface = recording;
+        choice.copies = copies;
+        choice.orientation = orientation;
+        return choice;
+    }
+};
+
+}  // namespace
+
+class TestPrintCommand : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { registerFontSubstitutions(); }
+    void dispatchAndPageOrder_data();
+    void dispatchAndPageOrder();
+    void shortWorkingCopyStopsTheJob_data();
+    void shortWorkingCopyStopsTheJob();
+    void cancelAndMissingWorkingCopy();
+    void printerFailureDiscardsTheJob();
+    void answerSheetLinesAdvance();
+    void fontNameRule_data();
+    void fontNameRule();
+    void fontCommandCancelChangesNothing();
+    void copiesOrientationAndPaperReachThePrinter();
+    void surfaceTextAdvance();
+
+private:
+    QTemporaryDir m_dir;
+    void writeWorkingCopy(int lines) { writeBytes(m_dir.filePath("vela.da1"), joinLines(taggedLines(lines), "\r\n")); }
+};
+
+static QStringList textsOf(const QList<RecordedOp> &ops)
+{
+    QStringList texts;
+    for (const RecordedOp &op : ops)
+        if (op.kind == RecordedOp::Text)
+            texts << op.text;
+    return texts;
+}
+
+void TestPrintCommand::dispatchAndPageOrder_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<bool>("practice");
+    QTest::addColumn<QStringList>("firstTexts");  // the first text of each page
+    QTest::addColumn<int>("lastLinePrinted");
+
+    using A = AnswerPlacement;
+    const QString h1 = "H1", staves = QString(), answerHead = "◆答え合わせをしましょう。", practiceHead = "月　　　日　（　　　）　№";
+    QTest::newRow("defaults") << 0 << int(A::None) << false << QStringList{h1} << 13;
+    QTest::newRow("sheet 1, bottom") << 0 << int(A::Bottom) << false << QStringList{h1} << 23;
+    QTest::newRow("sheet 1, right is not offered") << 0 << int(A::Right) << false << QStringList{h1} << 13;
+    QTest::newRow("sheet 2") << 1 << int(A::None) << false << QStringList{h1} << 13;
+    QTest::newRow("sheet 2, right") << 1 << int(A::Right) << false << QStringList{h1} << 23;
+    QTest::newRow("sheet 1, practice sheet, answer page")
+        << 0 << int(A::AnswerPage) << true << QStringList{h1, staves, answerHead} << 23;
+    QTest::newRow("sheet 2, practice print") << 1 << int(A::PracticePrint) << false << QStringList{h1, practiceHead} << 23;
+    QTest::newRow("sheet 1, practice sheet, practice print")
+        << 0 << int(A::PracticePrint) << true << QStringList{h1, staves, practiceHead} << 23;
+}
+
+void TestPrintCommand::dispatchAndPageOrder()
+{
+    QFETCH(int, sheet);
+    QFETCH(int, answers);
+    QFETCH(bool, practice);
+    QFETCH(QStringList, firstTexts);
+    QFETCH(int, lastLinePrinted);
+
+    writeWorkingCopy(30);
+    FixedPrintOptions options;
+    options.sheetValue = Sheet(sheet);
+    options.answersValue = AnswerPlacement(answers);
+    options.practiceSheetValue = practice;
+    ScriptedTarget target;
+    ScriptedMessages messages;
+    PrintCommand command;
+    QVERIFY(command.print(m_dir.path(), options, target, messages));
+    QVERIFY(messages.shown.isEmpty());
+
+    RecordingSurface &s = *target.surface;
+    QCOMPARE(s.pageCount(), firstTexts.size());
+    QCOMPARE(s.ops.last().kind, RecordedOp::EndDoc);
+    QStringList all;
+    for (int page = 1; page <= s.pageCount(); ++page) {
+        const QStringList texts = textsOf(s.page(page));
+        QCOMPARE(texts.value(0), firstTexts.at(page - 1));
+        all += texts;
+    }
+    // Every line up to the last one the job needs is printed once, in file
+    // order, and nothing after it.
+    QStringList data;
+    for (const QString &t : all)
+        if (t.size() > 1 && (t[0] == 'H' || t[0] == 'Q' || t[0] == 'A' || t[0] == 'X') && t[1].isDigit())
+            data << t;
+    QStringList expected;
+    for (int n = 1; n <= lastLinePrinted; ++n)
+        expected << QString::fromLatin1(taggedLines(30).at(n - 1));
+    QCOMPARE(data, expected);
+    // Millimetres are set at the start of every page.
+    int scaleModes = 0;
+    for (const RecordedOp &op : s.ops)
+        scaleModes += op.kind == RecordedOp::ScaleMode && op.width == 6;
+    QCOMPARE(scaleModes, s.pageCount());
+}
+
+void TestPrintCommand::shortWorkingCopyStopsTheJob_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QString>("reason");
+    using A = AnswerPlacement;
+    QTest::newRow("12 lines, defaults") << 12 << int(A::None) << false << "line 13 is missing; the file has 12 lines";
+    QTest::newRow("13 lines, defaults") << 13 << int(A::None) << true << "";
+    QTest::newRow("13 lines, practice print") << 13 << int(A::PracticePrint) << false << "line 14 is missing";
+    QTest::newRow("14 lines, answer page") << 14 << int(A::AnswerPage) << false << "line 15 is missing";
+    QTest::newRow("22 lines, answers at the bottom") << 22 << int(A::Bottom) << false << "line 23 is missing";
+    QTest::newRow("22 lines, answer page") << 22 << int(A::AnswerPage) << false << "line 23 is missing";
+}
+
+void TestPrintCommand::shortWorkingCopyStopsTheJob()
+{
+    QFETCH(int, lines);
+    QFETCH(int, answers);
+    QFETCH(bool, printed);
+    QFETCH(QString, reason);
+    writeWorkingCopy(lines);
+    FixedPrintOptions options;
+    options.answersValue = AnswerPlacement(answers);
+    ScriptedTarget target;
+    ScriptedMessages messages;
+    PrintCommand command;
+    QCOMPARE(command.print(m_dir.path(), options, target, messages), printed);
+    const RecordedOp::Kind last = target.surface->ops.last().kind;
+    if (printed) {
+        QCOMPARE(last, RecordedOp::EndDoc);
+        QVERIFY(messages.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(last, RecordedOp::Abort);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().text, kPrintFailureMessage);
+    QCOMPARE(messages.shown.first().caption, QString("mirovela"));
+    QCOMPARE(messages.shown.first().icon, platform::MessagePort::Icon::None);
+    QVERIFY2(command.lastFailure().contains(reason), qPrintable(command.lastFailure()));
+    if (AnswerPlacement(answers) == AnswerPlacement::Bottom) {
+        // The ruling is never drawn after a failed text routine.
+        for (const RecordedOp &op : target.surface->ops)
+            QVERIFY(op.kind != RecordedOp::Line);
+    }
+}
+
+void TestPrintCommand::cancelAndMissingWorkingCopy()
+{
+    FixedPrintOptions options;
+    ScriptedMessages messages;
+    PrintCommand command;
+
+    writeWorkingCopy(23);
+    ScriptedTarget cancelled;
+    cancelled.cancel = true;
+    QVERIFY(!command.print(m_dir.path(), options, cancelled, messages));
+    QVERIFY(cancelled.surface == nullptr);
+
+    QTemporaryDir empty;  // another folder, with no working copy
+    ScriptedTarget target;
+    QVERIFY(!command.print(empty.path(), options, target, messages));
+    QVERIFY(target.surface->page(1).isEmpty());
+    QCOMPARE(target.surface->ops.last().kind, RecordedOp::Abort);
+    QCOMPARE(messages.shown.size(), 2);
+    for (const auto &shown : messages.shown)
+        QCOMPARE(shown.text, kPrintFailureMessage);
+}
+
+void TestPrintCommand::printerFailureDiscardsTheJob()
+{
+    writeWorkingCopy(23);
+    FixedPrintOptions options;
+    options.practiceSheetValue = true;
+    ScriptedTarget target;
+    target.failAtDrawing = 40;
+    ScriptedMessages messages;
+    PrintCommand command;
+    QVERIFY(!command.print(m_dir.path(), options, target, messages));
+    QCOMPARE(target.surface->ops.last().kind, RecordedOp::Abort);
+    QCOMPARE(target.surface->pageCount(), 1);
+    QCOMPARE(messages.shown.size(), 1);
+    // The working copy was not left open or locked: the next job reads it.
+    ScriptedTarget again;
+    QVERIFY(command.print(m_dir.path(), options, again, messages));
+}
+
+void TestPrintCommand::answerSheetLinesAdvance()
+{
+    writeWorkingCopy(23);
+    FixedPrintOptions options;
+    options.answersValue = AnswerPlacement::AnswerPage;
+    options.paperValue = Paper::B6;
+    ScriptedTarget target;
+    ScriptedMessages messages;
+    PrintCommand command;
+    QVERIFY(command.print(m_dir.path(), options, target, messages));
+    const QList<RecordedOp> page = target.surface->page(2);
+    QCOMPARE(page.size(), 11);
+    const double f = 0.7;
+    QCOMPARE(page.at(0).text, QString("◆答え合わせをしましょう。"));
+    QCOMPARE(page.at(0).x1, float(21 * f));
+    QCOMPARE(page.at(0).y1, float(30 * f));
+    QCOMPARE(page.at(0).size, float(18 * f));
+    const double lineHeight = float(18 * f) * target.surface->lineHeightPerPoint;
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(page.at(i).text, QString("A%1").arg(13 + i));
+        QCOMPARE(page.at(i).x1, float(21 * f));
+        // Each answer stands two line heights below the one before.
+        QVERIFY(qAbs(page.at(i).y1 - (46 * f + 2 * (i - 1) * lineHeight)) < 1e-3);
+        QCOMPARE(page.at(i).size, float(18 * f));
+    }
+}
+
+void TestPrintCommand::fontNameRule_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("inEffect");  // what the surface reports for the chosen name
+    QTest::addColumn<QString>("printedIn");
+    QTest::newRow("nothing chosen") << "" << "" << "ＭＳゴシック";
+    QTest::newRow("chosen and in effect") << "IPAPGothic" << "IPAPGothic" << "IPAPGothic";
+    QTest::newRow("chosen but replaced by the device") << "Nowhere Sans" << "DejaVu Sans" << "ＭＳゴシック";
+}
+
+void TestPrintCommand::fontNameRule()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, inEffect);
+    QFETCH(QString, printedIn);
+    writeWorkingCopy(23);
+    FixedPrintOptions options;
+    options.answersValue = AnswerPlacement::AnswerPage;
+    options.practiceSheetValue = true;
+    ScriptedTarget target;
+    target.resolveFamily = [&](const QString &name) {
+        if (name == chosen && !chosen.isEmpty())
+            return inEffect;
+        return name == kPrintFontName ? QString("IPAGothic") : QString("DejaVu Sans");
+    };
+    ScriptedMessages messages;
+    PrintCommand command;
+    if (!chosen.isEmpty()) {
+        FontChoice font;
+        font.name = chosen;
+        font.bold = true;
+        command.setFontChoice(font);
+    }
+    QVERIFY(command.print(m_dir.path(), options, target, messages));
+    for (const RecordedOp &op : target.surface->ops)
+        if (op.kind == RecordedOp::Text)
+            QCOMPARE(op.fontName, printedIn);
+    QCOMPARE(target.surface->font().bold, !chosen.isEmpty());
+}
+
+void TestPrintCommand::fontCommandCancelChangesNothing()
+{
+    struct Dialog : FontDialogPort
+    {
+        std::optional<FontChoice> answer;
+        FontChoice offered;
+        std::optional<FontChoice> choose(const FontChoice &current) override
+        {
+            offered = current;
+            return answer;
+        }
+    } dialog;
+    PrintCommand command;
+    FontChoice chosen;
+    chosen.name = "IPAPGothic";
+    chosen.size = 20;
+    chosen.italic = true;
+    chosen.color = qRgb(200, 0, 0);
+    dialog.answer = chosen;
+    QVERIFY(command.chooseFont(dialog));
+    QCOMPARE(dialog.offered.size, 8.f);  // the dialog starts at size 8, no name
+    QCOMPARE(command.printerFont().name, QString("IPAPGothic"));
+    QVERIFY(command.printerFont().italic);
+    QCOMPARE(command.printerFont().color, qRgb(200, 0, 0));
+
+    dialog.answer.reset();
+    QVERIFY(!command.chooseFont(dialog));
+    QCOMPARE(dialog.offered.name, QString("IPAPGothic"));  // opens on the last choice
+    QCOMPARE(command.fontChoice().name, QString("IPAPGothic"));
+    QCOMPARE(command.printerFont().name, QString("IPAPGothic"));
+}
+
+void TestPrintCommand::copiesOrientationAndPaperReachThePrinter()
+{
+    writeWorkingCopy(23);
+    FixedPrintOptions options;
+    options.paperValue = Paper::B5;
+    ScriptedTarget target;
+    target.copies = 3;
+    target.orientation = 2;
+    ScriptedMessages messages;
+    PrintCommand command;
+    QVERIFY(command.print(m_dir.path(), options, target, messages));
+    QCOMPARE(target.surface->copies, 3);
+    QCOMPARE(target.surface->orientation, 2);
+    QCOMPARE(target.papersAsked, QList<Paper>{Paper::B5});
+}
+
+void TestPrintCommand::surfaceTextAdvance()
+{
+    RecordingSurface surface;
+    surface.setFontSize(14);
+    surface.setCurrentX(19);
+    surface.setCurrentY(47);
+    surface.Print("one");
+    surface.Print(QString());
+    surface.Print("three");
+    const double lh = 14 * surface.lineHeightPerPoint;
+    QCOMPARE(surface.ops.size(), 2);  // an empty text draws nothing
+    QCOMPARE(surface.ops.at(1).x1, 0.f);
+    QVERIFY(qAbs(surface.ops.at(1).y1 - (47 + 2 * lh)) < 1e-4);
+    QCOMPARE(surface.currentX(), 0.f);
+}
+
+QTEST_MAIN(TestPrintCommand)
+#include "tst_print_command.moc"
