@@ -31,6 +31,13 @@ QString decodeShiftJis(const QByteArray &bytes)
     return decoder(bytes);
 }
 
+QString decodeForTextBox(const QByteArray &bytes)
+{
+    QString text = decodeShiftJis(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 QString toCodePage932Forms(QString text)
 {
     for (const LookAlike &pair : kLookAlikes)

@@ -9,6 +9,9 @@ namespace platform {
 // shown as the replacement character; the bytes themselves are never changed.
 QString decodeShiftJis(const QByteArray &bytes);
 
+// The text of a word list as a text box shows it: decoded, one "\n" a line.
+QString decodeForTextBox(const QByteArray &bytes);
+
 // Linux input methods type look-alikes (〜 U+301C, − U+2212, — U+2014 …)
 // that code page 932 holds only in their other forms (～, －, ―); this turns
 // them into those forms.

@@ -17,15 +17,15 @@ LoadResult loadWordList(const QString &folder, const QString &fileName, WorkingC
     QByteArray data;
     if (!readWholeFile(result.sourcePath, &data, &result.error))
         return result;
-    data = withCrLfLineEnds(data);  // shares the bytes when already in shape
+    result.text = withCrLfLineEnds(data);  // shares the bytes when already in shape
+    result.read = true;
+    data.clear();
 
-    QByteArray copy = data;
+    QByteArray copy = result.text;
     copy.append(kCrLf);
     if (!replaceFile(JoinDir(folder, workingCopyName(which)), copy, &result.error))
         return result;
     copy.clear();
-
-    result.text = std::move(data);
     result.ok = true;
     return result;
 }

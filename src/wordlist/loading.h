@@ -10,6 +10,7 @@ namespace wordlist {
 struct LoadResult
 {
     bool ok = false;
+    bool read = false;   // the file was read: text holds it even if the working copy failed
     QString sourcePath;  // the main window shows it in status-bar panel 1
     QString fileName;    // the editor shows it in its file-name box
     QByteArray text;     // every line of the file followed by CR LF

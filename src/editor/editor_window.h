@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class EditorForm;
+}
+
+namespace shell {
+class FolderBrowser;
+class ShellServices;
+}  // namespace shell
+
+namespace editor {
+
+// The data editor "hensyuu": loads a word list into an edit box, re-orders,
+// saves and deletes. It ends with one of these results.
+class EditorWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Result { Closed = QDialog::Rejected, Back = 2, Restart = 3 };
+
+    explicit EditorWindow(shell::ShellServices &services, QWidget *parent = nullptr);
+    ~EditorWindow() override;
+
+    QString folder() const;
+    void setFolder(const QString &path);
+    QString fileNameBox() const;
+    QString editText() const;
+
+    void loadFile(const QString &fileName);
+    void reorder();
+    void save();
+    void remove();
+    void back();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::EditorForm> ui;
+    shell::ShellServices &m_services;
+    shell::FolderBrowser *m_browser;
+};
+
+}  // namespace editor

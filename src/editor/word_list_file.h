@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace editor {
+
+inline const QString kSaveQuestion = QStringLiteral("データを保存しますか？");
+inline const QString kDeleteQuestion = QStringLiteral("データを削除していいですか？");
+inline const QString kSaveFailure = QStringLiteral("パスが見つからないか、保存するファイル名が正しくありません");
+inline const QString kDeleteFailure = QStringLiteral("パスが見つからないか、削除するファイル名が正しくありません");
+
+// A name typed in the file-name box names one file in the chosen folder:
+// not empty, not "." or "..", and without a "/".
+bool isPlainFileName(const QString &name);
+
+// The bytes a save writes for the edit box's text: code-page-932 forms of
+// the look-alikes that input methods type, CR LF line ends, and one final
+// CR LF only when the text does not already end in a line end, so that an
+// unchanged load and save gives back the same bytes.
+QByteArray wordListBytes(const QString &text, QString *refusal);
+
+struct SaveOutcome
+{
+    enum Kind { Saved, Failed, Unencodable };
+    Kind kind = Failed;
+    QString message;  // what the user is told when it did not save
+    QString detail;   // the path and system error, for tests and logs
+};
+
+// Saves the text as the named file of the folder, replacing it in one step
+// (or, in a read-only folder, writing the writable file in place).
+SaveOutcome saveWordList(const QString &folder, const QString &name, const QString &text);
+
+// Deletes the named file of the folder: into the desktop's trash where
+// there is one, so that a slip can be undone; otherwise it is removed.
+bool deleteWordList(const QString &folder, const QString &name, QString *detail = nullptr);
+
+}  // namespace editor

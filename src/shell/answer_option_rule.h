@@ -1,0 +1,21 @@
+#pragma once
+
+#include "printing/print_options.h"
+
+namespace shell {
+
+// Which same-sheet answer placements a sheet offers: the bottom with
+// sheet 1, the right with sheet 2. A click on a sheet option also puts the
+// answers back to "not printed".
+struct AnswerOffer
+{
+    bool bottom;
+    bool right;
+};
+
+constexpr AnswerOffer answerOfferFor(printing::Sheet sheet)
+{
+    return sheet == printing::Sheet::Staves ? AnswerOffer{true, false} : AnswerOffer{false, true};
+}
+
+}  // namespace shell

@@ -1,0 +1,101 @@
+#include "shell/app_flow.h"
+
+#include "editor/editor_window.h"
+#include "shell/main_window.h"
+#include "shell/shell_services.h"
+#include "shell/small_windows.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace shell {
+
+AppFlow::AppFlow(ShellServices &services, platform::InstanceLock &lock, QObject *parent)
+    : QObject(parent), m_services(services), m_lock(lock)
+{
+    quit = [] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows)
+            window->hide();
+        QCoreApplication::exit(0);
+    };
+}
+
+AppFlow::~AppFlow()
+{
+    delete m_main;
+    delete m_splash;
+    delete m_wait;
+}
+
+MainWindow *AppFlow::mainWindow() const
+{
+    return m_main;
+}
+
+SplashWindow *AppFlow::splash() const
+{
+    return m_splash;
+}
+
+WaitWindow *AppFlow::waitWindow() const
+{
+    return m_wait;
+}
+
+void AppFlow::start()
+{
+    m_splash = new SplashWindow;
+    m_splash->show();
+    QTimer::singleShot(kSplashMs, this, &AppFlow::openMain);
+}
+
+void AppFlow::openMain()
+{
+    if (m_splash)
+        m_splash->close();
+    if (m_wait)
+        m_wait->close();
+    if (!m_lock.acquire()) {
+        m_services.messages().inform(kAlreadyRunning, platform::kProgramTitle);
+        quit();
+        return;
+    }
+    m_main = new MainWindow(m_services);
+    connect(m_main, &MainWindow::editorRequested, this, &AppFlow::openEditor);
+    connect(m_main, &MainWindow::exitConfirmed, this, [this] { quit(); });
+    connect(m_main, &MainWindow::closedByUser, this, [this] {
+        if (!m_leavingMain)
+            quit();  // the title-bar button ends the program, without a question
+    });
+    m_main->show();
+    Q_EMIT mainWindowShown(m_main);
+}
+
+void AppFlow::openEditor()
+{
+    // After a save or a delete the editor starts again as a new window.
+    for (;;) {
+        editor::EditorWindow window(m_services, m_main);
+        const int result = window.exec();
+        if (result == editor::EditorWindow::Restart)
+            continue;
+        if (result == editor::EditorWindow::Back)
+            QTimer::singleShot(0, this, &AppFlow::backFromEditor);
+        return;
+    }
+}
+
+void AppFlow::backFromEditor()
+{
+    m_wait = new WaitWindow;
+    m_wait->show();
+    if (m_main) {
+        m_leavingMain = true;
+        m_main->close();
+        m_leavingMain = false;
+    }
+    QTimer::singleShot(kWaitMs, this, &AppFlow::openMain);
+}
+
+}  // namespace shell

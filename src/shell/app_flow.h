@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/instance_lock.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace shell {
+
+class MainWindow;
+class ShellServices;
+class SplashWindow;
+class WaitWindow;
+
+inline const QString kAlreadyRunning = QStringLiteral("すでに実行されています");
+
+// How the windows follow each other: the splash for 2 s, then the main
+// window; the editor over it; the way back through the wait window to a
+// new main window; and the end of the program.
+class AppFlow : public QObject
+{
+    Q_OBJECT
+public:
+    AppFlow(ShellServices &services, platform::InstanceLock &lock, QObject *parent = nullptr);
+    ~AppFlow() override;
+
+    static constexpr int kSplashMs = 2000;
+    static constexpr int kWaitMs = 700;
+
+    void start();        // the splash, then the main window
+    void openMain();     // what the splash's and the wait window's timers do
+    void openEditor();   // modal over the main window
+    void backFromEditor();
+
+    MainWindow *mainWindow() const;
+    SplashWindow *splash() const;
+    WaitWindow *waitWindow() const;
+
+    // Ends the program; tests replace it.
+    std::function<void()> quit;
+
+Q_SIGNALS:
+    void mainWindowShown(shell::MainWindow *window);
+
+private:
+    ShellServices &m_services;
+    platform::InstanceLock &m_lock;
+    QPointer<SplashWindow> m_splash;
+    QPointer<MainWindow> m_main;
+    QPointer<WaitWindow> m_wait;
+    bool m_leavingMain = false;
+};
+
+}  // namespace shell

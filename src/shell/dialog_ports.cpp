@@ -1,0 +1,74 @@
+#include "shell/dialog_ports.h"
+
+#include "printing/painter_surface.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+namespace shell {
+
+using namespace printing;
+
+PrintDialogTarget::PrintDialogTarget(QWidget *owner, QString suggestedPdf)
+    : m_owner(owner), m_suggestedPdf(std::move(suggestedPdf))
+{
+}
+
+PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
+{
+    Choice choice;
+    std::unique_ptr<QPrinter> printer;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        // No printer: a PDF file is how the sheet gets out.
+        printer = makePdfPrinter(m_suggestedPdf, paper);
+    } else {
+        printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        printer->setPageSize(pageSizeFor(paper));
+    }
+    QPrintDialog dialog(printer.get(), m_owner);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return choice;
+    choice.copies = printer->copyCount();
+    choice.orientation = printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        // The dialog may offer a folder or leave the printer's resolution.
+        if (printer->outputFileName().isEmpty() || printer->outputFileName().endsWith(QLatin1Char('/')))
+            printer->setOutputFileName(m_suggestedPdf);
+        printer->setResolution(600);
+        printer->setFullPage(true);
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    choice.surface = std::make_shared<PainterSurface>(std::move(printer));
+    return choice;
+}
+
+std::optional<FontChoice> FontDialog::choose(const FontChoice &current)
+{
+    QFont initial(current.name.isEmpty() ? QFont().family() : current.name);
+    initial.setPointSizeF(current.size);
+    initial.setBold(current.bold);
+    initial.setItalic(current.italic);
+    initial.setStrikeOut(current.strikethru);
+    initial.setUnderline(current.underline);
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, m_owner, QString(), QFontDialog::DontUseNativeDialog);
+    if (!ok)
+        return std::nullopt;
+    FontChoice chosen;
+    chosen.name = font.family();
+    chosen.size = float(font.pointSizeF());
+    chosen.bold = font.bold();
+    chosen.italic = font.italic();
+    chosen.strikethru = font.strikeOut();
+    chosen.underline = font.underline();
+    chosen.color = current.color;
+    return chosen;
+}
+
+}  // namespace shell

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "printing/print_command.h"
+
+class QWidget;
+
+namespace shell {
+
+// The print dialog: no selection range; copies and orientation come from it;
+// it opens on the paper of the paper option and, for output to a file, on a
+// PDF named after the loaded word list.
+class PrintDialogTarget : public printing::PrintTarget
+{
+public:
+    PrintDialogTarget(QWidget *owner, QString suggestedPdf);
+    Choice choose(printing::Paper paper) override;
+
+private:
+    QWidget *m_owner;
+    QString m_suggestedPdf;
+};
+
+class FontDialog : public printing::FontDialogPort
+{
+public:
+    explicit FontDialog(QWidget *owner) : m_owner(owner) {}
+    std::optional<printing::FontChoice> choose(const printing::FontChoice &current) override;
+
+private:
+    QWidget *m_owner;
+};
+
+}  // namespace shell

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "printing/print_command.h"
+#include "printing/print_options.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QTimer;
+
+namespace Ui {
+class MainWindowForm;
+}
+
+namespace shell {
+
+class FolderBrowser;
+class ShellServices;
+
+inline const QString kHelpFileName = QStringLiteral("mirovela.chm");
+inline const QString kExitQuestion = QStringLiteral("終了しますか？\n");
+inline const QString kExitCaption = QStringLiteral("終了");
+
+// The main window "mimain": picks and previews a word list, holds the print
+// options in its controls and runs the commands. Every new window starts
+// from the defaults.
+class MainWindow : public QMainWindow, public printing::PrintOptions
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(ShellServices &services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The print options, read from the controls at the moment asked.
+    printing::Sheet sheet() const override;
+    printing::AnswerPlacement answers() const override;
+    bool practiceSheet() const override;
+    printing::NameLabel nameLabel() const override;
+    printing::Paper paper() const override;
+
+    QString folder() const;
+    void setFolder(const QString &path);
+    QString helpFileName() const { return m_helpFile; }
+    QString statusPanel(int panel) const;  // 1 to 4
+
+    // The commands, as the buttons, menus and toolbar run them.
+    void loadFile(const QString &fileName);
+    void reorder();
+    void print();
+    void chooseFont();
+    void askExit();
+    void showHelp();
+    void showAbout();
+
+    printing::PrintCommand &printCommand() { return m_print; }
+
+Q_SIGNALS:
+    void editorRequested();
+    void exitConfirmed();
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void sheetClicked(printing::Sheet sheet, bool selected);
+    void updateClock();
+    QString suggestedPdfPath() const;
+
+    std::unique_ptr<Ui::MainWindowForm> ui;
+    ShellServices &m_services;
+    FolderBrowser *m_browser;
+    printing::PrintCommand m_print;
+    QLabel *m_panels[4];
+    QTimer *m_clock;
+    QString m_helpFile;
+    QString m_loadedFile;
+};
+
+}  // namespace shell

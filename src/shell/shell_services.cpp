@@ -1,0 +1,50 @@
+#include "shell/shell_services.h"
+
+#include "platform/qt_message_port.h"
+#include "shell/dialog_ports.h"
+
+#include <QPrinterInfo>
+
+namespace shell {
+
+struct DesktopServices::Private
+{
+    platform::QtMessagePort messages;
+    platform::DesktopHelpViewer help;
+    wordlist::RandomEngine random = wordlist::clockSeededEngine();
+};
+
+DesktopServices::DesktopServices() : d(std::make_unique<Private>()) {}
+DesktopServices::~DesktopServices() = default;
+
+platform::MessagePort &DesktopServices::messages()
+{
+    return d->messages;
+}
+
+std::unique_ptr<printing::PrintTarget> DesktopServices::printTarget(QWidget *owner, const QString &suggestedPdf)
+{
+    return std::make_unique<PrintDialogTarget>(owner, suggestedPdf);
+}
+
+std::unique_ptr<printing::FontDialogPort> DesktopServices::fontDialog(QWidget *owner)
+{
+    return std::make_unique<FontDialog>(owner);
+}
+
+platform::HelpViewer &DesktopServices::help()
+{
+    return d->help;
+}
+
+wordlist::RandomEngine &DesktopServices::random()
+{
+    return d->random;
+}
+
+QString DesktopServices::defaultPrinterName()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+}  // namespace shell

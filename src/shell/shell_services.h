@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/help_viewer.h"
+#include "platform/message_port.h"
+#include "printing/print_command.h"
+#include "wordlist/reordering.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace shell {
+
+// What the windows need from the desktop: message boxes, the print and font
+// dialogs, help, randomness and the printer's name. Tests hand in scripted ones.
+class ShellServices
+{
+public:
+    virtual ~ShellServices() = default;
+    virtual platform::MessagePort &messages() = 0;
+    // The print dialog over owner, offering suggestedPdf when printing to a file.
+    virtual std::unique_ptr<printing::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) = 0;
+    virtual std::unique_ptr<printing::FontDialogPort> fontDialog(QWidget *owner) = 0;
+    virtual platform::HelpViewer &help() = 0;
+    virtual wordlist::RandomEngine &random() = 0;
+    // Empty when no printer is installed.
+    virtual QString defaultPrinterName() = 0;
+};
+
+// The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
+// help viewer and CUPS.
+class DesktopServices : public ShellServices
+{
+public:
+    DesktopServices();
+    ~DesktopServices() override;
+    platform::MessagePort &messages() override;
+    std::unique_ptr<printing::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) override;
+    std::unique_ptr<printing::FontDialogPort> fontDialog(QWidget *owner) override;
+    platform::HelpViewer &help() override;
+    wordlist::RandomEngine &random() override;
+    QString defaultPrinterName() override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+}  // namespace shell

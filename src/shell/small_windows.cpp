@@ -1,0 +1,64 @@
+#include "shell/small_windows.h"
+
+#include "shell/about_window.h"
+#include "shell/icons.h"
+#include "ui_splash_window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace shell {
+
+void centerOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SplashForm>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(369, 209);  // 5535 x 3135 twips
+    ui->Logo->setPixmap(icon(Picture::App).pixmap(ui->Logo->size(), devicePixelRatioF()));
+    ui->VersionLabel->setText(versionText());
+    setAutoFillBackground(true);
+    centerOnScreen(this);
+}
+
+SplashWindow::~SplashWindow() = default;
+
+WaitWindow::WaitWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("matsu"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(177, 41);  // 2655 x 615 twips
+    m_label = new QLabel(kWaitText, this);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setGeometry(rect());
+    setAutoFillBackground(true);
+    centerOnScreen(this);
+}
+
+QString WaitWindow::text() const
+{
+    return m_label->text();
+}
+
+void WaitWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.setPen(QPen(QColor("#808080"), 2));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawLine(r.left() + 2, r.top() + 2, r.right() - 2, r.top() + 2);
+    p.drawLine(r.left() + 2, r.top() + 2, r.left() + 2, r.bottom() - 2);
+}
+
+}  // namespace shell

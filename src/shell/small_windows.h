@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class SplashForm;
+}
+
+namespace shell {
+
+// The splash window "opening": no border, centred, not in the taskbar.
+class SplashWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SplashWindow(QWidget *parent = nullptr);
+    ~SplashWindow() override;
+
+private:
+    std::unique_ptr<Ui::SplashForm> ui;
+};
+
+inline const QString kWaitText = QStringLiteral("しばらくお待ち下さい...");
+
+// The wait window "matsu", shown on the way back from the editor.
+class WaitWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WaitWindow(QWidget *parent = nullptr);
+    QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLabel *m_label;
+};
+
+void centerOnScreen(QWidget *window);
+
+}  // namespace shell

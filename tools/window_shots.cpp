@@ -1,0 +1,50 @@
+// Writes a PNG of each window into the given folder, for a look by eye.
+#include "editor/editor_window.h"
+#include "printing/fonts.h"
+#include "shell/about_window.h"
+#include "shell/main_window.h"
+#include "shell/shell_services.h"
+#include "shell/small_windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtJapanese);
+    printing::registerFontSubstitutions();
+    const QDir out(argc > 1 ? argv[1] : ".");
+    const QString folder = argc > 2 ? argv[2] : QDir::currentPath();
+
+    shell::DesktopServices services;
+    auto shoot = [&](QWidget *w, const QString &name) {
+        w->show();
+        QApplication::processEvents();
+        QTimer::singleShot(300, [] {});
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        w->grab().save(out.filePath(name + ".png"));
+    };
+    shell::MainWindow main(services);
+    main.setFolder(folder);
+    shoot(&main, "mimain");
+    main.loadFile("animals.dat");
+    shoot(&main, "mimain-loaded");
+    shell::SplashWindow splash;
+    shoot(&splash, "opening");
+    shell::AboutWindow about;
+    shoot(&about, "copy");
+    shell::WaitWindow wait;
+    shoot(&wait, "matsu");
+    editor::EditorWindow editor(services);
+    editor.setFolder(folder);
+    editor.loadFile("fruits.txt");
+    shoot(&editor, "hensyuu");
+    return 0;
+}
