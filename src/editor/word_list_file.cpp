@@ -1,11 +1,11 @@
 #include "editor/word_list_file.h"
 
 #include "platform/text_encoding.h"
+#include "wordlist/file_io.h"
 #include "wordlist/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace editor {
 
@@ -49,14 +49,9 @@ SaveOutcome saveWordList(const QString &folder, const QString &name, const QStri
         outcome.message = refusal;
         return outcome;
     }
-    const QString path = wordlist::JoinDir(folder, name);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        outcome.detail = QStringLiteral("%1: %2").arg(path, file.errorString());
-        file.cancelWriting();
+    if (!wordlist::replaceFile(wordlist::JoinDir(folder, name), bytes, &outcome.detail,
+                               wordlist::InPlace::WhenFolderIsReadOnly))
         return outcome;
-    }
     outcome.kind = SaveOutcome::Saved;
     outcome.message.clear();
     return outcome;

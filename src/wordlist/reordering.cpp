@@ -54,9 +54,10 @@ static bool writeScratch(const QString &path, const QByteArray &data, QString *e
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
-    const bool written = file.write(data) == data.size() && file.flush();
+    QString reason;
+    const bool written = writeAll(file, data, &reason);
     if (!written)
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        *error = QStringLiteral("%1: %2").arg(path, reason);
     file.close();
     return written;
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "common/scripted_ports.h"
+#include "printing/painter_surface.h"
+#include "printing/recording_surface.h"
+#include "shell/shell_services.h"
+
+// The desktop as a test scripts it: message boxes answered from a queue, a
+// print dialog that writes a PDF (or cancels), a font dialog with a set
+// answer, and a help viewer that only notes what it was asked.
+class ScriptedServices : public shell::ShellServices
+{
+public:
+    ScriptedMessages scriptedMessages;
+    QString printerName;
+    QString pdfPath;          // where the print dialog sends the job; empty: cancel
+    QString suggestedPdf;     // what the window offered
+    int printDialogs = 0;
+    int fontDialogs = 0;
+    std::optional<printing::FontChoice> fontAnswer;
+    QStringList helpShown;
+    wordlist::RandomEngine engine{12345};
+
+    platform::MessagePort &messages() override { return scriptedMessages; }
+
+    std::unique_ptr<printing::PrintTarget> printTarget(QWidget *, const QString &suggested) override
+    {
+        suggestedPdf = suggested;
+        struct Target : printing::PrintTarget
+        {
+            ScriptedServices &s;
+            explicit Target(ScriptedServices &services) : s(services) {}
+            Choice choose(printing::Paper paper) override
+            {
+                ++s.printDialogs;
+                Choice choice;
+                if (!s.pdfPath.isEmpty())
+                    choice.surface = std::make_shared<printing::PainterSurface>(printing::makePdfPrinter(s.pdfPath, paper));
+                return choice;
+            }
+        };
+        return std::make_unique<Target>(*this);
+    }
+
+    std::unique_ptr<printing::FontDialogPort> fontDialog(QWidget *) override
+    {
+        struct Dialog : printing::FontDialogPort
+        {
+            ScriptedServices &s;
+            explicit Dialog(ScriptedServices &services) : s(services) {}
+            std::optional<printing::FontChoice> choose(const printing::FontChoice &) override
+            {
+                ++s.fontDialogs;
+                return s.fontAnswer;
+            }
+        };
+        return std::make_unique<Dialog>(*this);
+    }
+
+    platform::HelpViewer &help() override { return m_help; }
+    wordlist::RandomEngine &random() override { return engine; }
+    QString defaultPrinterName() override { return printerName; }
+
+private:
+    struct Help : platform::HelpViewer
+    {
+        explicit Help(QStringList *list) : shown(list) {}
+        QStringList *shown;
+        void show(QWidget *, const QString &file) override { shown->append(file); }
+    } m_help{&helpShown};
+};

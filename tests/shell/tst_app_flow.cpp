@@ -1,0 +1,175 @@
+#include "common/scripted_services.h"
+#include "common/test_files.h"
+#include "editor/editor_window.h"
+#include "shell/app_flow.h"
+#include "shell/main_window.h"
+#include "shell/small_windows.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace shell;
+
+class TestAppFlow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void secondLockIsRefusedWhileTheFirstIsHeld();
+    void lockOfACrashedRunIsTakenOver();
+    void splashThenMainWindow();
+    void secondInstanceIsTurnedAway();
+    void backFromEditorGivesAFreshMainWindow();
+    void editorCloseButtonKeepsTheMainWindow();
+    void closingTheMainWindowEndsWithoutAQuestion();
+
+private:
+    QTemporaryDir m_dir;
+    static void whenEditorIsOpen(std::function<void(editor::EditorWindow *)> act)
+    {
+        QTimer::singleShot(50, [act] {
+            auto *editor = qobject_cast<editor::EditorWindow *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            act(editor);
+        });
+    }
+};
+
+void TestAppFlow::secondLockIsRefusedWhileTheFirstIsHeld()
+{
+    const QString path = m_dir.filePath("held.lock");
+    {
+        platform::InstanceLock first(path);
+        QVERIFY(first.acquire());
+        platform::InstanceLock second(path);
+        QVERIFY(!second.acquire());
+        QVERIFY(first.acquire());  // the holder asking again keeps it
+    }
+    platform::InstanceLock after(path);
+    QVERIFY(after.acquire());
+}
+
+void TestAppFlow::lockOfACrashedRunIsTakenOver()
+{
+    // A lock file naming a process that has ended, as a crash leaves it.
+    QProcess gone;
+    gone.start("true");
+    QVERIFY(gone.waitForFinished());
+    const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
+    const QString path = m_dir.filePath("crashed.lock");
+    testfiles::writeBytes(path, QByteArray::number(deadPid) + "\nmirovela\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    platform::InstanceLock next(path);
+    QVERIFY(next.acquire());
+}
+
+void TestAppFlow::splashThenMainWindow()
+{
+    ScriptedServices services;
+    platform::InstanceLock lock(m_dir.filePath("splash.lock"));
+    AppFlow flow(services, lock);
+    int quits = 0;
+    flow.quit = [&] { ++quits; };
+    flow.start();
+    QVERIFY(flow.splash() && flow.splash()->isVisible());
+    QVERIFY(!flow.mainWindow());
+    QTest::qWait(AppFlow::kSplashMs - 300);
+    QVERIFY(!flow.mainWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.mainWindow() && flow.mainWindow()->isVisible(), 2000);
+    QTRY_VERIFY(!flow.splash());
+    QCOMPARE(quits, 0);
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+}
+
+void TestAppFlow::secondInstanceIsTurnedAway()
+{
+    const QString path = m_dir.filePath("second.lock");
+    platform::InstanceLock firstRun(path);
+    QVERIFY(firstRun.acquire());
+    ScriptedServices services;
+    platform::InstanceLock lock(path);
+    AppFlow flow(services, lock);
+    int quits = 0;
+    flow.quit = [&] { ++quits; };
+    flow.openMain();
+    QCOMPARE(quits, 1);
+    QVERIFY(!flow.mainWindow());
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QCOMPARE(services.scriptedMessages.shown.first().text, QString("すでに実行されています"));
+    QCOMPARE(services.scriptedMessages.shown.first().caption, QString("mirovela"));
+}
+
+void TestAppFlow::backFromEditorGivesAFreshMainWindow()
+{
+    ScriptedServices services;
+    platform::InstanceLock lock(m_dir.filePath("back.lock"));
+    AppFlow flow(services, lock);
+    int quits = 0;
+    flow.quit = [&] { ++quits; };
+    flow.openMain();
+    QPointer<MainWindow> first = flow.mainWindow();
+    QTest::mouseClick(first->findChild<QRadioButton *>("Option6"), Qt::LeftButton);
+    QTest::mouseClick(first->findChild<QRadioButton *>("Option13"), Qt::LeftButton);
+    QCOMPARE(first->paper(), printing::Paper::B6);
+
+    whenEditorIsOpen([](editor::EditorWindow *editor) {
+        QTest::mouseClick(editor->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    });
+    flow.openEditor();
+    QTRY_VERIFY(flow.waitWindow() && flow.waitWindow()->isVisible());
+    QCOMPARE(flow.waitWindow()->text(), QString("しばらくお待ち下さい..."));
+    QTRY_VERIFY(first.isNull());  // the old main window is closed and gone
+    QTest::qWait(AppFlow::kWaitMs - 250);
+    QVERIFY(!flow.mainWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.mainWindow() && flow.mainWindow()->isVisible(), 1500);
+    QTRY_VERIFY(!flow.waitWindow());
+    MainWindow *fresh = flow.mainWindow();
+    QCOMPARE(fresh->sheet(), printing::Sheet::Staves);
+    QCOMPARE(fresh->answers(), printing::AnswerPlacement::None);
+    QCOMPARE(fresh->paper(), printing::Paper::A4);
+    QCOMPARE(fresh->nameLabel(), printing::NameLabel::Name);
+    QCOMPARE(fresh->statusPanel(1), QString());
+    QCOMPARE(quits, 0);
+
+    // Esc in the editor goes back the same way.
+    whenEditorIsOpen([](editor::EditorWindow *editor) { QTest::keyClick(editor, Qt::Key_Escape); });
+    flow.openEditor();
+    QTRY_VERIFY(flow.waitWindow());
+    QCOMPARE(quits, 0);
+}
+
+void TestAppFlow::editorCloseButtonKeepsTheMainWindow()
+{
+    ScriptedServices services;
+    platform::InstanceLock lock(m_dir.filePath("close.lock"));
+    AppFlow flow(services, lock);
+    flow.quit = [] {};
+    flow.openMain();
+    MainWindow *main = flow.mainWindow();
+    QTest::mouseClick(main->findChild<QRadioButton *>("Option11"), Qt::LeftButton);
+    whenEditorIsOpen([](editor::EditorWindow *editor) { editor->close(); });
+    flow.openEditor();
+    QTest::qWait(50);
+    QCOMPARE(flow.mainWindow(), main);
+    QVERIFY(!flow.waitWindow());
+    QCOMPARE(main->paper(), printing::Paper::A5);
+}
+
+void TestAppFlow::closingTheMainWindowEndsWithoutAQuestion()
+{
+    ScriptedServices services;
+    platform::InstanceLock lock(m_dir.filePath("end.lock"));
+    AppFlow flow(services, lock);
+    int quits = 0;
+    flow.quit = [&] { ++quits; };
+    flow.openMain();
+    flow.mainWindow()->close();
+    QCOMPARE(quits, 1);
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+}
+
+QTEST_MAIN(TestAppFlow)
+#include "tst_app_flow.moc"

@@ -1,0 +1,354 @@
+#include "common/scripted_services.h"
+#include "common/test_files.h"
+#include "printing/fonts.h"
+#include "shell/main_window.h"
+#include "wordlist/reordering.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace testfiles;
+using shell::MainWindow;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void controlsStartAtTheirDefaults_data();
+    void controlsStartAtTheirDefaults();
+    void windowStartsEmpty();
+    void printerPanel();
+    void answerOptionRule();
+    void toolbarAndMenusRunTheButtonsCommands();
+    void loadThroughTheFileList();
+    void reorderWithNothingLoaded();
+    void reorderShowsTheNewOrder();
+    void printFromTheWindowToPdf();
+    void exitPrompt();
+
+private:
+    template <typename T>
+    static T *find(MainWindow &w, const char *name)
+    {
+        T *child = w.findChild<T *>(QLatin1String(name));
+        if (!child)
+            qWarning("no %s", name);
+        return child;
+    }
+    void click(MainWindow &w, const char *name) { QTest::mouseClick(find<QAbstractButton>(w, name), Qt::LeftButton); }
+    void clickFile(MainWindow &w, const QString &name);
+};
+
+void TestMainWindow::initTestCase()
+{
+    printing::registerFontSubstitutions();
+}
+
+void TestMainWindow::controlsStartAtTheirDefaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    auto row = [](const char *name, const char *caption, const char *tip, bool checked, bool enabled = true) {
+        QTest::newRow(name) << name << QString::fromUtf8(caption) << QString::fromUtf8(tip) << checked << enabled;
+    };
+    row("Option5", "用紙１/実線・点線(&1)", "用紙１（実線と点線の４本線）を選択します。", true);
+    row("Option6", "用紙２/実線(&2)", "用紙２（実線１本線）を選択します。", false);
+    row("Check1", "練習用紙も印刷(&L)", "「練習用紙」も印刷します。", false);
+    row("Option1", "印刷しない(&N)", "解答は印刷しません。", true);
+    row("Option4", "下部に印刷する(&S)", "用紙下部に解答を印刷します。", false);
+    row("Option7", "右側に印刷する(&M)", "用紙右部に解答を印刷します。", false, false);
+    row("Option2", "印刷する(&Y)", "別紙に解答を印刷します。", false);
+    row("Option3", "練習ﾌﾟﾘﾝﾄとして(&B)", "別紙に「練習プリント」として解答を印刷します。", false);
+    row("Option8", "Name/英単語用(&E)", "", true);
+    row("Option9", "Namae/ﾛｰﾏ字用(&R)", "", false);
+    row("Option10", "A4(&4)", "", true);
+    row("Option11", "A5(&5)", "", false);
+    row("Option12", "B5(&6)", "", false);
+    row("Option13", "B6(&7)", "", false);
+    row("Command2", "並べ替え(&K)", "データをランダムに並べ替えます。", false);
+    row("insatsu1", "印刷(&P)", "用紙に印刷します。", false);
+    row("Command4", "ﾌｫﾝﾄ(&A)", "印刷フォントを選択できます。", false);
+    row("Command3", "ﾃﾞｰﾀ編集(&D)", "データを編集します。", false);
+}
+
+void TestMainWindow::controlsStartAtTheirDefaults()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tooltip);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    ScriptedServices services;
+    MainWindow w(services);
+    auto *button = find<QAbstractButton>(w, name.toLatin1().constData());
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->toolTip(), tooltip);
+    QCOMPARE(button->isChecked(), checked);
+    QCOMPARE(button->isEnabled(), enabled);
+}
+
+void TestMainWindow::windowStartsEmpty()
+{
+    ScriptedServices services;
+    MainWindow w(services);
+    QCOMPARE(w.windowTitle(), QString("ミロベラ　Miro-VELA"));
+    QCOMPARE(find<QPlainTextEdit>(w, "Text2")->toPlainText(), QString());
+    QVERIFY(find<QPlainTextEdit>(w, "Text2")->isReadOnly());
+    QCOMPARE(find<QPlainTextEdit>(w, "Text2")->toolTip(), QString("印刷されるデータです。"));
+    QCOMPARE(w.statusPanel(1), QString());
+    QCOMPARE(w.folder(), QDir::currentPath());
+    QCOMPARE(w.helpFileName(), QString("mirovela.chm"));
+    QCOMPARE(w.statusPanel(3), QDate::currentDate().toString("yyyy/MM/dd"));
+    QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(w.statusPanel(4)).hasMatch());
+    QCOMPARE(w.sheet(), printing::Sheet::Staves);
+    QCOMPARE(w.answers(), printing::AnswerPlacement::None);
+    QCOMPARE(w.practiceSheet(), false);
+    QCOMPARE(w.nameLabel(), printing::NameLabel::Name);
+    QCOMPARE(w.paper(), printing::Paper::A4);
+    const QStringList menus{"ﾌｧｲﾙ(&F)", "編集(&E)", "ﾍﾙﾌﾟ(&H)"};
+    QStringList titles;
+    for (QAction *menu : w.menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, menus);
+}
+
+void TestMainWindow::printerPanel()
+{
+    ScriptedServices none;
+    MainWindow a(none);
+    QCOMPARE(a.statusPanel(2), QString("通常使うプリンタ ： （なし）"));
+    ScriptedServices one;
+    one.printerName = "Brother_HL";
+    MainWindow b(one);
+    QCOMPARE(b.statusPanel(2), QString("通常使うプリンタ ： Brother_HL"));
+}
+
+void TestMainWindow::answerOptionRule()
+{
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    click(w, "Option4");
+    QCOMPARE(w.answers(), printing::AnswerPlacement::Bottom);
+    click(w, "Option6");
+    QCOMPARE(w.sheet(), printing::Sheet::SingleLine);
+    QCOMPARE(w.answers(), printing::AnswerPlacement::None);
+    QVERIFY(!find<QRadioButton>(w, "Option4")->isEnabled());
+    QVERIFY(find<QRadioButton>(w, "Option7")->isEnabled());
+    click(w, "Option7");
+    QCOMPARE(w.answers(), printing::AnswerPlacement::Right);
+    click(w, "Option6");  // a click on the selected sheet resets the answers too
+    QCOMPARE(w.answers(), printing::AnswerPlacement::None);
+    click(w, "Option2");
+    click(w, "Option5");
+    QCOMPARE(w.answers(), printing::AnswerPlacement::None);
+    QVERIFY(find<QRadioButton>(w, "Option4")->isEnabled());
+    QVERIFY(!find<QRadioButton>(w, "Option7")->isEnabled());
+    // The other options are never disabled.
+    for (const char *name : {"Option1", "Option2", "Option3", "Check1", "Option8", "Option9", "Option10", "Option13"})
+        QVERIFY2(find<QAbstractButton>(w, name)->isEnabled(), name);
+}
+
+void TestMainWindow::toolbarAndMenusRunTheButtonsCommands()
+{
+    QTemporaryDir dir;
+    ScriptedServices services;
+    MainWindow w(services);
+    w.setFolder(dir.path());
+    QSignalSpy editor(&w, &MainWindow::editorRequested);
+    QSignalSpy exit(&w, &MainWindow::exitConfirmed);
+    auto *toolbar = find<QToolBar>(w, "Toolbar1");
+    const QList<QAction *> buttons = toolbar->actions();
+    QCOMPARE(buttons.size(), 7);
+    const QStringList tips{"[ﾌｧｲﾙ]-[並べ替え]", "[ﾌｧｲﾙ]-[印刷]", "[ﾌｧｲﾙ]-[ﾌｫﾝﾄ]", "[編集]-[ﾃﾞｰﾀ編集]", "",
+                           "[ﾌｧｲﾙ]-[終了]", "[ﾍﾙﾌﾟ]-[ﾍﾙﾌﾟ]"};
+    for (int i = 0; i < 7; ++i)
+        if (i != 4)
+            QCOMPARE(buttons.at(i)->toolTip(), tips.at(i));
+    QVERIFY(buttons.at(4)->isSeparator());
+
+    // Each entry point of a command, with what that command leaves behind.
+    using Trigger = std::function<void()>;
+    using Triggers = std::initializer_list<Trigger>;
+    auto action = [&](const char *name) -> Trigger { return [&w, name] { w.findChild<QAction *>(name)->trigger(); }; };
+    auto button = [&](const char *name) -> Trigger { return [this, &w, name] { click(w, name); }; };
+    auto tool = [&](int i) -> Trigger { return [&buttons, i] { buttons.at(i)->trigger(); }; };
+
+    for (const auto &reorder : Triggers{button("Command2"), action("narabeme"), tool(0)}) {
+        services.scriptedMessages.shown.clear();
+        reorder();
+        QCOMPARE(services.scriptedMessages.shown.size(), 1);
+        QCOMPARE(services.scriptedMessages.shown.first().text, wordlist::kReorderFailureMessage);
+        QCOMPARE(w.statusPanel(1), QString("*.DAT"));
+    }
+    for (const auto &print : Triggers{button("insatsu1"), tool(1)}) {
+        const int before = services.printDialogs;
+        services.scriptedMessages.shown.clear();
+        print();  // the scripted dialog cancels
+        QCOMPARE(services.printDialogs, before + 1);
+        QCOMPARE(services.scriptedMessages.shown.first().text, printing::kPrintFailureMessage);
+    }
+    for (const auto &font : Triggers{button("Command4"), action("fontme"), tool(2)}) {
+        const int before = services.fontDialogs;
+        font();
+        QCOMPARE(services.fontDialogs, before + 1);
+    }
+    for (const auto &edit : Triggers{button("Command3"), action("hensyuume"), tool(3)})
+        edit();
+    QCOMPARE(editor.size(), 3);
+    for (const auto &quit : Triggers{action("endme"), tool(5)}) {
+        services.scriptedMessages.nextAnswers = {true};
+        quit();
+    }
+    QCOMPARE(exit.size(), 2);
+    for (const auto &help : Triggers{action("helpme"), tool(6)})
+        help();
+    QCOMPARE(services.helpShown, QStringList({"mirovela.chm", "mirovela.chm"}));
+}
+
+void TestMainWindow::clickFile(MainWindow &w, const QString &name)
+{
+    auto *list = find<QListView>(w, "File1");
+    QModelIndex index;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QModelIndex root = list->rootIndex();
+            for (int row = 0; row < list->model()->rowCount(root); ++row)
+                if (list->model()->index(row, 0, root).data().toString() == name)
+                    index = list->model()->index(row, 0, root);
+            return index.isValid();
+        }(),
+        5000);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+void TestMainWindow::loadThroughTheFileList()
+{
+    QTemporaryDir dir;
+    const QByteArray list = joinLines(taggedLines(23), "\r\n");
+    writeBytes(dir.filePath("unit1.DAT"), list);
+    writeBytes(dir.filePath("notes.md"), "not a word list");
+    writeBytes(dir.filePath("mirovela.da0"), "left over");
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "unit1.DAT");  // the pattern ignores letter case
+    QCOMPARE(w.statusPanel(1), dir.filePath("unit1.DAT"));
+    QCOMPARE(find<QPlainTextEdit>(w, "Text2")->toPlainText(), QString::fromLatin1(joinLines(taggedLines(23), "\n")));
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), list + "\r\n");
+    QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
+    // Only word lists are listed.
+    auto *files = find<QListView>(w, "File1");
+    QCOMPARE(files->model()->rowCount(files->rootIndex()), 1);
+}
+
+void TestMainWindow::reorderWithNothingLoaded()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit1.dat"), joinLines(taggedLines(23), "\r\n"));
+    ScriptedServices services;
+    MainWindow w(services);
+    w.setFolder(dir.path());
+    w.reorder();
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QCOMPARE(services.scriptedMessages.shown.first().caption, QString("mirovela"));
+    QCOMPARE(w.statusPanel(1), QString("*.DAT"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"unit1.dat"});
+}
+
+void TestMainWindow::reorderShowsTheNewOrder()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit1.dat"), joinLines(taggedLines(23), "\r\n"));
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "unit1.dat");
+    w.reorder();
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+    const QString shown = find<QPlainTextEdit>(w, "Text2")->toPlainText();
+    QCOMPARE(shown + "\n", QString::fromLatin1(readBytes(dir.filePath("vela.da1"))).replace("\r\n", "\n"));
+    QCOMPARE(w.statusPanel(1), dir.filePath("unit1.dat"));
+}
+
+void TestMainWindow::printFromTheWindowToPdf()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_TEST_DATA "/../../examples/animals.dat"), dir.filePath("animals.dat")));
+    ScriptedServices services;
+    services.pdfPath = dir.filePath("sheet.pdf");
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "animals.dat");
+    click(w, "Option6");
+    click(w, "Option7");
+    click(w, "Check1");
+    click(w, "Option9");
+    click(w, "Option12");
+    w.print();
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(w.printCommand().lastFailure()));
+    QCOMPARE(services.suggestedPdf, dir.filePath("animals.pdf"));
+
+    QProcess info;
+    info.start("pdfinfo", {services.pdfPath});
+    QVERIFY(info.waitForFinished());
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(text));
+    QVERIFY2(text.contains("516 x 729 pts"), qPrintable(text));  // JIS B5
+    QProcess bbox;
+    bbox.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", services.pdfPath, "-"});
+    QVERIFY(bbox.waitForFinished());
+    const QString words = QString::fromUtf8(bbox.readAllStandardOutput());
+    // "Namae" at (82, 18) mm and the first answer at (130, 48) mm, in points.
+    const auto at = [&](const QString &word) {
+        const auto m = QRegularExpression(QString("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>%1<").arg(word)).match(words);
+        return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
+    };
+    const QPointF namae = at("Namae"), dog = at("dog");
+    QVERIFY2(qAbs(namae.x() - 82 / 25.4 * 72) < 1 && qAbs(namae.y() - 18 / 25.4 * 72) < 1, qPrintable(words.left(400)));
+    QVERIFY(qAbs(dog.x() - 130 / 25.4 * 72) < 1 && qAbs(dog.y() - 48 / 25.4 * 72) < 1);
+}
+
+void TestMainWindow::exitPrompt()
+{
+    ScriptedServices services;
+    MainWindow w(services);
+    QSignalSpy exit(&w, &MainWindow::exitConfirmed);
+    services.scriptedMessages.nextAnswers = {false};
+    w.askExit();
+    QCOMPARE(exit.size(), 0);
+    const auto asked = services.scriptedMessages.shown.first();
+    QCOMPARE(asked.text, QString("終了しますか？\n"));
+    QCOMPARE(asked.caption, QString("終了"));
+    QCOMPARE(asked.icon, platform::MessagePort::Icon::Question);
+    QVERIFY(asked.question);
+    services.scriptedMessages.nextAnswers = {true};
+    w.askExit();
+    QCOMPARE(exit.size(), 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
