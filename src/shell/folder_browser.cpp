@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QStorageInfo>
+#include <QStringListModel>
 #include <QTreeView>
 
 namespace shell {
@@ -50,16 +51,22 @@ FolderBrowser::FolderBrowser(QComboBox *drives, QTreeView *folders, QListView *f
 {
     m_folderModel = new QFileSystemModel(this);
     m_folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_folderModel->setOption(QFileSystemModel::DontWatchForChanges);
     m_folderModel->setRootPath(QStringLiteral("/"));
     m_folders->setModel(m_folderModel);
     for (int column = 1; column < m_folderModel->columnCount(); ++column)
         m_folders->hideColumn(column);
 
-    m_fileModel = new QFileSystemModel(this);
-    m_fileModel->setFilter(QDir::Files);
-    m_fileModel->setNameFilters(wordListPatterns());
-    m_fileModel->setNameFilterDisables(false);  // hide the others, do not grey them
+    // The file list is read once when a folder is chosen, sorted by name:
+    // a file-system model sorts a folder of 20,000 files for seconds on the
+    // window's thread, and re-reads it after every working-copy write.
+    m_fileModel = new QStringListModel(this);
     m_files->setModel(m_fileModel);
+    m_files->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A folder of many thousand files must not stall the window.
+    m_files->setUniformItemSizes(true);
+    m_files->setLayoutMode(QListView::Batched);
+    m_files->setBatchSize(500);
 
     m_drives->addItems(driveRoots());
     // Folders are read in the background: keep the chosen one in view as they arrive.
@@ -85,7 +92,7 @@ QString FolderBrowser::selectedFileName() const
     const QModelIndexList selected = m_files->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return {};
-    return m_fileModel->fileName(selected.first());
+    return selected.first().data().toString();
 }
 
 void FolderBrowser::setFolder(const QString &path)
@@ -106,7 +113,7 @@ void FolderBrowser::setFolder(const QString &path)
     for (QModelIndex up = index; up.isValid(); up = up.parent())
         m_folders->expand(up);
     m_folders->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    m_files->setRootIndex(m_fileModel->setRootPath(clean));
+    m_fileModel->setStringList(QDir(clean).entryList(wordListPatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
     m_files->selectionModel()->clearSelection();
     Q_EMIT folderChanged(clean);
 }
@@ -130,7 +137,7 @@ void FolderBrowser::filePicked(const QModelIndex &index)
 {
     if (!m_files->selectionModel()->isSelected(index))
         m_files->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    Q_EMIT fileChosen(m_fileModel->fileName(index));
+    Q_EMIT fileChosen(index.data().toString());
 }
 
 }  // namespace shell

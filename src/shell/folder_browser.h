@@ -6,6 +6,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QListView;
+class QStringListModel;
 class QTreeView;
 class QModelIndex;
 
@@ -44,7 +45,7 @@ private:
     QTreeView *m_folders;
     QListView *m_files;
     QFileSystemModel *m_folderModel;
-    QFileSystemModel *m_fileModel;
+    QStringListModel *m_fileModel;
     QString m_folder;
 };
 
