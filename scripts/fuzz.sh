@@ -8,6 +8,21 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ is not installed, skipped"
   exit 0
 fi
+probe() {
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }' |
+    clang++ -fsanitize=fuzzer,address -x c++ - -o "${TMPDIR:-/tmp}/mirovela-fuzz-probe" >/dev/null 2>&1
+}
+if ! probe; then
+  # clang is there but its fuzzing runtime is not: it comes in its own package.
+  major="$(clang++ --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -1)"
+  sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "libclang-rt-${major}-dev" >/dev/null 2>&1 ||
+    { "${sudo[@]}" apt-get update -qq && DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "libclang-rt-${major}-dev"; } || true
+  if ! probe; then
+    echo "fuzz: clang cannot build fuzz targets here (no libFuzzer runtime), skipped"
+    exit 0
+  fi
+fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMIROVELA_FUZZ=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build build-fuzz --target fuzz_wordlist >/dev/null

@@ -1,6 +1,7 @@
 #include "common/test_files.h"
 #include "editor/word_list_file.h"
 #include "platform/text_encoding.h"
+#include "wordlist/line_reader.h"
 #include "wordlist/loading.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 
 using namespace editor;
 using namespace testfiles;
+using wordlist::splitLines;
 
 class TestWordListFile : public QObject
 {
@@ -62,7 +64,8 @@ void TestWordListFile::bytesOfTheEditBox()
 void TestWordListFile::unchangedLoadAndSaveGivesTheSameBytes()
 {
     QTemporaryDir dir;
-    const QByteArray original = readBytes(QStringLiteral(MIROVELA_TEST_DATA "/../../examples/animals.dat"));
+    const QByteArray original = readBytes(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"));
+    QCOMPARE(splitLines(original).size(), 23);
     writeBytes(dir.filePath("animals.dat"), original);
     for (int round = 0; round < 2; ++round) {
         const wordlist::LoadResult loaded = wordlist::loadWordList(dir.path(), "animals.dat", wordlist::WorkingCopy::Editor);

@@ -296,7 +296,7 @@ void TestMainWindow::reorderShowsTheNewOrder()
 void TestMainWindow::printFromTheWindowToPdf()
 {
     QTemporaryDir dir;
-    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_TEST_DATA "/../../examples/animals.dat"), dir.filePath("animals.dat")));
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), dir.filePath("animals.dat")));
     ScriptedServices services;
     services.pdfPath = dir.filePath("sheet.pdf");
     MainWindow w(services);
