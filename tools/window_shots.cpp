@@ -3,6 +3,7 @@
 #include "printing/fonts.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
+#include "shell/qt_japanese.h"
 #include "shell/shell_services.h"
 #include "shell/small_windows.h"
 
@@ -16,8 +17,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTranslator qtJapanese;
-    if (qtJapanese.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtJapanese);
+    shell::installQtJapanese(qtJapanese);
     printing::registerFontSubstitutions();
     const QDir out(argc > 1 ? argv[1] : ".");
     const QString folder = argc > 2 ? argv[2] : QDir::currentPath();

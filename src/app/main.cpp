@@ -3,10 +3,10 @@
 #include "printing/fonts.h"
 #include "shell/app_flow.h"
 #include "shell/icons.h"
+#include "shell/qt_japanese.h"
 #include "shell/shell_services.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -23,9 +23,7 @@ int main(int argc, char *argv[])
 
     // Qt's own buttons and dialogs in Japanese.
     QTranslator qtJapanese;
-    if (qtJapanese.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtJapanese);
+    shell::installQtJapanese(qtJapanese);
     printing::registerFontSubstitutions();
 
     shell::DesktopServices services;

@@ -2,7 +2,7 @@
 
 #include "printing/painter_surface.h"
 
-#include <QColorDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -27,6 +27,8 @@ PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
         printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         printer->setPageSize(pageSizeFor(paper));
     }
+    // Qt names a PDF after the document when the user switches to a file.
+    printer->setDocName(QFileInfo(m_suggestedPdf).completeBaseName());
     QPrintDialog dialog(printer.get(), m_owner);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -2,6 +2,7 @@
 #include "common/test_files.h"
 #include "printing/fonts.h"
 #include "shell/main_window.h"
+#include "shell/qt_japanese.h"
 #include "wordlist/reordering.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QApplication>
+#include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace testfiles;
@@ -41,6 +45,8 @@ private Q_SLOTS:
     void reorderShowsTheNewOrder();
     void printFromTheWindowToPdf();
     void exitPrompt();
+    void aboutWindow();
+    void qtSpeaksJapanese();
 
 private:
     template <typename T>
@@ -348,6 +354,35 @@ void TestMainWindow::exitPrompt()
     services.scriptedMessages.nextAnswers = {true};
     w.askExit();
     QCOMPARE(exit.size(), 1);
+}
+
+
+void TestMainWindow::aboutWindow()
+{
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    QString title;
+    bool modal = false;
+    QTimer::singleShot(50, [&] {
+        QWidget *about = QApplication::activeModalWidget();
+        QVERIFY(about);
+        title = about->windowTitle();
+        modal = about->isModal();
+        QTest::keyClick(about, Qt::Key_Escape);
+    });
+    w.findChild<QAction *>("verme")->trigger();  // returns when the window is closed
+    QCOMPARE(title, QString("ﾊﾞｰｼﾞｮﾝ情報"));
+    QVERIFY(modal);
+}
+
+void TestMainWindow::qtSpeaksJapanese()
+{
+    QTranslator translator;
+    QVERIFY(shell::installQtJapanese(translator));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("はい(&Y)"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QString("いいえ(&N)"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestMainWindow)

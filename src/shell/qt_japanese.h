@@ -1,0 +1,11 @@
+#pragma once
+
+class QTranslator;
+
+namespace shell {
+
+// Loads Qt's own Japanese texts ("はい(&Y)", "キャンセル" …) for its buttons
+// and dialogs, and installs them. False when the translation is missing.
+bool installQtJapanese(QTranslator &translator);
+
+}  // namespace shell
