@@ -109,13 +109,7 @@ bool PrintCommand::chooseFont(FontDialogPort &dialog)
 void PrintCommand::setFontChoice(const FontChoice &choice)
 {
     m_choice = choice;
-    m_printerFont.name = choice.name;
-    m_printerFont.size = choice.size;
-    m_printerFont.bold = choice.bold;
-    m_printerFont.italic = choice.italic;
-    m_printerFont.strikethru = choice.strikethru;
-    m_printerFont.underline = choice.underline;
-    m_printerFont.color = choice.color;
+    m_printerFont = choice;
 }
 
 void AnswerSheet(PageSurface &surface, JobInput &input, double factor)

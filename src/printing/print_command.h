@@ -14,17 +14,9 @@ namespace printing {
 inline const QString kPrintFailureMessage = QStringLiteral(
     "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。");
 
-// What the font dialog chose; it opens on the last choice.
-struct FontChoice
-{
-    QString name;  // empty until the user has chosen a font
-    float size = 8;
-    bool bold = false;
-    bool italic = false;
-    bool strikethru = false;
-    bool underline = false;
-    QRgb color = qRgb(0, 0, 0);
-};
+// What the font dialog chose (it opens on the last choice): the same
+// settings a surface keeps. The name is empty until the user has chosen.
+using FontChoice = SurfaceFont;
 
 // The print dialog: it picks the printer (or PDF file) and returns the
 // surface to draw on, or no surface when the user cancels.

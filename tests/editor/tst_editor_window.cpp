@@ -1,3 +1,4 @@
+#include "common/list_clicks.h"
 #include "common/scripted_services.h"
 #include "common/test_files.h"
 #include "editor/editor_window.h"
@@ -48,15 +49,7 @@ private:
     }
     static void clickFile(EditorWindow &w, const QString &name)
     {
-        auto *files = w.findChild<QListView *>("File1");
-        QModelIndex index;
-        QTRY_VERIFY([&] {
-            for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row)
-                if (files->model()->index(row, 0, files->rootIndex()).data().toString() == name)
-                    index = files->model()->index(row, 0, files->rootIndex());
-            return index.isValid();
-        }());
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(index).center());
+        clickListEntry(w.findChild<QListView *>("File1"), name);
     }
     static void pressButton(EditorWindow &w, const char *name)
     {

@@ -66,6 +66,18 @@ void readPdf(const QString &pdf, QList<PdfPage> *pages, QList<Word> *words)
     }
 }
 
+// Runs the tool with the arguments and a PDF to read back.
+bool printAndRead(const QStringList &args, const QString &pdf, QList<PdfPage> *pages, QList<Word> *words)
+{
+    const Run r = printTool(args + QStringList{"-o", pdf});
+    if (r.exitCode != 0) {
+        qWarning("%s", qPrintable(r.err));
+        return false;
+    }
+    readPdf(pdf, pages, words);
+    return true;
+}
+
 double pt(double mm)
 {
     return mm / 25.4 * 72;
@@ -118,12 +130,9 @@ void TestPrintCli::pagesAndPaper()
     QFETCH(int, pages);
     QFETCH(double, width);
     QFETCH(double, height);
-    const QString pdf = m_dir.filePath("out.pdf");
-    const Run r = printTool(args + QStringList{"-o", pdf, m_list});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QList<PdfPage> read;
     QList<Word> words;
-    readPdf(pdf, &read, &words);
+    QVERIFY(printAndRead(args + QStringList{m_list}, m_dir.filePath("out.pdf"), &read, &words));
     QCOMPARE(read.size(), pages);
     for (const PdfPage &page : read) {
         // Qt rounds a page size to whole points in the PDF.
@@ -163,12 +172,9 @@ void TestPrintCli::textStandsWhereTheDesignPutsIt()
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(double, size);
-    const QString pdf = m_dir.filePath("where.pdf");
-    const Run r = printTool(args + QStringList{"-o", pdf, m_list});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QList<PdfPage> pages;
     QList<Word> words;
-    readPdf(pdf, &pages, &words);
+    QVERIFY(printAndRead(args + QStringList{m_list}, m_dir.filePath("where.pdf"), &pages, &words));
     const Word *found = nullptr;
     for (const Word &w : words)
         if (w.page == page && w.text == word)
@@ -227,12 +233,10 @@ void TestPrintCli::shuffleKeepsPairsAndFile()
 {
     const QByteArray before = readBytes(m_list);
     auto questionsAndAnswers = [&](const QString &seed) {
-        const QString pdf = m_dir.filePath("shuffled.pdf");
-        const Run r = printTool({"--shuffle", "--seed", seed, "--paper", "B5", "--sheet", "2", "--answers", "right", "-o", pdf, m_list});
         QList<PdfPage> pages;
         QList<Word> words;
-        if (r.exitCode == 0)
-            readPdf(pdf, &pages, &words);
+        printAndRead({"--shuffle", "--seed", seed, "--paper", "B5", "--sheet", "2", "--answers", "right", m_list},
+                     m_dir.filePath("shuffled.pdf"), &pages, &words);
         QStringList rows;  // question and answer read off each row
         for (const Word &w : words)
             if (w.xMin > pt(130) - 1 && w.xMin < pt(130) + 1)

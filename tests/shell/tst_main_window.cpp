@@ -1,3 +1,4 @@
+#include "common/list_clicks.h"
 #include "common/scripted_services.h"
 #include "common/test_files.h"
 #include "printing/fonts.h"
@@ -234,18 +235,7 @@ void TestMainWindow::toolbarAndMenusRunTheButtonsCommands()
 
 void TestMainWindow::clickFile(MainWindow &w, const QString &name)
 {
-    auto *list = find<QListView>(w, "File1");
-    QModelIndex index;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QModelIndex root = list->rootIndex();
-            for (int row = 0; row < list->model()->rowCount(root); ++row)
-                if (list->model()->index(row, 0, root).data().toString() == name)
-                    index = list->model()->index(row, 0, root);
-            return index.isValid();
-        }(),
-        5000);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    clickListEntry(find<QListView>(w, "File1"), name);
 }
 
 void TestMainWindow::loadThroughTheFileList()
