@@ -56,6 +56,10 @@ MainWindow::MainWindow(ShellServices &services, QWidget *parent)
     statusBar()->addPermanentWidget(m_panels[3]);
     m_panels[0]->setTextFormat(Qt::PlainText);
 
+    QFont previewFont = ui->Text2->font();
+    previewFont.setPointSizeF(9.75);
+    ui->Text2->setFont(previewFont);
+
     m_browser = new FolderBrowser(ui->Drive1, ui->Dir1, ui->File1, this);
     connect(m_browser, &FolderBrowser::fileChosen, this, &MainWindow::loadFile);
 

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void pagesAndPaper();
     void textStandsWhereTheDesignPutsIt_data();
     void textStandsWhereTheDesignPutsIt();
+    void printFontIsResolved_data();
+    void printFontIsResolved();
     void failedJobWritesNothing();
     void wrongCommandLines_data();
     void wrongCommandLines();
@@ -186,6 +188,30 @@ void TestPrintCli::textStandsWhereTheDesignPutsIt()
     QVERIFY2(qAbs(found->yMin - pt(y * factor)) < 1.0, qPrintable(QString::number(found->yMin)));
     const double height = found->yMax - found->yMin;
     QVERIFY2(qAbs(height - size * factor) < 0.1 * size * factor, qPrintable(QString::number(height)));
+}
+
+void TestPrintCli::printFontIsResolved_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("embedded");
+    QTest::newRow("the program's gothic") << QStringList{} << "IPAGothic";
+    QTest::newRow("a font that is installed") << QStringList{"--font", "IPAPMincho"} << "IPAPMincho";
+    QTest::newRow("a font that is not") << QStringList{"--font", "No Such Font"} << "IPAGothic";
+}
+
+void TestPrintCli::printFontIsResolved()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, embedded);
+    const QString pdf = m_dir.filePath("font.pdf");
+    const Run r = printTool(args + QStringList{"-o", pdf, m_list});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const Run fonts = run("pdffonts", {pdf});
+    QStringList names;
+    for (const QString &line : fonts.out.split('\n').mid(2))
+        if (!line.isEmpty())
+            names << line.section(' ', 0, 0).section('+', -1);
+    QCOMPARE(names, QStringList{embedded});
 }
 
 void TestPrintCli::failedJobWritesNothing()

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void answerOptionRule();
     void toolbarAndMenusRunTheButtonsCommands();
     void loadThroughTheFileList();
+    void loadThatCannotWriteTheWorkingCopySaysSo();
     void reorderWithNothingLoaded();
     void reorderShowsTheNewOrder();
     void printFromTheWindowToPdf();
@@ -257,6 +258,21 @@ void TestMainWindow::loadThroughTheFileList()
     // Only word lists are listed.
     auto *files = find<QListView>(w, "File1");
     QCOMPARE(files->model()->rowCount(files->rootIndex()), 1);
+}
+
+void TestMainWindow::loadThatCannotWriteTheWorkingCopySaysSo()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit1.dat"), joinLines(taggedLines(23), "\r\n"));
+    QVERIFY(QDir(dir.path()).mkdir("vela.da1"));  // not a file that can be replaced
+    ScriptedServices services;
+    MainWindow w(services);
+    w.setFolder(dir.path());
+    w.loadFile("unit1.dat");
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    const QString message = services.scriptedMessages.shown.first().text;
+    QVERIFY2(message.contains(dir.filePath("vela.da1")) && message.contains("読み込めませんでした"), qPrintable(message));
+    QCOMPARE(services.scriptedMessages.shown.first().caption, QString("mirovela"));
 }
 
 void TestMainWindow::reorderWithNothingLoaded()
