@@ -6,6 +6,7 @@
 #include "shell/small_windows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QProcess>
@@ -73,12 +74,15 @@ void TestAppFlow::splashThenMainWindow()
     AppFlow flow(services, lock);
     int quits = 0;
     flow.quit = [&] { ++quits; };
+    QElapsedTimer clock;
+    qint64 shownAfter = -1;
+    connect(&flow, &AppFlow::mainWindowShown, this, [&] { shownAfter = clock.elapsed(); });
+    clock.start();
     flow.start();
     QVERIFY(flow.splash() && flow.splash()->isVisible());
     QVERIFY(!flow.mainWindow());
-    QTest::qWait(AppFlow::kSplashMs - 300);
-    QVERIFY(!flow.mainWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(flow.mainWindow() && flow.mainWindow()->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(flow.mainWindow() && flow.mainWindow()->isVisible(), 4000);
+    QVERIFY2(shownAfter >= AppFlow::kSplashMs, qPrintable(QString::number(shownAfter)));
     QTRY_VERIFY(!flow.splash());
     QCOMPARE(quits, 0);
     QVERIFY(services.scriptedMessages.shown.isEmpty());
@@ -118,13 +122,16 @@ void TestAppFlow::backFromEditorGivesAFreshMainWindow()
     whenEditorIsOpen([](editor::EditorWindow *editor) {
         QTest::mouseClick(editor->findChild<QPushButton *>("Command2"), Qt::LeftButton);
     });
+    QElapsedTimer clock;
+    qint64 shownAfter = -1;
+    connect(&flow, &AppFlow::mainWindowShown, this, [&] { shownAfter = clock.elapsed(); });
+    clock.start();
     flow.openEditor();
     QTRY_VERIFY(flow.waitWindow() && flow.waitWindow()->isVisible());
     QCOMPARE(flow.waitWindow()->text(), QString("しばらくお待ち下さい..."));
     QTRY_VERIFY(first.isNull());  // the old main window is closed and gone
-    QTest::qWait(AppFlow::kWaitMs - 250);
-    QVERIFY(!flow.mainWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(flow.mainWindow() && flow.mainWindow()->isVisible(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(flow.mainWindow() && flow.mainWindow()->isVisible(), 3000);
+    QVERIFY2(shownAfter >= AppFlow::kWaitMs, qPrintable(QString::number(shownAfter)));
     QTRY_VERIFY(!flow.waitWindow());
     MainWindow *fresh = flow.mainWindow();
     QCOMPARE(fresh->sheet(), printing::Sheet::Staves);
