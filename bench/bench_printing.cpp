@@ -1,0 +1,110 @@
+// Prints how long mirovela-print takes for a three-page job, and how long
+// each page kind takes in process, to a PDF and to the recording surface.
+#include "layouts/layouts.h"
+#include "printing/fonts.h"
+#include "printing/painter_surface.h"
+#include "printing/recording_surface.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace printing;
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QByteArray wordList()
+{
+    QByteArray list;
+    for (int n = 1; n <= 23; ++n)
+        list += (n <= 3 ? "\x89\x70\x8c\xea heading " : n <= 13 ? "\x82\xa0question " : "answer ") + QByteArray::number(n) + "\r\n";
+    return list;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    registerFontSubstitutions();
+    QTemporaryDir dir;
+    const QString list = dir.filePath("list.dat");
+    {
+        QFile file(list);
+        file.open(QIODevice::WriteOnly);
+        file.write(wordList());
+    }
+
+    const QString tool = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                  : QCoreApplication::applicationDirPath() + "/../src/printing/mirovela-print";
+    std::vector<double> whole;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess process;
+        process.start(tool, {"--practice-sheet", "--answers", "page", "-o", dir.filePath("job.pdf"), list});
+        process.waitForFinished();
+        if (process.exitCode() != 0) {
+            std::printf("mirovela-print failed: %s\n", process.readAllStandardError().constData());
+            return 1;
+        }
+        whole.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("mirovela-print, 3 pages (sheet 1, practice page, answer page): median %6.1f ms over 20 runs "
+                "(target < 150 ms)\n",
+                median(whole));
+
+    using Routines = std::vector<void (*)(PrintJob &)>;
+    const std::vector<std::pair<const char *, Routines>> kinds{
+        {"sheet 1", {Module4::Sheet1Text, Module4::Sheet1Ruling}},
+        {"sheet 1, answers at the bottom", {Module4::Sheet1BottomText, Module4::Sheet1BottomRuling}},
+        {"sheet 2", {Module2::Sheet2Text, Module2::Sheet2Ruling}},
+        {"sheet 2, answers at the right", {Module2::Sheet2RightText, Module2::Sheet2RightRuling}},
+        {"practice sheet", {Module3::PracticeSheet}},
+        {"practice print", {Module3::PracticeModelSheet}},
+    };
+    FixedPrintOptions options;
+    std::printf("%-32s %12s %12s   (target <= 10 ms a page)\n", "page kind, in process", "to PDF", "recorded");
+    for (const auto &[name, routines] : kinds) {
+        auto draw = [&, routines = routines](PageSurface &surface) {
+            JobInput input(wordList(), "list.dat");
+            if (routines.front() == Module3::PracticeModelSheet)
+                for (int i = 0; i < 13; ++i)
+                    input.next();
+            PrintJob job{surface, options, input};
+            surface.setScaleMode(ScaleMode::Millimetres);
+            surface.setFontName(kPrintFontName);
+            for (auto routine : routines)
+                routine(job);
+        };
+        std::vector<double> pdf, recorded;
+        for (int i = 0; i < 30; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            PainterSurface surface(makePdfPrinter(dir.filePath("page.pdf"), Paper::A4));
+            draw(surface);
+            surface.EndDoc();
+            pdf.push_back(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            RecordingSurface recording;
+            draw(recording);
+            recorded.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("%-32s %9.2f ms %9.3f ms\n", name, median(pdf), median(recorded));
+    }
+    return 0;
+}
