@@ -245,6 +245,7 @@ void TestMainWindow::loadThroughTheFileList()
     const QByteArray list = joinLines(taggedLines(23), "\r\n");
     writeBytes(dir.filePath("unit1.DAT"), list);
     writeBytes(dir.filePath("notes.md"), "not a word list");
+    writeBytes(dir.filePath("unit2.txt"), "second\r\n");
     writeBytes(dir.filePath("mirovela.da0"), "left over");
     ScriptedServices services;
     MainWindow w(services);
@@ -257,7 +258,12 @@ void TestMainWindow::loadThroughTheFileList()
     QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
     // Only word lists are listed.
     auto *files = find<QListView>(w, "File1");
-    QCOMPARE(files->model()->rowCount(files->rootIndex()), 1);
+    QCOMPARE(files->model()->rowCount(files->rootIndex()), 2);
+    // A keyboard selection loads as a click does.
+    QTest::keyClick(files, Qt::Key_Down);
+    QCOMPARE(w.statusPanel(1), dir.filePath("unit2.txt"));
+    QCOMPARE(find<QPlainTextEdit>(w, "Text2")->toPlainText(), QString("second\n"));
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("second\r\n\r\n"));
 }
 
 void TestMainWindow::loadThatCannotWriteTheWorkingCopySaysSo()
