@@ -47,7 +47,7 @@ void AppFlow::start()
 {
     m_splash = new SplashWindow;
     m_splash->show();
-    QTimer::singleShot(kSplashMs, this, &AppFlow::openMain);
+    QTimer::singleShot(kSplashMs, Qt::PreciseTimer, this, &AppFlow::openMain);  // a coarse timer may fire 5 % early
 }
 
 void AppFlow::openMain()
@@ -95,7 +95,7 @@ void AppFlow::backFromEditor()
         m_main->close();
         m_leavingMain = false;
     }
-    QTimer::singleShot(kWaitMs, this, &AppFlow::openMain);
+    QTimer::singleShot(kWaitMs, Qt::PreciseTimer, this, &AppFlow::openMain);
 }
 
 }  // namespace shell
