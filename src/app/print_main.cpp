@@ -135,10 +135,11 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("--answers right needs --sheet 2"));
     options.answersValue = *answers;
     options.practiceSheetValue = parser.isSet(practiceOpt);
-    const auto name = pick<NameLabel>(parser.value(nameOpt), {{"Name", NameLabel::Name}, {"Namae", NameLabel::Namae}});
-    if (!name || (parser.value(nameOpt) != "Name" && parser.value(nameOpt) != "Namae"))
-        return usageError(QStringLiteral("--name must be Name or Namae, not '%1'").arg(parser.value(nameOpt)));
-    options.nameLabelValue = *name;
+    // The label is printed as given, so its spelling is taken exactly.
+    const QString name = parser.value(nameOpt);
+    if (name != QLatin1String("Name") && name != QLatin1String("Namae"))
+        return usageError(QStringLiteral("--name must be Name or Namae, not '%1'").arg(name));
+    options.nameLabelValue = name == QLatin1String("Name") ? NameLabel::Name : NameLabel::Namae;
     const auto paper = pick<Paper>(parser.value(paperOpt),
                                    {{"A4", Paper::A4}, {"A5", Paper::A5}, {"B5", Paper::B5}, {"B6", Paper::B6}});
     if (!paper)

@@ -7,7 +7,7 @@
 namespace printing {
 
 JobInput::JobInput(QByteArray data, QString sourceName)
-    : m_reader(data), m_sourceName(std::move(sourceName)), m_lineCount(int(wordlist::splitLines(data).size()))
+    : m_reader(std::move(data)), m_sourceName(std::move(sourceName))
 {
 }
 
@@ -27,7 +27,7 @@ QString JobInput::next()
         throw PrintFailure(QStringLiteral("%1: line %2 is missing; the file has %3 lines")
                                .arg(m_sourceName)
                                .arg(m_reader.linesRead() + 1)
-                               .arg(m_lineCount));
+                               .arg(m_reader.linesRead()));  // at the end, every line has been read
     return platform::decodeShiftJis(line);
 }
 

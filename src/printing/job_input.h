@@ -24,7 +24,6 @@ public:
 private:
     wordlist::LineReader m_reader;
     QString m_sourceName;
-    int m_lineCount;
 };
 
 }  // namespace printing

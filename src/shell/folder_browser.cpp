@@ -16,16 +16,19 @@ const QStringList kPseudoFileSystems{"proc",  "sysfs",     "devtmpfs", "devpts",
                                      "securityfs", "pstore", "debugfs", "tracefs", "mqueue", "hugetlbfs", "fusectl",
                                      "configfs", "bpf",     "autofs",   "nsfs",    "ramfs",     "binfmt_misc",
                                      "efivarfs", "rpc_pipefs", "squashfs"};
+}  // namespace
 
-QString rootOf(const QString &path)
+// The drive in the drive list that holds the path: the longest root it lies under.
+QString FolderBrowser::rootOf(const QString &path) const
 {
     QString best = QStringLiteral("/");
-    for (const QString &root : FolderBrowser::driveRoots())
+    for (int i = 0; i < m_drives->count(); ++i) {
+        const QString root = m_drives->itemText(i);
         if ((path == root || path.startsWith(root.endsWith('/') ? root : root + '/')) && root.size() > best.size())
             best = root;
+    }
     return best;
 }
-}  // namespace
 
 QStringList FolderBrowser::wordListPatterns()
 {
@@ -115,7 +118,6 @@ void FolderBrowser::setFolder(const QString &path)
     m_folders->scrollTo(index, QAbstractItemView::PositionAtCenter);
     m_fileModel->setStringList(QDir(clean).entryList(wordListPatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
     m_files->selectionModel()->clearSelection();
-    Q_EMIT folderChanged(clean);
 }
 
 void FolderBrowser::driveChosen(int index)

@@ -32,11 +32,11 @@ public:
     static QStringList driveRoots();
 
 Q_SIGNALS:
-    void folderChanged(const QString &path);
     // A click or a keyboard selection in the file list.
     void fileChosen(const QString &fileName);
 
 private:
+    QString rootOf(const QString &path) const;
     void driveChosen(int index);
     void folderPicked(const QModelIndex &index);
     void filePicked(const QModelIndex &index);

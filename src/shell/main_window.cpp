@@ -102,7 +102,7 @@ MainWindow::~MainWindow() = default;
 
 Sheet MainWindow::sheet() const
 {
-    return ui->Option6->isChecked() && !ui->Option5->isChecked() ? Sheet::SingleLine : Sheet::Staves;
+    return ui->Option6->isChecked() ? Sheet::SingleLine : Sheet::Staves;
 }
 
 AnswerPlacement MainWindow::answers() const
