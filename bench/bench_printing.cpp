@@ -1,6 +1,8 @@
 // Prints how long mirovela-print takes for a three-page job, and how long
 // each page kind takes in process, to a PDF and to the recording surface.
-#include "layouts/layouts.h"
+#include "layouts/four_line_sheet.h"
+#include "layouts/one_line_sheet.h"
+#include "layouts/practice_pages.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
 #include "printing/recording_surface.h"
@@ -50,7 +52,7 @@ int main(int argc, char *argv[])
     }
 
     const QString tool = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QCoreApplication::applicationDirPath() + "/../src/printing/mirovela-print";
+                                  : QCoreApplication::applicationDirPath() + "/../bin/mirovela-print";
     std::vector<double> whole;
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer timer;
@@ -70,19 +72,19 @@ int main(int argc, char *argv[])
 
     using Routines = std::vector<void (*)(PrintJob &)>;
     const std::vector<std::pair<const char *, Routines>> kinds{
-        {"sheet 1", {Module4::Sheet1Text, Module4::Sheet1Ruling}},
-        {"sheet 1, answers at the bottom", {Module4::Sheet1BottomText, Module4::Sheet1BottomRuling}},
-        {"sheet 2", {Module2::Sheet2Text, Module2::Sheet2Ruling}},
-        {"sheet 2, answers at the right", {Module2::Sheet2RightText, Module2::Sheet2RightRuling}},
-        {"practice sheet", {Module3::PracticeSheet}},
-        {"practice print", {Module3::PracticeModelSheet}},
+        {"sheet 1", {layouts::four_line_sheet::text, layouts::four_line_sheet::ruling}},
+        {"sheet 1, answers at the bottom", {layouts::four_line_sheet::textWithAnswersBelow, layouts::four_line_sheet::rulingWithAnswersBelow}},
+        {"sheet 2", {layouts::one_line_sheet::text, layouts::one_line_sheet::ruling}},
+        {"sheet 2, answers at the right", {layouts::one_line_sheet::textWithAnswersRight, layouts::one_line_sheet::rulingWithAnswersRight}},
+        {"practice sheet", {layouts::practice_pages::blankStaves}},
+        {"practice print", {layouts::practice_pages::modelAnswers}},
     };
     FixedPrintOptions options;
     std::printf("%-32s %12s %12s   (target <= 10 ms a page)\n", "page kind, in process", "to PDF", "recorded");
     for (const auto &[name, routines] : kinds) {
         auto draw = [&, routines = routines](PageSurface &surface) {
             JobInput input(wordList(), "list.dat");
-            if (routines.front() == Module3::PracticeModelSheet)
+            if (routines.front() == layouts::practice_pages::modelAnswers)
                 for (int i = 0; i < 13; ++i)
                     input.next();
             PrintJob job{surface, options, input};
@@ -97,7 +99,7 @@ int main(int argc, char *argv[])
             timer.start();
             PainterSurface surface(makePdfPrinter(dir.filePath("page.pdf"), Paper::A4));
             draw(surface);
-            surface.EndDoc();
+            surface.endDocument();
             pdf.push_back(timer.nsecsElapsed() / 1e6);
             timer.start();
             RecordingSurface recording;

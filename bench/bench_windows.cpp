@@ -1,7 +1,7 @@
 // Prints how quickly the main window appears, lists a big folder and loads a list.
 #include "printing/fonts.h"
 #include "shell/main_window.h"
-#include "shell/shell_services.h"
+#include "window_parts/window_services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     printing::registerFontSubstitutions();
-    shell::DesktopServices services;
+    window_parts::DesktopServices services;
     QElapsedTimer timer;
 
     // From the splash's timer to a shown main window.
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
 
     shell::MainWindow window(services);
     window.show();
-    auto *files = window.findChild<QListView *>(QStringLiteral("File1"));
+    auto *files = window.findChild<QListView *>(QStringLiteral("fileList"));
     QElapsedTimer gap;
     double worstGap = 0;
     QTimer ticker;
@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     while (timer.elapsed() < 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     std::vector<double> loads;
-    auto *preview = window.findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
+    auto *preview = window.findChild<QPlainTextEdit *>(QStringLiteral("previewText"));
     for (int i = 0; i < 200; ++i) {
         preview->clear();
         QApplication::processEvents();

@@ -3,8 +3,8 @@
 #include "printing/fonts.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
-#include "shell/qt_japanese.h"
-#include "shell/shell_services.h"
+#include "window_parts/qt_japanese.h"
+#include "window_parts/window_services.h"
 #include "shell/small_windows.h"
 
 #include <QApplication>
@@ -17,12 +17,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTranslator qtJapanese;
-    shell::installQtJapanese(qtJapanese);
+    window_parts::installQtJapanese(qtJapanese);
     printing::registerFontSubstitutions();
     const QDir out(argc > 1 ? argv[1] : ".");
     const QString folder = argc > 2 ? argv[2] : QDir::currentPath();
 
-    shell::DesktopServices services;
+    window_parts::DesktopServices services;
     auto shoot = [&](QWidget *w, const QString &name) {
         w->show();
         QApplication::processEvents();
@@ -33,18 +33,18 @@ int main(int argc, char *argv[])
     };
     shell::MainWindow main(services);
     main.setFolder(folder);
-    shoot(&main, "mimain");
+    shoot(&main, "main-window");
     main.loadFile("animals.dat");
-    shoot(&main, "mimain-loaded");
+    shoot(&main, "main-window-loaded");
     shell::SplashWindow splash;
-    shoot(&splash, "opening");
+    shoot(&splash, "splash-window");
     shell::AboutWindow about;
-    shoot(&about, "copy");
+    shoot(&about, "about-window");
     shell::WaitWindow wait;
-    shoot(&wait, "matsu");
+    shoot(&wait, "wait-window");
     editor::EditorWindow editor(services);
     editor.setFolder(folder);
     editor.loadFile("fruits.txt");
-    shoot(&editor, "hensyuu");
+    shoot(&editor, "editor-window");
     return 0;
 }

@@ -1,10 +1,10 @@
 // mirovela: the window program.
 #include "platform/instance_lock.h"
 #include "printing/fonts.h"
-#include "shell/app_flow.h"
-#include "shell/icons.h"
-#include "shell/qt_japanese.h"
-#include "shell/shell_services.h"
+#include "app/app_flow.h"
+#include "window_parts/icons.h"
+#include "window_parts/qt_japanese.h"
+#include "window_parts/window_services.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -16,19 +16,19 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("ミロベラ Miro-VELA"));
     QApplication::setApplicationVersion(QStringLiteral(MIROVELA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("mirovela"));
-    QApplication::setWindowIcon(shell::icon(shell::Picture::App));
+    QApplication::setWindowIcon(window_parts::icon(window_parts::Picture::App));
     // The main window's close ends the program; the way back from the
     // editor closes it without ending anything.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Qt's own buttons and dialogs in Japanese.
     QTranslator qtJapanese;
-    shell::installQtJapanese(qtJapanese);
+    window_parts::installQtJapanese(qtJapanese);
     printing::registerFontSubstitutions();
 
-    shell::DesktopServices services;
+    window_parts::DesktopServices services;
     platform::InstanceLock lock;
-    shell::AppFlow flow(services, lock);
+    app::AppFlow flow(services, lock);
     flow.start();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 // mirovela-print: prints a word list with the worksheet layouts, no window.
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
-#include "printing/print_command.h"
+#include "job/print_command.h"
 #include "wordlist/file_io.h"
 #include "wordlist/line_reader.h"
 #include "wordlist/reordering.h"
@@ -15,6 +15,7 @@
 #include <optional>
 
 using namespace printing;
+using namespace job;
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "editor/word_list_file.h"
 #include "platform/text_encoding.h"
-#include "shell/folder_browser.h"
-#include "shell/icons.h"
-#include "shell/shell_services.h"
+#include "window_parts/folder_browser.h"
+#include "window_parts/icons.h"
+#include "window_parts/window_services.h"
 #include "ui_editor_window.h"
 #include "wordlist/loading.h"
 #include "wordlist/reordering.h"
@@ -15,25 +15,25 @@ namespace editor {
 
 using platform::MessagePort;
 
-EditorWindow::EditorWindow(shell::ShellServices &services, QWidget *parent)
+EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::EditorForm>()), m_services(services)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    ui->Command1->setIcon(shell::icon(shell::Picture::Shuffle));
-    ui->Command3->setIcon(shell::icon(shell::Picture::Save));
-    ui->sakujyo->setIcon(shell::icon(shell::Picture::Delete));
+    ui->reorderButton->setIcon(window_parts::icon(window_parts::Picture::Shuffle));
+    ui->saveButton->setIcon(window_parts::icon(window_parts::Picture::Save));
+    ui->deleteButton->setIcon(window_parts::icon(window_parts::Picture::Delete));
     QFont editFont(QStringLiteral("ＭＳ Ｐゴシック"));
     editFont.setPointSizeF(10.5);
-    ui->Text2->setFont(editFont);
+    ui->listTextBox->setFont(editFont);
 
-    m_browser = new shell::FolderBrowser(ui->Drive1, ui->Dir1, ui->File1, this);
-    connect(m_browser, &shell::FolderBrowser::fileChosen, this, &EditorWindow::loadFile);
-    connect(ui->Command1, &QToolButton::clicked, this, &EditorWindow::reorder);
-    connect(ui->Command3, &QToolButton::clicked, this, &EditorWindow::save);
-    connect(ui->sakujyo, &QToolButton::clicked, this, &EditorWindow::remove);
-    connect(ui->Command2, &QPushButton::clicked, this, &EditorWindow::back);
+    m_browser = new window_parts::FolderBrowser(ui->driveList, ui->folderTree, ui->fileList, this);
+    connect(m_browser, &window_parts::FolderBrowser::fileChosen, this, &EditorWindow::loadFile);
+    connect(ui->reorderButton, &QToolButton::clicked, this, &EditorWindow::reorder);
+    connect(ui->saveButton, &QToolButton::clicked, this, &EditorWindow::save);
+    connect(ui->deleteButton, &QToolButton::clicked, this, &EditorWindow::remove);
+    connect(ui->backButton, &QPushButton::clicked, this, &EditorWindow::back);
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -50,20 +50,20 @@ void EditorWindow::setFolder(const QString &path)
 
 QString EditorWindow::fileNameBox() const
 {
-    return ui->Text1->text();
+    return ui->fileNameBox->text();
 }
 
 QString EditorWindow::editText() const
 {
-    return ui->Text2->toPlainText();
+    return ui->listTextBox->toPlainText();
 }
 
 void EditorWindow::loadFile(const QString &fileName)
 {
-    ui->Text1->setText(fileName);
+    ui->fileNameBox->setText(fileName);
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Editor);
     if (result.read)
-        ui->Text2->setPlainText(platform::decodeForTextBox(result.text));
+        ui->listTextBox->setPlainText(platform::decodeForTextBox(result.text));
     if (!result.ok)
         m_services.messages().inform(QStringLiteral("ワードリストを読み込めませんでした。\n%1").arg(result.error),
                                      platform::kProgramTitle, MessagePort::Icon::Warning);
@@ -73,11 +73,11 @@ void EditorWindow::reorder()
 {
     const QString selected = m_browser->selectedFileName();
     if (!selected.isEmpty())
-        ui->Text1->setText(selected);
+        ui->fileNameBox->setText(selected);
     const wordlist::ReorderResult result =
         wordlist::reorderWordList(folder(), selected, wordlist::WorkingCopy::Editor, m_services.random());
     if (result.ok)
-        ui->Text2->setPlainText(platform::decodeForTextBox(result.text));
+        ui->listTextBox->setPlainText(platform::decodeForTextBox(result.text));
     else
         m_services.messages().inform(wordlist::kReorderFailureMessage);
 }
@@ -86,7 +86,7 @@ void EditorWindow::save()
 {
     if (!m_services.messages().askYesNo(kSaveQuestion, platform::kProgramTitle, MessagePort::Icon::Question))
         return;
-    const SaveOutcome outcome = saveWordList(folder(), ui->Text1->text(), ui->Text2->toPlainText());
+    const SaveOutcome outcome = saveWordList(folder(), ui->fileNameBox->text(), ui->listTextBox->toPlainText());
     if (outcome.kind != SaveOutcome::Saved) {
         m_services.messages().inform(outcome.message, platform::kProgramTitle,
                                      outcome.kind == SaveOutcome::Unencodable ? MessagePort::Icon::Warning
@@ -100,7 +100,7 @@ void EditorWindow::remove()
 {
     if (!m_services.messages().askYesNo(kDeleteQuestion, platform::kProgramTitle, MessagePort::Icon::Question))
         return;
-    if (!deleteWordList(folder(), ui->Text1->text())) {
+    if (!deleteWordList(folder(), ui->fileNameBox->text())) {
         m_services.messages().inform(kDeleteFailure);
         return;
     }

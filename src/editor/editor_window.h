@@ -8,14 +8,14 @@ namespace Ui {
 class EditorForm;
 }
 
-namespace shell {
+namespace window_parts {
 class FolderBrowser;
-class ShellServices;
-}  // namespace shell
+class WindowServices;
+}  // namespace window_parts
 
 namespace editor {
 
-// The data editor "hensyuu": loads a word list into an edit box, re-orders,
+// The data editor: loads a word list into an edit box, re-orders,
 // saves and deletes. It ends with one of these results.
 class EditorWindow : public QDialog
 {
@@ -23,7 +23,7 @@ class EditorWindow : public QDialog
 public:
     enum Result { Closed = QDialog::Rejected, Back = 2, Restart = 3 };
 
-    explicit EditorWindow(shell::ShellServices &services, QWidget *parent = nullptr);
+    explicit EditorWindow(window_parts::WindowServices &services, QWidget *parent = nullptr);
     ~EditorWindow() override;
 
     QString folder() const;
@@ -42,8 +42,8 @@ protected:
 
 private:
     std::unique_ptr<Ui::EditorForm> ui;
-    shell::ShellServices &m_services;
-    shell::FolderBrowser *m_browser;
+    window_parts::WindowServices &m_services;
+    window_parts::FolderBrowser *m_browser;
 };
 
 }  // namespace editor

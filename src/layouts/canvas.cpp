@@ -15,14 +15,14 @@ void Canvas::text(double x, double y, const QString &text)
 {
     m_job.surface.setCurrentX(scaled(x));
     m_job.surface.setCurrentY(scaled(y));
-    m_job.surface.Print(text);
+    m_job.surface.printLine(text);
 }
 
 void Canvas::nextLine(double x, double y)
 {
     m_job.surface.setCurrentX(scaled(x));
     m_job.surface.setCurrentY(scaled(y));
-    m_job.surface.Print(m_job.input.next());
+    m_job.surface.printLine(m_job.input.next());
 }
 
 void Canvas::pen(int16_t width, DrawStyle style)
@@ -38,12 +38,12 @@ void Canvas::width(int16_t width)
 
 void Canvas::line(double x1, double y1, double x2, double y2)
 {
-    m_job.surface.Line(scaled(x1), scaled(y1), scaled(x2), scaled(y2), printing::LineKind::Line);
+    m_job.surface.drawLine(scaled(x1), scaled(y1), scaled(x2), scaled(y2), printing::LineKind::Line);
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2)
 {
-    m_job.surface.Line(scaled(x1), scaled(y1), scaled(x2), scaled(y2), printing::LineKind::Box);
+    m_job.surface.drawLine(scaled(x1), scaled(y1), scaled(x2), scaled(y2), printing::LineKind::Box);
 }
 
 void Canvas::staff(double x1, double x2, double y0, double d)

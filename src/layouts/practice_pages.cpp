@@ -1,21 +1,19 @@
 // The extra pages: a blank page of staves, and the answers as models to copy.
 #include "layouts/canvas.h"
-#include "layouts/layouts.h"
+#include "layouts/practice_pages.h"
 
 using printing::DrawStyle;
 
-namespace Module3 {
+namespace layouts::practice_pages {
 
-using namespace layouts;
-
-void PracticeSheet(printing::PrintJob &job)
+void blankStaves(printing::PrintJob &job)
 {
     Canvas page(job);
     for (int i = 0; i < 10; ++i)
         page.staff(15, 160, 18 + 22 * i, 4);
 }
 
-void PracticeModelSheet(printing::PrintJob &job)
+void modelAnswers(printing::PrintJob &job)
 {
     Canvas page(job);
     page.size(12);
@@ -48,4 +46,4 @@ void PracticeModelSheet(printing::PrintJob &job)
         page.nextLine(22, 48 + 19 * i);
 }
 
-}  // namespace Module3
+}  // namespace layouts::practice_pages

@@ -7,7 +7,7 @@ void PageSurface::setScaleMode(ScaleMode mode)
     scaleModeSet(mode);
 }
 
-void PageSurface::Print(const QString &text)
+void PageSurface::printLine(const QString &text)
 {
     if (!text.isEmpty())
         paintText(m_x, m_y, text);
@@ -15,7 +15,7 @@ void PageSurface::Print(const QString &text)
     m_x = 0;
 }
 
-void PageSurface::Line(float x1, float y1, float x2, float y2, LineKind kind)
+void PageSurface::drawLine(float x1, float y1, float x2, float y2, LineKind kind)
 {
     paintLine(x1, y1, x2, y2, kind);
 }

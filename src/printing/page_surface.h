@@ -34,6 +34,10 @@ struct SurfaceFont
     QRgb color = qRgb(0, 0, 0);
 };
 
+// What the font dialog chose (it opens on the last choice): the same
+// settings a surface keeps. The name is empty until the user has chosen.
+using FontChoice = SurfaceFont;
+
 // Where printed pages are drawn. Positions are millimetres from the top-left
 // of the page area, font sizes points, pen widths device pixels (never
 // scaled). Text stands with the top-left of its character cell at the
@@ -64,7 +68,7 @@ public:
 
     // Draws one line of text, then moves to x = 0 one line height down; an
     // empty text only moves.
-    void Print(const QString &text);
+    void printLine(const QString &text);
 
     void setDrawWidth(int16_t pixels) { m_drawWidth = pixels; }
     void setDrawStyle(DrawStyle style) { m_drawStyle = style; }
@@ -73,12 +77,12 @@ public:
 
     // A straight line, or the outline of a box with these opposite corners,
     // always black, with the current pen.
-    void Line(float x1, float y1, float x2, float y2, LineKind kind = LineKind::Line);
+    void drawLine(float x1, float y1, float x2, float y2, LineKind kind = LineKind::Line);
 
-    virtual void NewPage() = 0;
-    virtual void EndDoc() = 0;
+    virtual void newPage() = 0;
+    virtual void endDocument() = 0;
     // Discards the job: nothing of it is printed or written.
-    virtual void Abort() = 0;
+    virtual void abort() = 0;
 
     virtual void setCopies(int16_t copies) = 0;
     virtual void setOrientation(int16_t orientation) = 0;  // 1 portrait, 2 landscape

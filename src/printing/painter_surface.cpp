@@ -70,7 +70,7 @@ PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer) : m_printer(st
 PainterSurface::~PainterSurface()
 {
     if (!m_finished)
-        Abort();
+        abort();
 }
 
 void PainterSurface::begin()
@@ -134,14 +134,14 @@ void PainterSurface::paintLine(float x1, float y1, float x2, float y2, LineKind 
         m_painter.drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
 }
 
-void PainterSurface::NewPage()
+void PainterSurface::newPage()
 {
     begin();
     if (!m_printer->newPage())
         throw PrintFailure(QStringLiteral("the printer %1 could not start a new page").arg(deviceName()));
 }
 
-void PainterSurface::EndDoc()
+void PainterSurface::endDocument()
 {
     begin();
     m_finished = true;
@@ -158,7 +158,7 @@ void PainterSurface::EndDoc()
     }
 }
 
-void PainterSurface::Abort()
+void PainterSurface::abort()
 {
     m_finished = true;
     if (m_painter.isActive()) {

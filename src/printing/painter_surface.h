@@ -19,9 +19,9 @@ public:
     explicit PainterSurface(std::unique_ptr<QPrinter> printer);
     ~PainterSurface() override;
 
-    void NewPage() override;
-    void EndDoc() override;
-    void Abort() override;
+    void newPage() override;
+    void endDocument() override;
+    void abort() override;
     void setCopies(int16_t copies) override;
     void setOrientation(int16_t orientation) override;
     QString deviceName() const override;

@@ -10,21 +10,21 @@ RecordingSurface::RecordingSurface()
     resolveFamily = [](const QString &name) { return QFontInfo(QFont(name)).family(); };
 }
 
-void RecordingSurface::NewPage()
+void RecordingSurface::newPage()
 {
     RecordedOp op;
     op.kind = RecordedOp::NewPage;
     ops.append(op);
 }
 
-void RecordingSurface::EndDoc()
+void RecordingSurface::endDocument()
 {
     RecordedOp op;
     op.kind = RecordedOp::EndDoc;
     ops.append(op);
 }
 
-void RecordingSurface::Abort()
+void RecordingSurface::abort()
 {
     RecordedOp op;
     op.kind = RecordedOp::Abort;

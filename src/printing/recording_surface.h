@@ -38,9 +38,9 @@ public:
     // Throws PrintFailure at the n-th text or stroke (counted from 1); 0 never.
     int failAtDrawing = 0;
 
-    void NewPage() override;
-    void EndDoc() override;
-    void Abort() override;
+    void newPage() override;
+    void endDocument() override;
+    void abort() override;
     void setCopies(int16_t value) override { copies = value; }
     void setOrientation(int16_t value) override { orientation = value; }
     QString deviceName() const override { return QStringLiteral("recording"); }

@@ -1,9 +1,11 @@
 #include "shell/about_window.h"
 
-#include "shell/icons.h"
+#include "window_parts/icons.h"
 #include "ui_about_window.h"
 
 namespace shell {
+
+using namespace window_parts;
 
 QString versionText()
 {
@@ -17,7 +19,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique
     setFixedSize(size());
     ui->Logo->setPixmap(icon(Picture::App).pixmap(ui->Logo->size(), devicePixelRatioF()));
     ui->VersionLabel->setText(versionText());
-    connect(ui->Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 AboutWindow::~AboutWindow() = default;

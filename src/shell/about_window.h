@@ -10,7 +10,7 @@ class AboutForm;
 
 namespace shell {
 
-// The about window "copy": modal over the main window; OK, Esc or the
+// The about window "aboutWindow": modal over the main window; OK, Esc or the
 // title-bar button close it.
 class AboutWindow : public QDialog
 {

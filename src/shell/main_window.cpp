@@ -3,9 +3,9 @@
 #include "platform/text_encoding.h"
 #include "shell/about_window.h"
 #include "shell/answer_option_rule.h"
-#include "shell/folder_browser.h"
-#include "shell/icons.h"
-#include "shell/shell_services.h"
+#include "window_parts/folder_browser.h"
+#include "window_parts/icons.h"
+#include "window_parts/window_services.h"
 #include "ui_main_window.h"
 #include "wordlist/loading.h"
 #include "wordlist/paths.h"
@@ -21,9 +21,12 @@
 
 namespace shell {
 
-using namespace printing;
+using namespace window_parts;
 
-MainWindow::MainWindow(ShellServices &services, QWidget *parent)
+using namespace printing;
+using namespace job;
+
+MainWindow::MainWindow(WindowServices &services, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindowForm>()), m_services(services)
 {
     ui->setupUi(this);
@@ -31,20 +34,21 @@ MainWindow::MainWindow(ShellServices &services, QWidget *parent)
     setWindowIcon(icon(Picture::App));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowMaximizeButtonHint);
 
-    ui->Command2->setIcon(icon(Picture::Shuffle));
-    ui->insatsu1->setIcon(icon(Picture::Print));
-    ui->Command4->setIcon(icon(Picture::Font));
-    ui->Command3->setIcon(icon(Picture::Edit));
-    ui->Button1->setIcon(icon(Picture::Shuffle));
-    ui->Button2->setIcon(icon(Picture::Print));
-    ui->Button3->setIcon(icon(Picture::Font));
-    ui->Button4->setIcon(icon(Picture::Edit));
-    ui->Button6->setIcon(icon(Picture::Exit));
-    ui->Button7->setIcon(icon(Picture::Help));
+    ui->reorderButton->setIcon(icon(Picture::Shuffle));
+    ui->printButton->setIcon(icon(Picture::Print));
+    ui->fontButton->setIcon(icon(Picture::Font));
+    ui->editButton->setIcon(icon(Picture::Edit));
+    ui->reorderTool->setIcon(icon(Picture::Shuffle));
+    ui->printTool->setIcon(icon(Picture::Print));
+    ui->fontTool->setIcon(icon(Picture::Font));
+    ui->editTool->setIcon(icon(Picture::Edit));
+    ui->exitTool->setIcon(icon(Picture::Exit));
+    ui->helpTool->setIcon(icon(Picture::Help));
 
+    const char *panelNames[4] = {"pathPanel", "printerPanel", "datePanel", "timePanel"};
     for (int i = 0; i < 4; ++i) {
         m_panels[i] = new QLabel(this);
-        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        m_panels[i]->setObjectName(QLatin1String(panelNames[i]));
         m_panels[i]->setFrameShape(QFrame::Panel);
         m_panels[i]->setFrameShadow(QFrame::Sunken);
         m_panels[i]->setContentsMargins(4, 0, 4, 0);
@@ -56,32 +60,32 @@ MainWindow::MainWindow(ShellServices &services, QWidget *parent)
     statusBar()->addPermanentWidget(m_panels[3]);
     m_panels[0]->setTextFormat(Qt::PlainText);
 
-    QFont previewFont = ui->Text2->font();
+    QFont previewFont = ui->previewText->font();
     previewFont.setPointSizeF(9.75);
-    ui->Text2->setFont(previewFont);
+    ui->previewText->setFont(previewFont);
 
-    m_browser = new FolderBrowser(ui->Drive1, ui->Dir1, ui->File1, this);
+    m_browser = new FolderBrowser(ui->driveList, ui->folderTree, ui->fileList, this);
     connect(m_browser, &FolderBrowser::fileChosen, this, &MainWindow::loadFile);
 
-    connect(ui->Option5, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::Staves, on); });
-    connect(ui->Option6, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::SingleLine, on); });
+    connect(ui->staffSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::Staves, on); });
+    connect(ui->lineSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::SingleLine, on); });
 
-    connect(ui->Command2, &QToolButton::clicked, this, &MainWindow::reorder);
-    connect(ui->narabeme, &QAction::triggered, this, &MainWindow::reorder);
-    connect(ui->Button1, &QAction::triggered, this, &MainWindow::reorder);
-    connect(ui->insatsu1, &QToolButton::clicked, this, &MainWindow::print);
-    connect(ui->Button2, &QAction::triggered, this, &MainWindow::print);
-    connect(ui->Command4, &QToolButton::clicked, this, &MainWindow::chooseFont);
-    connect(ui->fontme, &QAction::triggered, this, &MainWindow::chooseFont);
-    connect(ui->Button3, &QAction::triggered, this, &MainWindow::chooseFont);
-    connect(ui->Command3, &QToolButton::clicked, this, &MainWindow::editorRequested);
-    connect(ui->hensyuume, &QAction::triggered, this, &MainWindow::editorRequested);
-    connect(ui->Button4, &QAction::triggered, this, &MainWindow::editorRequested);
-    connect(ui->endme, &QAction::triggered, this, &MainWindow::askExit);
-    connect(ui->Button6, &QAction::triggered, this, &MainWindow::askExit);
-    connect(ui->helpme, &QAction::triggered, this, &MainWindow::showHelp);
-    connect(ui->Button7, &QAction::triggered, this, &MainWindow::showHelp);
-    connect(ui->verme, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(ui->reorderButton, &QToolButton::clicked, this, &MainWindow::reorder);
+    connect(ui->reorderAction, &QAction::triggered, this, &MainWindow::reorder);
+    connect(ui->reorderTool, &QAction::triggered, this, &MainWindow::reorder);
+    connect(ui->printButton, &QToolButton::clicked, this, &MainWindow::print);
+    connect(ui->printTool, &QAction::triggered, this, &MainWindow::print);
+    connect(ui->fontButton, &QToolButton::clicked, this, &MainWindow::chooseFont);
+    connect(ui->fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
+    connect(ui->fontTool, &QAction::triggered, this, &MainWindow::chooseFont);
+    connect(ui->editButton, &QToolButton::clicked, this, &MainWindow::editorRequested);
+    connect(ui->editAction, &QAction::triggered, this, &MainWindow::editorRequested);
+    connect(ui->editTool, &QAction::triggered, this, &MainWindow::editorRequested);
+    connect(ui->exitAction, &QAction::triggered, this, &MainWindow::askExit);
+    connect(ui->exitTool, &QAction::triggered, this, &MainWindow::askExit);
+    connect(ui->helpAction, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(ui->helpTool, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(ui->aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);
@@ -102,45 +106,45 @@ MainWindow::~MainWindow() = default;
 
 Sheet MainWindow::sheet() const
 {
-    return ui->Option6->isChecked() ? Sheet::SingleLine : Sheet::Staves;
+    return ui->lineSheetOption->isChecked() ? Sheet::SingleLine : Sheet::Staves;
 }
 
 AnswerPlacement MainWindow::answers() const
 {
-    if (ui->Option4->isChecked())
+    if (ui->answersBelowOption->isChecked())
         return AnswerPlacement::Bottom;
-    if (ui->Option7->isChecked())
+    if (ui->answersRightOption->isChecked())
         return AnswerPlacement::Right;
-    if (ui->Option2->isChecked())
+    if (ui->answerPageOption->isChecked())
         return AnswerPlacement::AnswerPage;
-    if (ui->Option3->isChecked())
+    if (ui->practicePrintOption->isChecked())
         return AnswerPlacement::PracticePrint;
     return AnswerPlacement::None;
 }
 
 bool MainWindow::practiceSheet() const
 {
-    return ui->Check1->isChecked();
+    return ui->practiceSheetCheck->isChecked();
 }
 
 NameLabel MainWindow::nameLabel() const
 {
-    if (ui->Option8->isChecked())
+    if (ui->nameOption->isChecked())
         return NameLabel::Name;
-    if (ui->Option9->isChecked())
+    if (ui->namaeOption->isChecked())
         return NameLabel::Namae;
     return NameLabel::Unset;
 }
 
 Paper MainWindow::paper() const
 {
-    if (ui->Option10->isChecked())
+    if (ui->a4Option->isChecked())
         return Paper::A4;
-    if (ui->Option11->isChecked())
+    if (ui->a5Option->isChecked())
         return Paper::A5;
-    if (ui->Option12->isChecked())
+    if (ui->b5Option->isChecked())
         return Paper::B5;
-    if (ui->Option13->isChecked())
+    if (ui->b6Option->isChecked())
         return Paper::B6;
     return Paper::A4;
 }
@@ -165,9 +169,9 @@ void MainWindow::sheetClicked(Sheet sheet, bool selected)
     if (!selected)
         return;
     const AnswerOffer offer = answerOfferFor(sheet);
-    ui->Option4->setEnabled(offer.bottom);
-    ui->Option7->setEnabled(offer.right);
-    ui->Option1->setChecked(true);
+    ui->answersBelowOption->setEnabled(offer.bottom);
+    ui->answersRightOption->setEnabled(offer.right);
+    ui->noAnswersOption->setChecked(true);
 }
 
 void MainWindow::loadFile(const QString &fileName)
@@ -175,7 +179,7 @@ void MainWindow::loadFile(const QString &fileName)
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Main);
     m_panels[0]->setText(result.sourcePath);
     if (result.read) {
-        ui->Text2->setPlainText(platform::decodeForTextBox(result.text));
+        ui->previewText->setPlainText(platform::decodeForTextBox(result.text));
         m_loadedFile = fileName;
     }
     if (!result.ok) {
@@ -190,7 +194,7 @@ void MainWindow::reorder()
     const wordlist::ReorderResult result = wordlist::reorderWordList(folder(), m_browser->selectedFileName(),
                                                                      wordlist::WorkingCopy::Main, m_services.random());
     if (result.ok) {
-        ui->Text2->setPlainText(platform::decodeForTextBox(result.text));
+        ui->previewText->setPlainText(platform::decodeForTextBox(result.text));
         return;
     }
     m_panels[0]->setText(QStringLiteral("*.DAT"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/print_command.h"
+#include "job/print_command.h"
 #include "printing/print_options.h"
 
 #include <QMainWindow>
@@ -14,23 +14,28 @@ namespace Ui {
 class MainWindowForm;
 }
 
+namespace window_parts {
+class FolderBrowser;
+class WindowServices;
+}  // namespace window_parts
+
 namespace shell {
 
-class FolderBrowser;
-class ShellServices;
+using window_parts::FolderBrowser;
+using window_parts::WindowServices;
 
 inline const QString kHelpFileName = QStringLiteral("mirovela.chm");
 inline const QString kExitQuestion = QStringLiteral("終了しますか？\n");
 inline const QString kExitCaption = QStringLiteral("終了");
 
-// The main window "mimain": picks and previews a word list, holds the print
+// The main window: picks and previews a word list, holds the print
 // options in its controls and runs the commands. Every new window starts
 // from the defaults.
 class MainWindow : public QMainWindow, public printing::PrintOptions
 {
     Q_OBJECT
 public:
-    explicit MainWindow(ShellServices &services, QWidget *parent = nullptr);
+    explicit MainWindow(WindowServices &services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The print options, read from the controls at the moment asked.
@@ -54,7 +59,7 @@ public:
     void showHelp();
     void showAbout();
 
-    printing::PrintCommand &printCommand() { return m_print; }
+    job::PrintCommand &printCommand() { return m_print; }
 
 Q_SIGNALS:
     void editorRequested();
@@ -70,9 +75,9 @@ private:
     QString suggestedPdfPath() const;
 
     std::unique_ptr<Ui::MainWindowForm> ui;
-    ShellServices &m_services;
+    WindowServices &m_services;
     FolderBrowser *m_browser;
-    printing::PrintCommand m_print;
+    job::PrintCommand m_print;
     QLabel *m_panels[4];
     QTimer *m_clock;
     QString m_helpFile;

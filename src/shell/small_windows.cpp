@@ -1,7 +1,7 @@
 #include "shell/small_windows.h"
 
 #include "shell/about_window.h"
-#include "shell/icons.h"
+#include "window_parts/icons.h"
 #include "ui_splash_window.h"
 
 #include <QGuiApplication>
@@ -10,6 +10,8 @@
 #include <QScreen>
 
 namespace shell {
+
+using namespace window_parts;
 
 void centerOnScreen(QWidget *window)
 {
@@ -34,7 +36,7 @@ SplashWindow::~SplashWindow() = default;
 
 WaitWindow::WaitWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("matsu"));
+    setObjectName(QStringLiteral("waitWindow"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(177, 41);  // 2655 x 615 twips

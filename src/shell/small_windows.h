@@ -12,7 +12,7 @@ class SplashForm;
 
 namespace shell {
 
-// The splash window "opening": no border, centred, not in the taskbar.
+// The splash window "splashWindow": no border, centred, not in the taskbar.
 class SplashWindow : public QWidget
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ private:
 
 inline const QString kWaitText = QStringLiteral("しばらくお待ち下さい...");
 
-// The wait window "matsu", shown on the way back from the editor.
+// The wait window, shown on the way back from the editor.
 class WaitWindow : public QWidget
 {
     Q_OBJECT

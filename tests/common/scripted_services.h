@@ -3,12 +3,12 @@
 #include "common/scripted_ports.h"
 #include "printing/painter_surface.h"
 #include "printing/recording_surface.h"
-#include "shell/shell_services.h"
+#include "window_parts/window_services.h"
 
 // The desktop as a test scripts it: message boxes answered from a queue, a
 // print dialog that writes a PDF (or cancels), a font dialog with a set
 // answer, and a help viewer that only notes what it was asked.
-class ScriptedServices : public shell::ShellServices
+class ScriptedServices : public window_parts::WindowServices
 {
 public:
     ScriptedMessages scriptedMessages;
@@ -23,10 +23,10 @@ public:
 
     platform::MessagePort &messages() override { return scriptedMessages; }
 
-    std::unique_ptr<printing::PrintTarget> printTarget(QWidget *, const QString &suggested) override
+    std::unique_ptr<job::PrintTarget> printTarget(QWidget *, const QString &suggested) override
     {
         suggestedPdf = suggested;
-        struct Target : printing::PrintTarget
+        struct Target : job::PrintTarget
         {
             ScriptedServices &s;
             explicit Target(ScriptedServices &services) : s(services) {}
@@ -42,9 +42,9 @@ public:
         return std::make_unique<Target>(*this);
     }
 
-    std::unique_ptr<printing::FontDialogPort> fontDialog(QWidget *) override
+    std::unique_ptr<job::FontDialogPort> fontDialog(QWidget *) override
     {
-        struct Dialog : printing::FontDialogPort
+        struct Dialog : job::FontDialogPort
         {
             ScriptedServices &s;
             explicit Dialog(ScriptedServices &services) : s(services) {}

@@ -43,13 +43,13 @@ private:
     }
     static void setName(EditorWindow &w, const QString &name)
     {
-        auto *box = w.findChild<QLineEdit *>("Text1");
+        auto *box = w.findChild<QLineEdit *>("fileNameBox");
         box->clear();
         typeText(box, name);
     }
     static void clickFile(EditorWindow &w, const QString &name)
     {
-        clickListEntry(w.findChild<QListView *>("File1"), name);
+        clickListEntry(w.findChild<QListView *>("fileList"), name);
     }
     static void pressButton(EditorWindow &w, const char *name)
     {
@@ -71,8 +71,8 @@ void TestEditorWindow::opensEmpty()
     QCOMPARE(w.fileNameBox(), QString());
     QCOMPARE(w.editText(), QString());
     QCOMPARE(w.folder(), QDir::currentPath());
-    QCOMPARE(w.findChild<QAbstractButton *>("Command2")->text(), QString("戻る(&X)"));
-    QCOMPARE(w.findChild<QAbstractButton *>("sakujyo")->toolTip(), QString("上のファイル名のデータを削除します。"));
+    QCOMPARE(w.findChild<QAbstractButton *>("backButton")->text(), QString("戻る(&X)"));
+    QCOMPARE(w.findChild<QAbstractButton *>("deleteButton")->toolTip(), QString("上のファイル名のデータを削除します。"));
 }
 
 void TestEditorWindow::loadFillsBothBoxes()
@@ -99,9 +99,9 @@ void TestEditorWindow::reorderReplacesUnsavedText()
     w.setFolder(dir.path());
     clickFile(w, "unit.txt");
     QCOMPARE(w.fileNameBox(), QString("unit.txt"));
-    typeText(w.findChild<QPlainTextEdit *>("Text2"), "書きかけ");
+    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), "書きかけ");
     setName(w, "other.txt");
-    pressButton(w, "Command1");
+    pressButton(w, "reorderButton");
     QVERIFY(services.scriptedMessages.shown.isEmpty());
     QCOMPARE(w.fileNameBox(), QString("unit.txt"));
     QVERIFY(!w.editText().contains("書きかけ"));
@@ -140,10 +140,10 @@ void TestEditorWindow::typedJapaneseIsSavedAsShiftJis()
     EditorWindow w(services);
     w.show();
     w.setFolder(dir.path());
-    typeText(w.findChild<QPlainTextEdit *>("Text2"), QString::fromUtf8("りんご〜"));
+    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), QString::fromUtf8("りんご〜"));
     setName(w, "新しい.txt");
     services.scriptedMessages.nextAnswers = {true};
-    pressButton(w, "Command3");
+    pressButton(w, "saveButton");
     QCOMPARE(w.result(), int(EditorWindow::Restart));
     QCOMPARE(readBytes(dir.filePath("新しい.txt")), QByteArray("\x82\xe8\x82\xf1\x82\xb2\x81\x60\r\n"));
 }
@@ -156,7 +156,7 @@ void TestEditorWindow::answeringNoChangesNothing()
     EditorWindow w(services);
     w.setFolder(dir.path());
     w.loadFile("keep.txt");
-    typeText(w.findChild<QPlainTextEdit *>("Text2"), "changed");
+    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), "changed");
     services.scriptedMessages.nextAnswers = {false, false};
     w.save();
     w.remove();
@@ -188,7 +188,7 @@ void TestEditorWindow::saveFailures()
     EditorWindow w(services);
     w.setFolder(dir.path());
     setName(w, name);
-    typeText(w.findChild<QPlainTextEdit *>("Text2"), text);
+    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), text);
     services.scriptedMessages.nextAnswers = {true};
     w.save();
     QCOMPARE(services.scriptedMessages.shown.size(), 2);

@@ -1,6 +1,8 @@
 // Each page kind against its design tables, on B5 and on scaled papers.
 #include "common/recording_job.h"
-#include "layouts/layouts.h"
+#include "layouts/four_line_sheet.h"
+#include "layouts/one_line_sheet.h"
+#include "layouts/practice_pages.h"
 #include "printing/print_options.h"
 
 #include <QtTest>
@@ -199,27 +201,27 @@ void TestLayouts::pageKinds()
     QList<Expected> expected;
     switch (kind) {
     case 0:
-        surface = run({Module4::Sheet1Text, Module4::Sheet1Ruling}, options);
+        surface = run({layouts::four_line_sheet::text, layouts::four_line_sheet::ruling}, options);
         expected = sheet1(labelText);
         break;
     case 1:
-        surface = run({Module4::Sheet1BottomText, Module4::Sheet1BottomRuling}, options);
+        surface = run({layouts::four_line_sheet::textWithAnswersBelow, layouts::four_line_sheet::rulingWithAnswersBelow}, options);
         expected = sheet1Bottom(labelText);
         break;
     case 2:
-        surface = run({Module2::Sheet2Text, Module2::Sheet2Ruling}, options);
+        surface = run({layouts::one_line_sheet::text, layouts::one_line_sheet::ruling}, options);
         expected = sheet2(labelText);
         break;
     case 3:
-        surface = run({Module2::Sheet2RightText, Module2::Sheet2RightRuling}, options);
+        surface = run({layouts::one_line_sheet::textWithAnswersRight, layouts::one_line_sheet::rulingWithAnswersRight}, options);
         expected = sheet2Right(labelText);
         break;
     case 4:
-        surface = run({Module3::PracticeSheet}, options);
+        surface = run({layouts::practice_pages::blankStaves}, options);
         expected = practiceSheet();
         break;
     case 5:
-        surface = run({Module3::PracticeModelSheet}, options, 13);
+        surface = run({layouts::practice_pages::modelAnswers}, options, 13);
         expected = practicePrint(labelText);
         break;
     }
@@ -231,7 +233,7 @@ void TestLayouts::workedFigures()
     // Figures worked out by hand, to catch a factor applied twice or not at all.
     FixedPrintOptions options;
     options.paperValue = Paper::A5;
-    RecordingSurface a5 = run({Module4::Sheet1Text}, options);
+    RecordingSurface a5 = run({layouts::four_line_sheet::text}, options);
     const auto heading = a5.page(1).first();
     QVERIFY(qFuzzyCompare(heading.x1, 14.76f) && qFuzzyCompare(heading.y1, 13.94f) && qFuzzyCompare(heading.size, 14.76f));
     const auto question10 = a5.page(1).last();
@@ -239,13 +241,13 @@ void TestLayouts::workedFigures()
     QVERIFY(qFuzzyCompare(question10.size, 11.48f));
 
     options.paperValue = Paper::A4;
-    RecordingSurface a4 = run({Module3::PracticeSheet}, options);
+    RecordingSurface a4 = run({layouts::practice_pages::blankStaves}, options);
     QVERIFY(qFuzzyCompare(a4.page(1).first().x1, 17.55f) && qFuzzyCompare(a4.page(1).first().x2, 187.2f));
     QVERIFY(qFuzzyCompare(a4.page(1).first().y1, 30.42f));
     QVERIFY(qFuzzyCompare(a4.page(1).last().y1, 266.76f));
 
     options.paperValue = Paper::B6;
-    RecordingSurface b6 = run({Module3::PracticeModelSheet}, options, 13);
+    RecordingSurface b6 = run({layouts::practice_pages::modelAnswers}, options, 13);
     const auto firstBox = b6.page(1).at(17);
     QCOMPARE(firstBox.kind, RecordedOp::Box);
     QVERIFY(qFuzzyCompare(firstBox.x1, 49.f) && qFuzzyCompare(firstBox.y1, 31.5f));
@@ -262,11 +264,11 @@ void TestLayouts::routinesReadTheirLinesOnly()
         int skip;
         int reads;
     };
-    const Case cases[] = {{Module4::Sheet1Text, 0, 13},       {Module4::Sheet1Ruling, 0, 0},
-                          {Module4::Sheet1BottomText, 0, 23}, {Module4::Sheet1BottomRuling, 0, 0},
-                          {Module2::Sheet2Text, 0, 13},       {Module2::Sheet2Ruling, 0, 0},
-                          {Module2::Sheet2RightText, 0, 23},  {Module2::Sheet2RightRuling, 0, 0},
-                          {Module3::PracticeSheet, 13, 0},    {Module3::PracticeModelSheet, 13, 10}};
+    const Case cases[] = {{layouts::four_line_sheet::text, 0, 13},       {layouts::four_line_sheet::ruling, 0, 0},
+                          {layouts::four_line_sheet::textWithAnswersBelow, 0, 23}, {layouts::four_line_sheet::rulingWithAnswersBelow, 0, 0},
+                          {layouts::one_line_sheet::text, 0, 13},       {layouts::one_line_sheet::ruling, 0, 0},
+                          {layouts::one_line_sheet::textWithAnswersRight, 0, 23},  {layouts::one_line_sheet::rulingWithAnswersRight, 0, 0},
+                          {layouts::practice_pages::blankStaves, 13, 0},    {layouts::practice_pages::modelAnswers, 13, 10}};
     for (const Case &c : cases) {
         RecordingSurface surface;
         JobInput input(testfiles::joinLines(testfiles::taggedLines(30), "\r\n"), "vela.da1");

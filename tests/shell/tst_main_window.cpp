@@ -3,7 +3,7 @@
 #include "common/test_files.h"
 #include "printing/fonts.h"
 #include "shell/main_window.h"
-#include "shell/qt_japanese.h"
+#include "window_parts/qt_japanese.h"
 #include "wordlist/reordering.h"
 
 #include <QAbstractButton>
@@ -78,24 +78,24 @@ void TestMainWindow::controlsStartAtTheirDefaults_data()
     auto row = [](const char *name, const char *caption, const char *tip, bool checked, bool enabled = true) {
         QTest::newRow(name) << name << QString::fromUtf8(caption) << QString::fromUtf8(tip) << checked << enabled;
     };
-    row("Option5", "用紙１/実線・点線(&1)", "用紙１（実線と点線の４本線）を選択します。", true);
-    row("Option6", "用紙２/実線(&2)", "用紙２（実線１本線）を選択します。", false);
-    row("Check1", "練習用紙も印刷(&L)", "「練習用紙」も印刷します。", false);
-    row("Option1", "印刷しない(&N)", "解答は印刷しません。", true);
-    row("Option4", "下部に印刷する(&S)", "用紙下部に解答を印刷します。", false);
-    row("Option7", "右側に印刷する(&M)", "用紙右部に解答を印刷します。", false, false);
-    row("Option2", "印刷する(&Y)", "別紙に解答を印刷します。", false);
-    row("Option3", "練習ﾌﾟﾘﾝﾄとして(&B)", "別紙に「練習プリント」として解答を印刷します。", false);
-    row("Option8", "Name/英単語用(&E)", "", true);
-    row("Option9", "Namae/ﾛｰﾏ字用(&R)", "", false);
-    row("Option10", "A4(&4)", "", true);
-    row("Option11", "A5(&5)", "", false);
-    row("Option12", "B5(&6)", "", false);
-    row("Option13", "B6(&7)", "", false);
-    row("Command2", "並べ替え(&K)", "データをランダムに並べ替えます。", false);
-    row("insatsu1", "印刷(&P)", "用紙に印刷します。", false);
-    row("Command4", "ﾌｫﾝﾄ(&A)", "印刷フォントを選択できます。", false);
-    row("Command3", "ﾃﾞｰﾀ編集(&D)", "データを編集します。", false);
+    row("staffSheetOption", "用紙１/実線・点線(&1)", "用紙１（実線と点線の４本線）を選択します。", true);
+    row("lineSheetOption", "用紙２/実線(&2)", "用紙２（実線１本線）を選択します。", false);
+    row("practiceSheetCheck", "練習用紙も印刷(&L)", "「練習用紙」も印刷します。", false);
+    row("noAnswersOption", "印刷しない(&N)", "解答は印刷しません。", true);
+    row("answersBelowOption", "下部に印刷する(&S)", "用紙下部に解答を印刷します。", false);
+    row("answersRightOption", "右側に印刷する(&M)", "用紙右部に解答を印刷します。", false, false);
+    row("answerPageOption", "印刷する(&Y)", "別紙に解答を印刷します。", false);
+    row("practicePrintOption", "練習ﾌﾟﾘﾝﾄとして(&B)", "別紙に「練習プリント」として解答を印刷します。", false);
+    row("nameOption", "Name/英単語用(&E)", "", true);
+    row("namaeOption", "Namae/ﾛｰﾏ字用(&R)", "", false);
+    row("a4Option", "A4(&4)", "", true);
+    row("a5Option", "A5(&5)", "", false);
+    row("b5Option", "B5(&6)", "", false);
+    row("b6Option", "B6(&7)", "", false);
+    row("reorderButton", "並べ替え(&K)", "データをランダムに並べ替えます。", false);
+    row("printButton", "印刷(&P)", "用紙に印刷します。", false);
+    row("fontButton", "ﾌｫﾝﾄ(&A)", "印刷フォントを選択できます。", false);
+    row("editButton", "ﾃﾞｰﾀ編集(&D)", "データを編集します。", false);
 }
 
 void TestMainWindow::controlsStartAtTheirDefaults()
@@ -120,9 +120,9 @@ void TestMainWindow::windowStartsEmpty()
     ScriptedServices services;
     MainWindow w(services);
     QCOMPARE(w.windowTitle(), QString("ミロベラ　Miro-VELA"));
-    QCOMPARE(find<QPlainTextEdit>(w, "Text2")->toPlainText(), QString());
-    QVERIFY(find<QPlainTextEdit>(w, "Text2")->isReadOnly());
-    QCOMPARE(find<QPlainTextEdit>(w, "Text2")->toolTip(), QString("印刷されるデータです。"));
+    QCOMPARE(find<QPlainTextEdit>(w, "previewText")->toPlainText(), QString());
+    QVERIFY(find<QPlainTextEdit>(w, "previewText")->isReadOnly());
+    QCOMPARE(find<QPlainTextEdit>(w, "previewText")->toolTip(), QString("印刷されるデータです。"));
     QCOMPARE(w.statusPanel(1), QString());
     QCOMPARE(w.folder(), QDir::currentPath());
     QCOMPARE(w.helpFileName(), QString("mirovela.chm"));
@@ -156,24 +156,24 @@ void TestMainWindow::answerOptionRule()
     ScriptedServices services;
     MainWindow w(services);
     w.show();
-    click(w, "Option4");
+    click(w, "answersBelowOption");
     QCOMPARE(w.answers(), printing::AnswerPlacement::Bottom);
-    click(w, "Option6");
+    click(w, "lineSheetOption");
     QCOMPARE(w.sheet(), printing::Sheet::SingleLine);
     QCOMPARE(w.answers(), printing::AnswerPlacement::None);
-    QVERIFY(!find<QRadioButton>(w, "Option4")->isEnabled());
-    QVERIFY(find<QRadioButton>(w, "Option7")->isEnabled());
-    click(w, "Option7");
+    QVERIFY(!find<QRadioButton>(w, "answersBelowOption")->isEnabled());
+    QVERIFY(find<QRadioButton>(w, "answersRightOption")->isEnabled());
+    click(w, "answersRightOption");
     QCOMPARE(w.answers(), printing::AnswerPlacement::Right);
-    click(w, "Option6");  // a click on the selected sheet resets the answers too
+    click(w, "lineSheetOption");  // a click on the selected sheet resets the answers too
     QCOMPARE(w.answers(), printing::AnswerPlacement::None);
-    click(w, "Option2");
-    click(w, "Option5");
+    click(w, "answerPageOption");
+    click(w, "staffSheetOption");
     QCOMPARE(w.answers(), printing::AnswerPlacement::None);
-    QVERIFY(find<QRadioButton>(w, "Option4")->isEnabled());
-    QVERIFY(!find<QRadioButton>(w, "Option7")->isEnabled());
+    QVERIFY(find<QRadioButton>(w, "answersBelowOption")->isEnabled());
+    QVERIFY(!find<QRadioButton>(w, "answersRightOption")->isEnabled());
     // The other options are never disabled.
-    for (const char *name : {"Option1", "Option2", "Option3", "Check1", "Option8", "Option9", "Option10", "Option13"})
+    for (const char *name : {"noAnswersOption", "answerPageOption", "practicePrintOption", "practiceSheetCheck", "nameOption", "namaeOption", "a4Option", "b6Option"})
         QVERIFY2(find<QAbstractButton>(w, name)->isEnabled(), name);
 }
 
@@ -185,7 +185,7 @@ void TestMainWindow::toolbarAndMenusRunTheButtonsCommands()
     w.setFolder(dir.path());
     QSignalSpy editor(&w, &MainWindow::editorRequested);
     QSignalSpy exit(&w, &MainWindow::exitConfirmed);
-    auto *toolbar = find<QToolBar>(w, "Toolbar1");
+    auto *toolbar = find<QToolBar>(w, "toolBar");
     const QList<QAction *> buttons = toolbar->actions();
     QCOMPARE(buttons.size(), 7);
     const QStringList tips{"[ﾌｧｲﾙ]-[並べ替え]", "[ﾌｧｲﾙ]-[印刷]", "[ﾌｧｲﾙ]-[ﾌｫﾝﾄ]", "[編集]-[ﾃﾞｰﾀ編集]", "",
@@ -202,41 +202,41 @@ void TestMainWindow::toolbarAndMenusRunTheButtonsCommands()
     auto button = [&](const char *name) -> Trigger { return [this, &w, name] { click(w, name); }; };
     auto tool = [&](int i) -> Trigger { return [&buttons, i] { buttons.at(i)->trigger(); }; };
 
-    for (const auto &reorder : Triggers{button("Command2"), action("narabeme"), tool(0)}) {
+    for (const auto &reorder : Triggers{button("reorderButton"), action("reorderAction"), tool(0)}) {
         services.scriptedMessages.shown.clear();
         reorder();
         QCOMPARE(services.scriptedMessages.shown.size(), 1);
         QCOMPARE(services.scriptedMessages.shown.first().text, wordlist::kReorderFailureMessage);
         QCOMPARE(w.statusPanel(1), QString("*.DAT"));
     }
-    for (const auto &print : Triggers{button("insatsu1"), tool(1)}) {
+    for (const auto &print : Triggers{button("printButton"), tool(1)}) {
         const int before = services.printDialogs;
         services.scriptedMessages.shown.clear();
         print();  // the scripted dialog cancels
         QCOMPARE(services.printDialogs, before + 1);
-        QCOMPARE(services.scriptedMessages.shown.first().text, printing::kPrintFailureMessage);
+        QCOMPARE(services.scriptedMessages.shown.first().text, job::kPrintFailureMessage);
     }
-    for (const auto &font : Triggers{button("Command4"), action("fontme"), tool(2)}) {
+    for (const auto &font : Triggers{button("fontButton"), action("fontAction"), tool(2)}) {
         const int before = services.fontDialogs;
         font();
         QCOMPARE(services.fontDialogs, before + 1);
     }
-    for (const auto &edit : Triggers{button("Command3"), action("hensyuume"), tool(3)})
+    for (const auto &edit : Triggers{button("editButton"), action("editAction"), tool(3)})
         edit();
     QCOMPARE(editor.size(), 3);
-    for (const auto &quit : Triggers{action("endme"), tool(5)}) {
+    for (const auto &quit : Triggers{action("exitAction"), tool(5)}) {
         services.scriptedMessages.nextAnswers = {true};
         quit();
     }
     QCOMPARE(exit.size(), 2);
-    for (const auto &help : Triggers{action("helpme"), tool(6)})
+    for (const auto &help : Triggers{action("helpAction"), tool(6)})
         help();
     QCOMPARE(services.helpShown, QStringList({"mirovela.chm", "mirovela.chm"}));
 }
 
 void TestMainWindow::clickFile(MainWindow &w, const QString &name)
 {
-    clickListEntry(find<QListView>(w, "File1"), name);
+    clickListEntry(find<QListView>(w, "fileList"), name);
 }
 
 void TestMainWindow::loadThroughTheFileList()
@@ -253,16 +253,16 @@ void TestMainWindow::loadThroughTheFileList()
     w.setFolder(dir.path());
     clickFile(w, "unit1.DAT");  // the pattern ignores letter case
     QCOMPARE(w.statusPanel(1), dir.filePath("unit1.DAT"));
-    QCOMPARE(find<QPlainTextEdit>(w, "Text2")->toPlainText(), QString::fromLatin1(joinLines(taggedLines(23), "\n")));
+    QCOMPARE(find<QPlainTextEdit>(w, "previewText")->toPlainText(), QString::fromLatin1(joinLines(taggedLines(23), "\n")));
     QCOMPARE(readBytes(dir.filePath("vela.da1")), list + "\r\n");
     QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
     // Only word lists are listed.
-    auto *files = find<QListView>(w, "File1");
+    auto *files = find<QListView>(w, "fileList");
     QCOMPARE(files->model()->rowCount(files->rootIndex()), 2);
     // A keyboard selection loads as a click does.
     QTest::keyClick(files, Qt::Key_Down);
     QCOMPARE(w.statusPanel(1), dir.filePath("unit2.txt"));
-    QCOMPARE(find<QPlainTextEdit>(w, "Text2")->toPlainText(), QString("second\n"));
+    QCOMPARE(find<QPlainTextEdit>(w, "previewText")->toPlainText(), QString("second\n"));
     QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("second\r\n\r\n"));
 }
 
@@ -306,7 +306,7 @@ void TestMainWindow::reorderShowsTheNewOrder()
     clickFile(w, "unit1.dat");
     w.reorder();
     QVERIFY(services.scriptedMessages.shown.isEmpty());
-    const QString shown = find<QPlainTextEdit>(w, "Text2")->toPlainText();
+    const QString shown = find<QPlainTextEdit>(w, "previewText")->toPlainText();
     QCOMPARE(shown + "\n", QString::fromLatin1(readBytes(dir.filePath("vela.da1"))).replace("\r\n", "\n"));
     QCOMPARE(w.statusPanel(1), dir.filePath("unit1.dat"));
 }
@@ -321,11 +321,11 @@ void TestMainWindow::printFromTheWindowToPdf()
     w.show();
     w.setFolder(dir.path());
     clickFile(w, "animals.dat");
-    click(w, "Option6");
-    click(w, "Option7");
-    click(w, "Check1");
-    click(w, "Option9");
-    click(w, "Option12");
+    click(w, "lineSheetOption");
+    click(w, "answersRightOption");
+    click(w, "practiceSheetCheck");
+    click(w, "namaeOption");
+    click(w, "b5Option");
     w.print();
     QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(w.printCommand().lastFailure()));
     QCOMPARE(services.suggestedPdf, dir.filePath("animals.pdf"));
@@ -383,7 +383,7 @@ void TestMainWindow::aboutWindow()
         modal = about->isModal();
         QTest::keyClick(about, Qt::Key_Escape);
     });
-    w.findChild<QAction *>("verme")->trigger();  // returns when the window is closed
+    w.findChild<QAction *>("aboutAction")->trigger();  // returns when the window is closed
     QCOMPARE(title, QString("ﾊﾞｰｼﾞｮﾝ情報"));
     QVERIFY(modal);
 }
@@ -391,7 +391,7 @@ void TestMainWindow::aboutWindow()
 void TestMainWindow::qtSpeaksJapanese()
 {
     QTranslator translator;
-    QVERIFY(shell::installQtJapanese(translator));
+    QVERIFY(window_parts::installQtJapanese(translator));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("はい(&Y)"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QString("いいえ(&N)"));
     QCoreApplication::removeTranslator(&translator);

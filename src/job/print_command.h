@@ -9,14 +9,17 @@
 #include <memory>
 #include <optional>
 
-namespace printing {
+namespace job {
+
+using printing::FontChoice;
+using printing::JobInput;
+using printing::PageSurface;
+using printing::Paper;
+using printing::PrintOptions;
+using printing::SurfaceFont;
 
 inline const QString kPrintFailureMessage = QStringLiteral(
     "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。");
-
-// What the font dialog chose (it opens on the last choice): the same
-// settings a surface keeps. The name is empty until the user has chosen.
-using FontChoice = SurfaceFont;
 
 // The print dialog: it picks the printer (or PDF file) and returns the
 // surface to draw on, or no surface when the user cancels.
@@ -73,7 +76,4 @@ private:
     QString m_lastFailure;
 };
 
-// The separate answer page, drawn by the print command itself.
-void AnswerSheet(PageSurface &surface, JobInput &input, double factor);
-
-}  // namespace printing
+}  // namespace job

@@ -1,11 +1,11 @@
-#include "shell/shell_services.h"
+#include "window_parts/window_services.h"
 
 #include "platform/qt_message_port.h"
-#include "shell/dialog_ports.h"
+#include "window_parts/dialog_ports.h"
 
 #include <QPrinterInfo>
 
-namespace shell {
+namespace window_parts {
 
 struct DesktopServices::Private
 {
@@ -22,12 +22,12 @@ platform::MessagePort &DesktopServices::messages()
     return d->messages;
 }
 
-std::unique_ptr<printing::PrintTarget> DesktopServices::printTarget(QWidget *owner, const QString &suggestedPdf)
+std::unique_ptr<job::PrintTarget> DesktopServices::printTarget(QWidget *owner, const QString &suggestedPdf)
 {
     return std::make_unique<PrintDialogTarget>(owner, suggestedPdf);
 }
 
-std::unique_ptr<printing::FontDialogPort> DesktopServices::fontDialog(QWidget *owner)
+std::unique_ptr<job::FontDialogPort> DesktopServices::fontDialog(QWidget *owner)
 {
     return std::make_unique<FontDialog>(owner);
 }
@@ -47,4 +47,4 @@ QString DesktopServices::defaultPrinterName()
     return QPrinterInfo::defaultPrinterName();
 }
 
-}  // namespace shell
+}  // namespace window_parts

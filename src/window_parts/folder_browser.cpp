@@ -1,4 +1,4 @@
-#include "shell/folder_browser.h"
+#include "window_parts/folder_browser.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <QStringListModel>
 #include <QTreeView>
 
-namespace shell {
+namespace window_parts {
 
 namespace {
 const QStringList kPseudoFileSystems{"proc",  "sysfs",     "devtmpfs", "devpts",  "tmpfs",     "cgroup",  "cgroup2",
@@ -142,4 +142,4 @@ void FolderBrowser::filePicked(const QModelIndex &index)
     Q_EMIT fileChosen(index.data().toString());
 }
 
-}  // namespace shell
+}  // namespace window_parts

@@ -1,16 +1,16 @@
-#include "shell/app_flow.h"
+#include "app/app_flow.h"
 
 #include "editor/editor_window.h"
 #include "shell/main_window.h"
-#include "shell/shell_services.h"
 #include "shell/small_windows.h"
+#include "window_parts/window_services.h"
 
 #include <QApplication>
 #include <QTimer>
 
-namespace shell {
+namespace app {
 
-AppFlow::AppFlow(ShellServices &services, platform::InstanceLock &lock, QObject *parent)
+AppFlow::AppFlow(WindowServices &services, platform::InstanceLock &lock, QObject *parent)
     : QObject(parent), m_services(services), m_lock(lock)
 {
     quit = [] {
@@ -98,4 +98,4 @@ void AppFlow::backFromEditor()
     QTimer::singleShot(kWaitMs, Qt::PreciseTimer, this, &AppFlow::openMain);
 }
 
-}  // namespace shell
+}  // namespace app

@@ -1,11 +1,16 @@
-#include "printing/print_command.h"
+#include "job/print_command.h"
 
-#include "layouts/layouts.h"
+#include "layouts/answer_page.h"
+#include "layouts/four_line_sheet.h"
+#include "layouts/one_line_sheet.h"
+#include "layouts/practice_pages.h"
 #include "printing/fonts.h"
 #include "printing/print_job.h"
 #include "wordlist/paths.h"
 
-namespace printing {
+namespace job {
+
+using namespace printing;
 
 bool PrintCommand::print(const QString &folder, const PrintOptions &options, PrintTarget &target,
                          platform::MessagePort &messages)
@@ -29,14 +34,14 @@ bool PrintCommand::print(const std::function<JobInput()> &openInput, const Print
         surface->setOrientation(int16_t(choice.orientation));
         JobInput input = openInput();
         runPages(*surface, input, options);
-        surface->EndDoc();
+        surface->endDocument();
         m_printerFont = surface->font();
         return true;
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
         if (surface) {
             m_printerFont = surface->font();
-            surface->Abort();
+            surface->abort();
         }
         messages.inform(kPrintFailureMessage);
         return false;
@@ -45,7 +50,6 @@ bool PrintCommand::print(const std::function<JobInput()> &openInput, const Print
 
 void PrintCommand::runPages(PageSurface &surface, JobInput &input, const PrintOptions &options) const
 {
-    const double factor = paperFactor(options.paper());
     surface.setScaleMode(ScaleMode::Millimetres);
     applyFontNameRule(surface);
 
@@ -53,37 +57,37 @@ void PrintCommand::runPages(PageSurface &surface, JobInput &input, const PrintOp
     const AnswerPlacement answers = options.answers();
     if (options.sheet() == Sheet::Staves) {
         if (answers == AnswerPlacement::Bottom) {
-            Module4::Sheet1BottomText(job);
-            Module4::Sheet1BottomRuling(job);
+            layouts::four_line_sheet::textWithAnswersBelow(job);
+            layouts::four_line_sheet::rulingWithAnswersBelow(job);
         } else {
-            Module4::Sheet1Text(job);
-            Module4::Sheet1Ruling(job);
+            layouts::four_line_sheet::text(job);
+            layouts::four_line_sheet::ruling(job);
         }
     } else {
         if (answers == AnswerPlacement::Right) {
-            Module2::Sheet2RightText(job);
-            Module2::Sheet2RightRuling(job);
+            layouts::one_line_sheet::textWithAnswersRight(job);
+            layouts::one_line_sheet::rulingWithAnswersRight(job);
         } else {
-            Module2::Sheet2Text(job);
-            Module2::Sheet2Ruling(job);
+            layouts::one_line_sheet::text(job);
+            layouts::one_line_sheet::ruling(job);
         }
     }
 
     auto freshPage = [&] {
-        surface.NewPage();
+        surface.newPage();
         surface.setScaleMode(ScaleMode::Millimetres);
         applyFontNameRule(surface);
     };
     if (options.practiceSheet()) {
         freshPage();
-        Module3::PracticeSheet(job);
+        layouts::practice_pages::blankStaves(job);
     }
     if (options.answers() == AnswerPlacement::PracticePrint) {
         freshPage();
-        Module3::PracticeModelSheet(job);
+        layouts::practice_pages::modelAnswers(job);
     } else if (options.answers() == AnswerPlacement::AnswerPage) {
         freshPage();
-        AnswerSheet(surface, input, factor);
+        layouts::answer_page::draw(job);
     }
 }
 
@@ -112,18 +116,4 @@ void PrintCommand::setFontChoice(const FontChoice &choice)
     m_printerFont = choice;
 }
 
-void AnswerSheet(PageSurface &surface, JobInput &input, double factor)
-{
-    surface.setFontSize(float(18 * factor));
-    surface.setCurrentX(float(21 * factor));
-    surface.setCurrentY(float(30 * factor));
-    surface.Print(QStringLiteral("◆答え合わせをしましょう。"));
-    surface.setCurrentY(float(46 * factor));
-    for (int i = 0; i < 10; ++i) {
-        surface.setCurrentX(float(21 * factor));
-        surface.Print(input.next());
-        surface.Print(QString());
-    }
-}
-
-}  // namespace printing
+}  // namespace job

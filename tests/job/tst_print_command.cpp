@@ -1,12 +1,13 @@
 #include "common/recording_job.h"
 #include "common/scripted_ports.h"
 #include "printing/fonts.h"
-#include "printing/print_command.h"
+#include "job/print_command.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace printing;
+using namespace job;
 using namespace testfiles;
 
 namespace {
@@ -350,9 +351,9 @@ void TestPrintCommand::surfaceTextAdvance()
     surface.setFontSize(14);
     surface.setCurrentX(19);
     surface.setCurrentY(47);
-    surface.Print("one");
-    surface.Print(QString());
-    surface.Print("three");
+    surface.printLine("one");
+    surface.printLine(QString());
+    surface.printLine("three");
     const double lh = 14 * surface.lineHeightPerPoint;
     QCOMPARE(surface.ops.size(), 2);  // an empty text draws nothing
     QCOMPARE(surface.ops.at(1).x1, 0.f);

@@ -2,7 +2,7 @@
 
 #include "platform/help_viewer.h"
 #include "platform/message_port.h"
-#include "printing/print_command.h"
+#include "job/print_command.h"
 #include "wordlist/reordering.h"
 
 #include <QString>
@@ -11,18 +11,18 @@
 
 class QWidget;
 
-namespace shell {
+namespace window_parts {
 
 // What the windows need from the desktop: message boxes, the print and font
 // dialogs, help, randomness and the printer's name. Tests hand in scripted ones.
-class ShellServices
+class WindowServices
 {
 public:
-    virtual ~ShellServices() = default;
+    virtual ~WindowServices() = default;
     virtual platform::MessagePort &messages() = 0;
     // The print dialog over owner, offering suggestedPdf when printing to a file.
-    virtual std::unique_ptr<printing::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) = 0;
-    virtual std::unique_ptr<printing::FontDialogPort> fontDialog(QWidget *owner) = 0;
+    virtual std::unique_ptr<job::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) = 0;
+    virtual std::unique_ptr<job::FontDialogPort> fontDialog(QWidget *owner) = 0;
     virtual platform::HelpViewer &help() = 0;
     virtual wordlist::RandomEngine &random() = 0;
     // Empty when no printer is installed.
@@ -31,14 +31,14 @@ public:
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
 // help viewer and CUPS.
-class DesktopServices : public ShellServices
+class DesktopServices : public WindowServices
 {
 public:
     DesktopServices();
     ~DesktopServices() override;
     platform::MessagePort &messages() override;
-    std::unique_ptr<printing::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) override;
-    std::unique_ptr<printing::FontDialogPort> fontDialog(QWidget *owner) override;
+    std::unique_ptr<job::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) override;
+    std::unique_ptr<job::FontDialogPort> fontDialog(QWidget *owner) override;
     platform::HelpViewer &help() override;
     wordlist::RandomEngine &random() override;
     QString defaultPrinterName() override;
@@ -48,4 +48,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-}  // namespace shell
+}  // namespace window_parts

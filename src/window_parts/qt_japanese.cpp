@@ -1,11 +1,11 @@
-#include "shell/qt_japanese.h"
+#include "window_parts/qt_japanese.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace shell {
+namespace window_parts {
 
 bool installQtJapanese(QTranslator &translator)
 {
@@ -15,4 +15,4 @@ bool installQtJapanese(QTranslator &translator)
     return QCoreApplication::installTranslator(&translator);
 }
 
-}  // namespace shell
+}  // namespace window_parts

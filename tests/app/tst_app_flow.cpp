@@ -1,7 +1,7 @@
 #include "common/scripted_services.h"
 #include "common/test_files.h"
 #include "editor/editor_window.h"
-#include "shell/app_flow.h"
+#include "app/app_flow.h"
 #include "shell/main_window.h"
 #include "shell/small_windows.h"
 
@@ -15,6 +15,7 @@
 #include <QtTest>
 
 using namespace shell;
+using app::AppFlow;
 
 class TestAppFlow : public QObject
 {
@@ -115,12 +116,12 @@ void TestAppFlow::backFromEditorGivesAFreshMainWindow()
     flow.quit = [&] { ++quits; };
     flow.openMain();
     QPointer<MainWindow> first = flow.mainWindow();
-    QTest::mouseClick(first->findChild<QRadioButton *>("Option6"), Qt::LeftButton);
-    QTest::mouseClick(first->findChild<QRadioButton *>("Option13"), Qt::LeftButton);
+    QTest::mouseClick(first->findChild<QRadioButton *>("lineSheetOption"), Qt::LeftButton);
+    QTest::mouseClick(first->findChild<QRadioButton *>("b6Option"), Qt::LeftButton);
     QCOMPARE(first->paper(), printing::Paper::B6);
 
     whenEditorIsOpen([](editor::EditorWindow *editor) {
-        QTest::mouseClick(editor->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<QPushButton *>("backButton"), Qt::LeftButton);
     });
     QElapsedTimer clock;
     qint64 shownAfter = -1;
@@ -156,7 +157,7 @@ void TestAppFlow::editorCloseButtonKeepsTheMainWindow()
     flow.quit = [] {};
     flow.openMain();
     MainWindow *main = flow.mainWindow();
-    QTest::mouseClick(main->findChild<QRadioButton *>("Option11"), Qt::LeftButton);
+    QTest::mouseClick(main->findChild<QRadioButton *>("a5Option"), Qt::LeftButton);
     whenEditorIsOpen([](editor::EditorWindow *editor) { editor->close(); });
     flow.openEditor();
     QTest::qWait(50);

@@ -8,11 +8,20 @@
 #include <functional>
 
 namespace shell {
-
 class MainWindow;
-class ShellServices;
 class SplashWindow;
 class WaitWindow;
+}  // namespace app
+namespace window_parts {
+class WindowServices;
+}  // namespace window_parts
+
+namespace app {
+
+using shell::MainWindow;
+using shell::SplashWindow;
+using shell::WaitWindow;
+using window_parts::WindowServices;
 
 inline const QString kAlreadyRunning = QStringLiteral("すでに実行されています");
 
@@ -23,7 +32,7 @@ class AppFlow : public QObject
 {
     Q_OBJECT
 public:
-    AppFlow(ShellServices &services, platform::InstanceLock &lock, QObject *parent = nullptr);
+    AppFlow(WindowServices &services, platform::InstanceLock &lock, QObject *parent = nullptr);
     ~AppFlow() override;
 
     static constexpr int kSplashMs = 2000;
@@ -45,7 +54,7 @@ Q_SIGNALS:
     void mainWindowShown(shell::MainWindow *window);
 
 private:
-    ShellServices &m_services;
+    WindowServices &m_services;
     platform::InstanceLock &m_lock;
     QPointer<SplashWindow> m_splash;
     QPointer<MainWindow> m_main;
@@ -53,4 +62,4 @@ private:
     bool m_leavingMain = false;
 };
 
-}  // namespace shell
+}  // namespace app

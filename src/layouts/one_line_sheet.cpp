@@ -1,6 +1,6 @@
 // Sheet 2: one item per row, each with a solid writing line and a dotted one.
 #include "layouts/canvas.h"
-#include "layouts/layouts.h"
+#include "layouts/one_line_sheet.h"
 
 using printing::DrawStyle;
 
@@ -20,7 +20,7 @@ void questions(Canvas &page)
 }
 
 // Header, numbers and the writing lines; the dotted line starts at dottedX.
-void sheet2Ruling(Canvas &page, double dottedX)
+void lineSheetRuling(Canvas &page, double dottedX)
 {
     sheetHeaderTexts(page);
     for (int i = 0; i < 10; ++i) {
@@ -38,26 +38,23 @@ void sheet2Ruling(Canvas &page, double dottedX)
 }
 
 }  // namespace
-}  // namespace layouts
 
-namespace Module2 {
+namespace one_line_sheet {
 
-using namespace layouts;
-
-void Sheet2Text(printing::PrintJob &job)
+void text(printing::PrintJob &job)
 {
     Canvas page(job);
     headingLines(page, 35);
     questions(page);
 }
 
-void Sheet2Ruling(printing::PrintJob &job)
+void ruling(printing::PrintJob &job)
 {
     Canvas page(job);
-    sheet2Ruling(page, 120);
+    lineSheetRuling(page, 120);
 }
 
-void Sheet2RightText(printing::PrintJob &job)
+void textWithAnswersRight(printing::PrintJob &job)
 {
     Canvas page(job);
     headingLines(page, 35);
@@ -69,10 +66,11 @@ void Sheet2RightText(printing::PrintJob &job)
         page.nextLine(130, rowY(i));
 }
 
-void Sheet2RightRuling(printing::PrintJob &job)
+void rulingWithAnswersRight(printing::PrintJob &job)
 {
     Canvas page(job);
-    sheet2Ruling(page, 125);
+    lineSheetRuling(page, 125);
 }
 
-}  // namespace Module2
+}  // namespace one_line_sheet
+}  // namespace layouts

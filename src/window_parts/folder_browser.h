@@ -10,7 +10,7 @@ class QStringListModel;
 class QTreeView;
 class QModelIndex;
 
-namespace shell {
+namespace window_parts {
 
 // Wires a window's drive list, folder list and file list: a drive moves the
 // folder list to it, the folder list sets the file list's folder, and the
@@ -49,4 +49,4 @@ private:
     QString m_folder;
 };
 
-}  // namespace shell
+}  // namespace window_parts

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "printing/print_command.h"
+#include "job/print_command.h"
 
 class QWidget;
 
-namespace shell {
+namespace window_parts {
 
 // The print dialog: no selection range; copies and orientation come from it;
 // it opens on the paper of the paper option and, for output to a file, on a
 // PDF named after the loaded word list.
-class PrintDialogTarget : public printing::PrintTarget
+class PrintDialogTarget : public job::PrintTarget
 {
 public:
     PrintDialogTarget(QWidget *owner, QString suggestedPdf);
@@ -20,7 +20,7 @@ private:
     QString m_suggestedPdf;
 };
 
-class FontDialog : public printing::FontDialogPort
+class FontDialog : public job::FontDialogPort
 {
 public:
     explicit FontDialog(QWidget *owner) : m_owner(owner) {}
@@ -30,4 +30,4 @@ private:
     QWidget *m_owner;
 };
 
-}  // namespace shell
+}  // namespace window_parts

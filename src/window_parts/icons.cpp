@@ -1,11 +1,11 @@
-#include "shell/icons.h"
+#include "window_parts/icons.h"
 
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace shell {
+namespace window_parts {
 namespace {
 
 void drawStaffLines(QPainter &p, double x1, double x2, double y0, double d)
@@ -167,4 +167,4 @@ QIcon icon(Picture picture)
     return QIcon(new PictureEngine(picture));
 }
 
-}  // namespace shell
+}  // namespace window_parts

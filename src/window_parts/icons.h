@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-namespace shell {
+namespace window_parts {
 
 enum class Picture { App, Shuffle, Print, Font, Edit, Exit, Help, Save, Delete };
 
@@ -10,4 +10,4 @@ enum class Picture { App, Shuffle, Print, Font, Edit, Exit, Help, Save, Delete }
 // any size and screen density.
 QIcon icon(Picture picture);
 
-}  // namespace shell
+}  // namespace window_parts

@@ -1,4 +1,4 @@
-#include "shell/dialog_ports.h"
+#include "window_parts/dialog_ports.h"
 
 #include "printing/painter_surface.h"
 
@@ -7,9 +7,10 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
-namespace shell {
+namespace window_parts {
 
 using namespace printing;
+using namespace job;
 
 PrintDialogTarget::PrintDialogTarget(QWidget *owner, QString suggestedPdf)
     : m_owner(owner), m_suggestedPdf(std::move(suggestedPdf))
@@ -73,4 +74,4 @@ std::optional<FontChoice> FontDialog::choose(const FontChoice &current)
     return chosen;
 }
 
-}  // namespace shell
+}  // namespace window_parts

@@ -1,6 +1,6 @@
 // Sheet 1: questions in two columns of five, each over a four-line staff.
 #include "layouts/canvas.h"
-#include "layouts/layouts.h"
+#include "layouts/four_line_sheet.h"
 
 using printing::DrawStyle;
 
@@ -23,7 +23,7 @@ void questions(Canvas &page)
 
 // The texts and strokes both sheet-1 rulings share, with the heading of
 // the lower part of the page.
-void sheet1Ruling(Canvas &page, const QString &lowerHeading, double lowerHeadingY)
+void staffSheetRuling(Canvas &page, const QString &lowerHeading, double lowerHeadingY)
 {
     sheetHeaderTexts(page);
     for (int k : {1, 3, 5, 7, 9, 2, 4, 6}) {
@@ -44,28 +44,25 @@ void sheet1Ruling(Canvas &page, const QString &lowerHeading, double lowerHeading
 }
 
 }  // namespace
-}  // namespace layouts
 
-namespace Module4 {
+namespace four_line_sheet {
 
-using namespace layouts;
-
-void Sheet1Text(printing::PrintJob &job)
+void text(printing::PrintJob &job)
 {
     Canvas page(job);
     headingLines(page, 37);
     questions(page);
 }
 
-void Sheet1Ruling(printing::PrintJob &job)
+void ruling(printing::PrintJob &job)
 {
     Canvas page(job);
-    sheet1Ruling(page, QStringLiteral("◆練習をしましょう。"), 179);
+    staffSheetRuling(page, QStringLiteral("◆練習をしましょう。"), 179);
     page.staff(16, 160, 188, 5);
     page.staff(16, 160, 215, 5);
 }
 
-void Sheet1BottomText(printing::PrintJob &job)
+void textWithAnswersBelow(printing::PrintJob &job)
 {
     Canvas page(job);
     headingLines(page, 37);
@@ -75,10 +72,11 @@ void Sheet1BottomText(printing::PrintJob &job)
         page.nextLine(k % 2 ? 40 : 100, 195 + 7 * ((k - 1) / 2));
 }
 
-void Sheet1BottomRuling(printing::PrintJob &job)
+void rulingWithAnswersBelow(printing::PrintJob &job)
 {
     Canvas page(job);
-    sheet1Ruling(page, QStringLiteral("◆答え合わせをしましょう。"), 184);
+    staffSheetRuling(page, QStringLiteral("◆答え合わせをしましょう。"), 184);
 }
 
-}  // namespace Module4
+}  // namespace four_line_sheet
+}  // namespace layouts

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "printing/print_job.h"
+
+// The four-line sheet: questions in two columns over four-line writing
+// staves. Each page is drawn in two halves, text then ruling; every routine
+// takes the paper factor afresh and reads its lines from the job's one
+// working-copy reader.
+namespace layouts::four_line_sheet {
+void text(printing::PrintJob &job);                    // headings and questions
+void ruling(printing::PrintJob &job);                  // header, numbers, staves, practice area
+void textWithAnswersBelow(printing::PrintJob &job);    // as text, with the answers at the foot
+void rulingWithAnswersBelow(printing::PrintJob &job);  // as ruling, with the answer heading
+}  // namespace layouts::four_line_sheet

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "printing/print_job.h"
+
+// The one-line sheet: one writing line per item, drawn as text then ruling.
+namespace layouts::one_line_sheet {
+void text(printing::PrintJob &job);
+void ruling(printing::PrintJob &job);
+void textWithAnswersRight(printing::PrintJob &job);  // with the answers in a column at the right
+void rulingWithAnswersRight(printing::PrintJob &job);
+}  // namespace layouts::one_line_sheet

@@ -1,0 +1,3 @@
+#include "printing/page_surface.h"
+#include "layouts/canvas.h"
+#include "ui_form.h"
