@@ -61,7 +61,7 @@ void AppFlow::openMain()
         quit();
         return;
     }
-    m_main = new MainWindow(m_services);
+    m_main = new MainWindow(m_services, m_fontSettings);
     connect(m_main, &MainWindow::editorRequested, this, &AppFlow::openEditor);
     connect(m_main, &MainWindow::exitConfirmed, this, [this] { quit(); });
     connect(m_main, &MainWindow::closedByUser, this, [this] {

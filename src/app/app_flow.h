@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/print_command.h"
 #include "platform/instance_lock.h"
 
 #include <QObject>
@@ -55,6 +56,9 @@ Q_SIGNALS:
 
 private:
     WindowServices &m_services;
+    // The printer's font settings: chosen in one main window, still in effect
+    // in the next one after a trip through the editor.
+    std::shared_ptr<job::FontSettings> m_fontSettings = std::make_shared<job::FontSettings>();
     platform::InstanceLock &m_lock;
     QPointer<SplashWindow> m_splash;
     QPointer<MainWindow> m_main;

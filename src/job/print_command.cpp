@@ -29,18 +29,18 @@ bool PrintCommand::print(const std::function<JobInput()> &openInput, const Print
         if (!choice.surface)
             throw PrintFailure(QStringLiteral("the print dialog was cancelled"));
         surface = std::move(choice.surface);
-        surface->setFont(m_printerFont);
+        surface->setFont(m_font->printer);
         surface->setCopies(int16_t(choice.copies));
         surface->setOrientation(int16_t(choice.orientation));
         JobInput input = openInput();
         runPages(*surface, input, options);
         surface->endDocument();
-        m_printerFont = surface->font();
+        m_font->printer = surface->font();
         return true;
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
         if (surface) {
-            m_printerFont = surface->font();
+            m_font->printer = surface->font();
             surface->abort();
         }
         messages.inform(kPrintFailureMessage);
@@ -95,15 +95,15 @@ void PrintCommand::runPages(PageSurface &surface, JobInput &input, const PrintOp
 // otherwise, and before any choice, the print font is the program's gothic.
 void PrintCommand::applyFontNameRule(PageSurface &surface) const
 {
-    if (surface.fontName() != m_choice.name)
+    if (surface.fontName() != m_font->choice.name)
         surface.setFontName(kPrintFontName);
     else
-        surface.setFontName(m_choice.name);
+        surface.setFontName(m_font->choice.name);
 }
 
 bool PrintCommand::chooseFont(FontDialogPort &dialog)
 {
-    const std::optional<FontChoice> chosen = dialog.choose(m_choice);
+    const std::optional<FontChoice> chosen = dialog.choose(m_font->choice);
     if (!chosen)
         return false;
     setFontChoice(*chosen);
@@ -112,8 +112,8 @@ bool PrintCommand::chooseFont(FontDialogPort &dialog)
 
 void PrintCommand::setFontChoice(const FontChoice &choice)
 {
-    m_choice = choice;
-    m_printerFont = choice;
+    m_font->choice = choice;
+    m_font->printer = choice;
 }
 
 }  // namespace job

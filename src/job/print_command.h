@@ -44,12 +44,24 @@ public:
     virtual std::optional<FontChoice> choose(const FontChoice &current) = 0;
 };
 
-// The print and font commands. One object lives as long as the main window:
-// it keeps the font dialog's last choice and the font settings the printer
-// keeps from job to job.
+// The font settings that belong to the printer rather than to a window: the
+// font dialog's last choice (its name drives the font-name rule) and what the
+// printer keeps from job to job. They last as long as the program; every main
+// window it opens shares them. Nothing is stored across runs.
+struct FontSettings
+{
+    FontChoice choice;
+    SurfaceFont printer;
+};
+
+// The print and font commands, over font settings shared with whoever else
+// prints in this run.
 class PrintCommand
 {
 public:
+    PrintCommand() : m_font(std::make_shared<FontSettings>()) {}
+    explicit PrintCommand(std::shared_ptr<FontSettings> font) : m_font(std::move(font)) {}
+
     // Prints the working copy of the folder with the options; on any failure
     // the job is discarded and the one print message is shown. True when printed.
     bool print(const QString &folder, const PrintOptions &options, PrintTarget &target,
@@ -62,8 +74,8 @@ public:
     bool chooseFont(FontDialogPort &dialog);
     void setFontChoice(const FontChoice &choice);
 
-    const FontChoice &fontChoice() const { return m_choice; }
-    const SurfaceFont &printerFont() const { return m_printerFont; }
+    const FontChoice &fontChoice() const { return m_font->choice; }
+    const SurfaceFont &printerFont() const { return m_font->printer; }
     // Why the last print failed, for logs and the command-line tool.
     QString lastFailure() const { return m_lastFailure; }
 
@@ -71,8 +83,7 @@ private:
     void applyFontNameRule(PageSurface &surface) const;
     void runPages(PageSurface &surface, JobInput &input, const PrintOptions &options) const;
 
-    FontChoice m_choice;
-    SurfaceFont m_printerFont;
+    std::shared_ptr<FontSettings> m_font;
     QString m_lastFailure;
 };
 

@@ -78,6 +78,7 @@ void RecordingSurface::paintText(float x, float y, const QString &text)
     op.y1 = y;
     op.size = fontSize();
     op.fontName = font().name;
+    op.font = font();
     op.text = text;
     ops.append(op);
 }

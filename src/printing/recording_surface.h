@@ -16,6 +16,7 @@ struct RecordedOp
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: position in x1, y1
     float size = 0;                        // text: font size in points
     QString fontName;                      // text: the name set on the surface
+    SurfaceFont font;                      // text: every font setting in effect (styles, colour)
     QString text;
     int width = 0;                         // lines and boxes: pen
     int style = 0;

@@ -26,8 +26,11 @@ using namespace window_parts;
 using namespace printing;
 using namespace job;
 
-MainWindow::MainWindow(WindowServices &services, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindowForm>()), m_services(services)
+MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> fontSettings, QWidget *parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::MainWindowForm>()),
+      m_services(services),
+      m_print(std::move(fontSettings))
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

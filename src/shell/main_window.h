@@ -35,7 +35,11 @@ class MainWindow : public QMainWindow, public printing::PrintOptions
 {
     Q_OBJECT
 public:
-    explicit MainWindow(WindowServices &services, QWidget *parent = nullptr);
+    // The print options start from their defaults in every new window; the
+    // font settings are the program's, handed in so that they outlive it.
+    explicit MainWindow(WindowServices &services,
+                        std::shared_ptr<job::FontSettings> fontSettings = std::make_shared<job::FontSettings>(),
+                        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The print options, read from the controls at the moment asked.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,9 +29,22 @@ private Q_SLOTS:
     void backFromEditorGivesAFreshMainWindow();
     void editorCloseButtonKeepsTheMainWindow();
     void closingTheMainWindowEndsWithoutAQuestion();
+    void printFontOutlivesTheTripThroughTheEditor();
 
 private:
     QTemporaryDir m_dir;
+    // Opens the editor over the flow's main window, goes back, and returns
+    // the fresh main window.
+    static MainWindow *tripThroughTheEditor(AppFlow &flow)
+    {
+        QPointer<MainWindow> before = flow.mainWindow();
+        whenEditorIsOpen([](editor::EditorWindow *editor) {
+            QTest::mouseClick(editor->findChild<QPushButton *>("backButton"), Qt::LeftButton);
+        });
+        flow.openEditor();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(before.isNull() && flow.mainWindow() && flow.mainWindow()->isVisible(), 3000); }();
+        return flow.mainWindow();
+    }
     static void whenEditorIsOpen(std::function<void(editor::EditorWindow *)> act)
     {
         QTimer::singleShot(50, [act] {
@@ -177,6 +191,62 @@ void TestAppFlow::closingTheMainWindowEndsWithoutAQuestion()
     flow.mainWindow()->close();
     QCOMPARE(quits, 1);
     QVERIFY(services.scriptedMessages.shown.isEmpty());
+}
+
+void TestAppFlow::printFontOutlivesTheTripThroughTheEditor()
+{
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), m_dir.filePath("animals.dat")));
+    ScriptedServices services;
+    platform::InstanceLock lock(m_dir.filePath("font.lock"));
+    AppFlow flow(services, lock);
+    flow.quit = [] {};
+    flow.openMain();
+
+    printing::FontChoice mincho;
+    mincho.name = QStringLiteral("IPAMincho");
+    mincho.size = 12;
+    mincho.bold = true;
+    mincho.italic = true;
+    mincho.underline = true;
+    mincho.color = qRgb(0, 0, 255);
+    services.fontAnswer = mincho;
+    QTest::mouseClick(flow.mainWindow()->findChild<QToolButton *>("fontButton"), Qt::LeftButton);
+
+    // The sheet and paper options of the new window start afresh; the font does not.
+    MainWindow *fresh = tripThroughTheEditor(flow);
+    QCOMPARE(fresh->paper(), printing::Paper::A4);
+    QCOMPARE(fresh->printCommand().fontChoice().name, mincho.name);
+    QCOMPARE(fresh->printCommand().fontChoice().size, mincho.size);
+
+    auto printedFonts = [&] {
+        fresh->setFolder(m_dir.path());
+        fresh->loadFile(QStringLiteral("animals.dat"));
+        services.recording = std::make_shared<printing::RecordingSurface>();
+        fresh->print();
+        QList<printing::SurfaceFont> fonts;
+        for (const printing::RecordedOp &op : services.recording->page(1))
+            if (op.kind == printing::RecordedOp::Text)
+                fonts.append(op.font);
+        return fonts;
+    };
+    auto expectMincho = [&](const QList<printing::SurfaceFont> &fonts) {
+        QVERIFY(!fonts.isEmpty());
+        for (const printing::SurfaceFont &font : fonts) {
+            QCOMPARE(font.name, mincho.name);
+            QVERIFY(font.bold && font.italic && font.underline && !font.strikethru);
+            QCOMPARE(font.color, mincho.color);
+        }
+    };
+    expectMincho(printedFonts());
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(fresh->printCommand().lastFailure()));
+
+    // A cancelled font dialog after the trip leaves the font as it was.
+    fresh = tripThroughTheEditor(flow);
+    services.fontAnswer.reset();
+    const int dialogsBefore = services.fontDialogs;
+    QTest::mouseClick(fresh->findChild<QToolButton *>("fontButton"), Qt::LeftButton);
+    QCOMPARE(services.fontDialogs, dialogsBefore + 1);
+    expectMincho(printedFonts());
 }
 
 QTEST_MAIN(TestAppFlow)

@@ -14,6 +14,7 @@ public:
     ScriptedMessages scriptedMessages;
     QString printerName;
     QString pdfPath;          // where the print dialog sends the job; empty: cancel
+    std::shared_ptr<printing::RecordingSurface> recording;  // when set, the job goes here instead
     QString suggestedPdf;     // what the window offered
     int printDialogs = 0;
     int fontDialogs = 0;
@@ -34,7 +35,9 @@ public:
             {
                 ++s.printDialogs;
                 Choice choice;
-                if (!s.pdfPath.isEmpty())
+                if (s.recording)
+                    choice.surface = s.recording;
+                else if (!s.pdfPath.isEmpty())
                     choice.surface = std::make_shared<printing::PainterSurface>(printing::makePdfPrinter(s.pdfPath, paper));
                 return choice;
             }
