@@ -12,40 +12,94 @@ namespace job {
 
 using namespace printing;
 
+namespace {
+
+std::function<JobInput()> workingCopyOf(const QString &folder)
+{
+    const QString path = wordlist::JoinDir(folder, wordlist::kMainWorkingCopy);
+    return [path] { return JobInput::open(path); };
+}
+
+}  // namespace
+
 bool PrintCommand::print(const QString &folder, const PrintOptions &options, PrintTarget &target,
                          platform::MessagePort &messages)
 {
-    const QString path = wordlist::JoinDir(folder, wordlist::kMainWorkingCopy);
-    return print([path] { return JobInput::open(path); }, options, target, messages);
+    return print(workingCopyOf(folder), options, target, messages);
 }
 
 bool PrintCommand::print(const std::function<JobInput()> &openInput, const PrintOptions &options,
                          PrintTarget &target, platform::MessagePort &messages)
 {
     m_lastFailure.clear();
-    std::shared_ptr<PageSurface> surface;
+    std::shared_ptr<PageSurface> device;
     try {
         PrintTarget::Choice choice = target.choose(options.paper());
         if (!choice.surface)
             throw PrintFailure(QStringLiteral("the print dialog was cancelled"));
-        surface = std::move(choice.surface);
-        surface->setFont(m_font->printer);
-        surface->setCopies(int16_t(choice.copies));
-        surface->setOrientation(int16_t(choice.orientation));
-        JobInput input = openInput();
-        runPages(*surface, input, options);
-        surface->endDocument();
-        m_font->printer = surface->font();
+        device = std::move(choice.surface);
+        device->setCopies(int16_t(choice.copies));
+        device->setOrientation(int16_t(choice.orientation));
+        // Nothing reaches the device before the whole job has been drawn.
+        const std::unique_ptr<RecordingSurface> recording = record(openInput, options, *device);
+        replay(*recording, *device);
         return true;
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
-        if (surface) {
-            m_font->printer = surface->font();
-            surface->abort();
-        }
+        if (device)
+            device->abort();
         messages.inform(kPrintFailureMessage);
         return false;
     }
+}
+
+bool PrintCommand::preview(const QString &folder, const PrintOptions &options, PreviewPort &preview,
+                           platform::MessagePort &messages)
+{
+    m_lastFailure.clear();
+    const std::function<JobInput()> openInput = workingCopyOf(folder);
+    try {
+        // A job that cannot be made shows the print message and no preview.
+        RecordingSurface trial;
+        record(openInput, options, trial);
+    } catch (const PrintFailure &failure) {
+        m_lastFailure = failure.reason();
+        messages.inform(kPrintFailureMessage);
+        return false;
+    }
+    // The preview, and a print from it, draw the job afresh for their own
+    // device, so that what is shown is what that device prints.
+    preview.show(options.paper(), [this, openInput, &options, &messages](PageSurface &device) {
+        try {
+            const std::unique_ptr<RecordingSurface> recording = record(openInput, options, device);
+            replay(*recording, device);
+            return true;
+        } catch (const PrintFailure &failure) {
+            m_lastFailure = failure.reason();
+            device.abort();
+            messages.inform(kPrintFailureMessage);
+            return false;
+        }
+    });
+    return true;
+}
+
+std::unique_ptr<RecordingSurface> PrintCommand::record(const std::function<JobInput()> &openInput,
+                                                       const PrintOptions &options, const PageSurface &device)
+{
+    auto recording = std::make_unique<RecordingSurface>(&device);
+    recording->setFont(m_font->printer);
+    try {
+        JobInput input = openInput();
+        runPages(*recording, input, options);
+        recording->endDocument();
+    } catch (const PrintFailure &) {
+        // The printer keeps the font settings the job had reached.
+        m_font->printer = recording->font();
+        throw;
+    }
+    m_font->printer = recording->font();
+    return recording;
 }
 
 void PrintCommand::runPages(PageSurface &surface, JobInput &input, const PrintOptions &options) const

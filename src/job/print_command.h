@@ -4,6 +4,7 @@
 #include "printing/job_input.h"
 #include "printing/page_surface.h"
 #include "printing/print_options.h"
+#include "printing/recording_surface.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ using printing::JobInput;
 using printing::PageSurface;
 using printing::Paper;
 using printing::PrintOptions;
+using printing::RecordingSurface;
 using printing::SurfaceFont;
 
 inline const QString kPrintFailureMessage = QStringLiteral(
@@ -34,6 +36,16 @@ public:
     };
     virtual ~PrintTarget() = default;
     virtual Choice choose(Paper paper) = 0;
+};
+
+// The print preview: shows the pages paint draws on a device of that paper;
+// printing from it paints again onto the printer chosen there. paint returns
+// false when the job failed (its message already shown).
+class PreviewPort
+{
+public:
+    virtual ~PreviewPort() = default;
+    virtual void show(Paper paper, const std::function<bool(PageSurface &device)> &paint) = 0;
 };
 
 // The font dialog; no value when the user cancels.
@@ -69,6 +81,16 @@ public:
     // The same job from another source of lines (the command-line tool).
     bool print(const std::function<JobInput()> &openInput, const PrintOptions &options, PrintTarget &target,
                platform::MessagePort &messages);
+
+    // The same job shown in the print preview. False, with the print message
+    // and no preview, when the job cannot be made.
+    bool preview(const QString &folder, const PrintOptions &options, PreviewPort &preview,
+                 platform::MessagePort &messages);
+
+    // Draws the whole job onto a recording measured like the device; throws
+    // PrintFailure when it cannot be completed.
+    std::unique_ptr<RecordingSurface> record(const std::function<JobInput()> &openInput,
+                                             const PrintOptions &options, const PageSurface &device);
 
     // The font command: a cancel changes nothing. True when a font was chosen.
     bool chooseFont(FontDialogPort &dialog);

@@ -11,7 +11,7 @@ void PageSurface::printLine(const QString &text)
 {
     if (!text.isEmpty())
         paintText(m_x, m_y, text);
-    m_y += lineHeight();
+    m_y += lineHeightOf(m_font);
     m_x = 0;
 }
 

@@ -88,9 +88,13 @@ public:
     virtual void setOrientation(int16_t orientation) = 0;  // 1 portrait, 2 landscape
     virtual QString deviceName() const = 0;
 
-protected:
+    // What the device makes of a font: the family it really uses for a
+    // requested name, and the height of a line in millimetres. A recording
+    // measured like a device places every line exactly where the device would.
     virtual QString familyInEffect(const QString &requested) const = 0;
-    virtual float lineHeight() const = 0;  // millimetres, for the current font
+    virtual float lineHeightOf(const SurfaceFont &font) const = 0;
+
+protected:
     virtual void paintText(float x, float y, const QString &text) = 0;
     virtual void paintLine(float x1, float y1, float x2, float y2, LineKind kind) = 0;
     virtual void scaleModeSet(ScaleMode) {}

@@ -51,7 +51,10 @@ std::unique_ptr<QPrinter> makeDevicePrinter(const QString &printerName, Paper pa
     return printer;
 }
 
-PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
+PainterSurface::PainterSurface(QPrinter &printer) : m_printer(&printer) {}
+
+PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer)
+    : m_ownedPrinter(std::move(printer)), m_printer(m_ownedPrinter.get())
 {
     if (m_printer->outputFormat() == QPrinter::PdfFormat) {
         m_pdfTarget = m_printer->outputFileName();
@@ -79,40 +82,40 @@ void PainterSurface::begin()
         return;
     if (!m_pdfTarget.isEmpty() && m_pdfTemp.isEmpty())
         throw PrintFailure(QStringLiteral("%1: cannot be written in that folder").arg(m_pdfTarget));
-    if (!m_painter.begin(m_printer.get()))
+    if (!m_painter.begin(m_printer))
         throw PrintFailure(QStringLiteral("the printer %1 could not start the job").arg(deviceName()));
     m_dotsPerMm = m_printer->resolution() / 25.4;
 }
 
-QFont PainterSurface::currentFont() const
+QFont PainterSurface::qFontFor(const SurfaceFont &settings) const
 {
-    QFont font(this->font().name);
-    font.setPointSizeF(fontSize() > 0 ? fontSize() : 1);
-    font.setBold(this->font().bold);
-    font.setItalic(this->font().italic);
-    font.setStrikeOut(this->font().strikethru);
-    font.setUnderline(this->font().underline);
-    return QFont(font, m_printer.get());
+    QFont font(settings.name);
+    font.setPointSizeF(settings.size > 0 ? settings.size : 1);
+    font.setBold(settings.bold);
+    font.setItalic(settings.italic);
+    font.setStrikeOut(settings.strikethru);
+    font.setUnderline(settings.underline);
+    return QFont(font, m_printer);
 }
 
 QString PainterSurface::familyInEffect(const QString &requested) const
 {
-    return QFontInfo(QFont(QFont(requested), m_printer.get())).family();
+    return QFontInfo(QFont(QFont(requested), m_printer)).family();
 }
 
-float PainterSurface::lineHeight() const
+float PainterSurface::lineHeightOf(const SurfaceFont &font) const
 {
-    const QFontMetricsF metrics(currentFont(), m_printer.get());
+    const QFontMetricsF metrics(qFontFor(font), m_printer);
     return float(metrics.height() / (m_printer->resolution() / 25.4));
 }
 
 void PainterSurface::paintText(float x, float y, const QString &text)
 {
     begin();
-    const QFont font = currentFont();
+    const QFont font = qFontFor(this->font());
     m_painter.setFont(font);
     m_painter.setPen(QColor(this->font().color));
-    const QFontMetricsF metrics(font, m_printer.get());
+    const QFontMetricsF metrics(font, m_printer);
     m_painter.drawText(QPointF(px(x), px(y) + metrics.ascent()), text);
 }
 

@@ -17,6 +17,8 @@ class PainterSurface : public PageSurface
 {
 public:
     explicit PainterSurface(std::unique_ptr<QPrinter> printer);
+    // Draws on a printer someone else owns and set up (the print preview's).
+    explicit PainterSurface(QPrinter &printer);
     ~PainterSurface() override;
 
     void newPage() override;
@@ -28,19 +30,21 @@ public:
 
     QPrinter &printer() { return *m_printer; }
 
-protected:
     QString familyInEffect(const QString &requested) const override;
-    float lineHeight() const override;
+    float lineHeightOf(const SurfaceFont &font) const override;
+
+protected:
     void paintText(float x, float y, const QString &text) override;
     void paintLine(float x1, float y1, float x2, float y2, LineKind kind) override;
 
 private:
     void begin();
-    QFont currentFont() const;
+    QFont qFontFor(const SurfaceFont &font) const;
     double px(float mm) const { return mm * m_dotsPerMm; }
     void discardPdf();
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_ownedPrinter;
+    QPrinter *m_printer;
     QPainter m_painter;
     QString m_pdfTarget;  // the file the PDF replaces when the job ends well
     QString m_pdfTemp;

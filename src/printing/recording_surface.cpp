@@ -5,7 +5,7 @@
 
 namespace printing {
 
-RecordingSurface::RecordingSurface()
+RecordingSurface::RecordingSurface(const PageSurface *measuredLike) : m_measuredLike(measuredLike)
 {
     resolveFamily = [](const QString &name) { return QFontInfo(QFont(name)).family(); };
 }
@@ -55,12 +55,12 @@ int RecordingSurface::pageCount() const
 
 QString RecordingSurface::familyInEffect(const QString &requested) const
 {
-    return resolveFamily(requested);
+    return m_measuredLike ? m_measuredLike->familyInEffect(requested) : resolveFamily(requested);
 }
 
-float RecordingSurface::lineHeight() const
+float RecordingSurface::lineHeightOf(const SurfaceFont &font) const
 {
-    return float(fontSize() * lineHeightPerPoint);
+    return m_measuredLike ? m_measuredLike->lineHeightOf(font) : float(font.size * lineHeightPerPoint);
 }
 
 void RecordingSurface::countDrawing()
@@ -103,6 +103,37 @@ void RecordingSurface::scaleModeSet(printing::ScaleMode mode)
     op.kind = RecordedOp::ScaleMode;
     op.width = int(mode);
     ops.append(op);
+}
+
+void replay(const RecordingSurface &recording, PageSurface &device)
+{
+    for (const RecordedOp &op : recording.ops) {
+        switch (op.kind) {
+        case RecordedOp::ScaleMode:
+            device.setScaleMode(ScaleMode(op.width));
+            break;
+        case RecordedOp::Text:
+            device.setFont(op.font);
+            device.setCurrentX(op.x1);
+            device.setCurrentY(op.y1);
+            device.printLine(op.text);
+            break;
+        case RecordedOp::Line:
+        case RecordedOp::Box:
+            device.setDrawWidth(int16_t(op.width));
+            device.setDrawStyle(DrawStyle(op.style));
+            device.drawLine(op.x1, op.y1, op.x2, op.y2, op.kind == RecordedOp::Box ? LineKind::Box : LineKind::Line);
+            break;
+        case RecordedOp::NewPage:
+            device.newPage();
+            break;
+        case RecordedOp::EndDoc:
+            device.endDocument();
+            break;
+        case RecordedOp::Abort:
+            throw PrintFailure(QStringLiteral("an aborted job cannot be replayed"));
+        }
+    }
 }
 
 }  // namespace printing

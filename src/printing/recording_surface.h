@@ -22,19 +22,22 @@ struct RecordedOp
     int style = 0;
 };
 
-// A surface that draws nothing and records every operation, for tests.
+// A surface that draws nothing and records every operation. A job is drawn
+// whole onto one first; only a complete recording is replayed onto a device.
 class RecordingSurface : public PageSurface
 {
 public:
-    RecordingSurface();
+    // Measured like the device, when one is given (the recording must not
+    // outlive it); otherwise by the rules below.
+    explicit RecordingSurface(const PageSurface *measuredLike = nullptr);
 
     QList<RecordedOp> ops;
     int copies = 1;
     int orientation = 1;
-    // Line height in millimetres per point of font size.
+    // Without a device: line height in millimetres per point of font size.
     double lineHeightPerPoint = 25.4 / 72.0;
-    // Which family a requested name resolves to; by default the fonts of
-    // this machine decide, as they do on paper.
+    // Without a device: which family a requested name resolves to; by
+    // default the fonts of this machine decide, as they do on paper.
     std::function<QString(const QString &)> resolveFamily;
     // Throws PrintFailure at the n-th text or stroke (counted from 1); 0 never.
     int failAtDrawing = 0;
@@ -45,21 +48,26 @@ public:
     void setCopies(int16_t value) override { copies = value; }
     void setOrientation(int16_t value) override { orientation = value; }
     QString deviceName() const override { return QStringLiteral("recording"); }
+    QString familyInEffect(const QString &requested) const override;
+    float lineHeightOf(const SurfaceFont &font) const override;
 
     // The operations on page n (from 1), without the page breaks.
     QList<RecordedOp> page(int n) const;
     int pageCount() const;
 
 protected:
-    QString familyInEffect(const QString &requested) const override;
-    float lineHeight() const override;
     void paintText(float x, float y, const QString &text) override;
     void paintLine(float x1, float y1, float x2, float y2, LineKind kind) override;
     void scaleModeSet(printing::ScaleMode mode) override;
 
 private:
     void countDrawing();
+    const PageSurface *m_measuredLike;
     int m_drawings = 0;
 };
+
+// Draws a complete recording onto a device, operation by operation, with the
+// values it was recorded with, and ends the device's document.
+void replay(const RecordingSurface &recording, PageSurface &device);
 
 }  // namespace printing

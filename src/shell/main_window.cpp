@@ -78,6 +78,8 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     connect(ui->reorderTool, &QAction::triggered, this, &MainWindow::reorder);
     connect(ui->printButton, &QToolButton::clicked, this, &MainWindow::print);
     connect(ui->printTool, &QAction::triggered, this, &MainWindow::print);
+    connect(ui->printAction, &QAction::triggered, this, &MainWindow::print);
+    connect(ui->printPreviewAction, &QAction::triggered, this, &MainWindow::printPreview);
     connect(ui->fontButton, &QToolButton::clicked, this, &MainWindow::chooseFont);
     connect(ui->fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
     connect(ui->fontTool, &QAction::triggered, this, &MainWindow::chooseFont);
@@ -214,6 +216,12 @@ void MainWindow::print()
 {
     const std::unique_ptr<PrintTarget> target = m_services.printTarget(this, suggestedPdfPath());
     m_print.print(folder(), *this, *target, m_services.messages());
+}
+
+void MainWindow::printPreview()
+{
+    const std::unique_ptr<PreviewPort> preview = m_services.printPreview(this, suggestedPdfPath());
+    m_print.preview(folder(), *this, *preview, m_services.messages());
 }
 
 void MainWindow::chooseFont()

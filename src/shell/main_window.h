@@ -58,6 +58,7 @@ public:
     void loadFile(const QString &fileName);
     void reorder();
     void print();
+    void printPreview();
     void chooseFont();
     void askExit();
     void showHelp();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 
 namespace window_parts {
@@ -17,19 +18,30 @@ PrintDialogTarget::PrintDialogTarget(QWidget *owner, QString suggestedPdf)
 {
 }
 
-PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
+namespace {
+
+// The default printer with the paper of the paper option; without a printer,
+// a PDF file, which is how the sheet gets out.
+std::unique_ptr<QPrinter> startingPrinter(Paper paper, const QString &suggestedPdf)
 {
-    Choice choice;
     std::unique_ptr<QPrinter> printer;
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        // No printer: a PDF file is how the sheet gets out.
-        printer = makePdfPrinter(m_suggestedPdf, paper);
+        printer = makePdfPrinter(suggestedPdf, paper);
     } else {
         printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         printer->setPageSize(pageSizeFor(paper));
     }
     // Qt names a PDF after the document when the user switches to a file.
-    printer->setDocName(QFileInfo(m_suggestedPdf).completeBaseName());
+    printer->setDocName(QFileInfo(suggestedPdf).completeBaseName());
+    return printer;
+}
+
+}  // namespace
+
+PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
+{
+    Choice choice;
+    std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
     QPrintDialog dialog(printer.get(), m_owner);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -49,6 +61,24 @@ PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
     }
     choice.surface = std::make_shared<PainterSurface>(std::move(printer));
     return choice;
+}
+
+PrintPreview::PrintPreview(QWidget *owner, QString suggestedPdf)
+    : m_owner(owner), m_suggestedPdf(std::move(suggestedPdf))
+{
+}
+
+void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &)> &paint)
+{
+    const std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
+    QPrintPreviewDialog dialog(printer.get(), m_owner);
+    dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    // Called for the preview and again for a print started from it.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *target) {
+        PainterSurface surface(*target);
+        paint(surface);
+    });
+    dialog.exec();
 }
 
 std::optional<FontChoice> FontDialog::choose(const FontChoice &current)

@@ -20,6 +20,18 @@ private:
     QString m_suggestedPdf;
 };
 
+// Qt's print preview, opening on the paper of the paper option.
+class PrintPreview : public job::PreviewPort
+{
+public:
+    PrintPreview(QWidget *owner, QString suggestedPdf);
+    void show(printing::Paper paper, const std::function<bool(printing::PageSurface &)> &paint) override;
+
+private:
+    QWidget *m_owner;
+    QString m_suggestedPdf;
+};
+
 class FontDialog : public job::FontDialogPort
 {
 public:

@@ -32,6 +32,11 @@ std::unique_ptr<job::FontDialogPort> DesktopServices::fontDialog(QWidget *owner)
     return std::make_unique<FontDialog>(owner);
 }
 
+std::unique_ptr<job::PreviewPort> DesktopServices::printPreview(QWidget *owner, const QString &suggestedPdf)
+{
+    return std::make_unique<PrintPreview>(owner, suggestedPdf);
+}
+
 platform::HelpViewer &DesktopServices::help()
 {
     return d->help;

@@ -23,6 +23,7 @@ public:
     // The print dialog over owner, offering suggestedPdf when printing to a file.
     virtual std::unique_ptr<job::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) = 0;
     virtual std::unique_ptr<job::FontDialogPort> fontDialog(QWidget *owner) = 0;
+    virtual std::unique_ptr<job::PreviewPort> printPreview(QWidget *owner, const QString &suggestedPdf) = 0;
     virtual platform::HelpViewer &help() = 0;
     virtual wordlist::RandomEngine &random() = 0;
     // Empty when no printer is installed.
@@ -39,6 +40,7 @@ public:
     platform::MessagePort &messages() override;
     std::unique_ptr<job::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) override;
     std::unique_ptr<job::FontDialogPort> fontDialog(QWidget *owner) override;
+    std::unique_ptr<job::PreviewPort> printPreview(QWidget *owner, const QString &suggestedPdf) override;
     platform::HelpViewer &help() override;
     wordlist::RandomEngine &random() override;
     QString defaultPrinterName() override;

@@ -60,6 +60,27 @@ public:
         return std::make_unique<Dialog>(*this);
     }
 
+    // The print preview draws the job onto a recording, as the real one draws
+    // it onto its printer.
+    std::shared_ptr<printing::RecordingSurface> previewed;
+    int previews = 0;
+    std::unique_ptr<job::PreviewPort> printPreview(QWidget *, const QString &suggested) override
+    {
+        suggestedPdf = suggested;
+        struct Preview : job::PreviewPort
+        {
+            ScriptedServices &s;
+            explicit Preview(ScriptedServices &services) : s(services) {}
+            void show(printing::Paper, const std::function<bool(printing::PageSurface &)> &paint) override
+            {
+                ++s.previews;
+                s.previewed = std::make_shared<printing::RecordingSurface>();
+                paint(*s.previewed);
+            }
+        };
+        return std::make_unique<Preview>(*this);
+    }
+
     platform::HelpViewer &help() override { return m_help; }
     wordlist::RandomEngine &random() override { return engine; }
     QString defaultPrinterName() override { return printerName; }

@@ -61,6 +61,9 @@ private Q_SLOTS:
     void fontCommandCancelChangesNothing();
     void copiesOrientationAndPaperReachThePrinter();
     void surfaceTextAdvance();
+    void previewShowsWhatPrints_data();
+    void previewShowsWhatPrints();
+    void previewOfAJobThatCannotBeMade();
 
 private:
     QTemporaryDir m_dir;
@@ -177,6 +180,8 @@ void TestPrintCommand::shortWorkingCopyStopsTheJob()
         QVERIFY(messages.shown.isEmpty());
         return;
     }
+    // Nothing of a job that could not be made reaches the device.
+    QCOMPARE(target.surface->ops.size(), 1);
     QCOMPARE(last, RecordedOp::Abort);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown.first().text, kPrintFailureMessage);
@@ -359,6 +364,96 @@ void TestPrintCommand::surfaceTextAdvance()
     QCOMPARE(surface.ops.at(1).x1, 0.f);
     QVERIFY(qAbs(surface.ops.at(1).y1 - (47 + 2 * lh)) < 1e-4);
     QCOMPARE(surface.currentX(), 0.f);
+}
+
+namespace {
+
+// The print preview: draws the job onto a recording, as Qt's draws it onto
+// its printer.
+struct ScriptedPreview : PreviewPort
+{
+    int shown = 0;
+    QList<Paper> papers;
+    RecordingSurface pages;
+    bool painted = false;
+    void show(Paper paper, const std::function<bool(PageSurface &)> &paint) override
+    {
+        ++shown;
+        papers.append(paper);
+        painted = paint(pages);
+    }
+};
+
+bool sameOps(const QList<RecordedOp> &a, const QList<RecordedOp> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const RecordedOp &x = a.at(i), &y = b.at(i);
+        if (x.kind != y.kind || x.x1 != y.x1 || x.y1 != y.y1 || x.x2 != y.x2 || x.y2 != y.y2 || x.size != y.size
+            || x.fontName != y.fontName || x.text != y.text || x.width != y.width || x.style != y.style)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TestPrintCommand::previewShowsWhatPrints_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("four-line sheet, answer page, B6") << int(Sheet::Staves) << int(AnswerPlacement::AnswerPage) << int(Paper::B6);
+    QTest::newRow("one-line sheet, answers right, A5") << int(Sheet::SingleLine) << int(AnswerPlacement::Right) << int(Paper::A5);
+}
+
+void TestPrintCommand::previewShowsWhatPrints()
+{
+    QFETCH(int, sheet);
+    QFETCH(int, answers);
+    QFETCH(int, paper);
+    writeWorkingCopy(23);
+    FixedPrintOptions options;
+    options.sheetValue = Sheet(sheet);
+    options.answersValue = AnswerPlacement(answers);
+    options.practiceSheetValue = true;
+    options.paperValue = Paper(paper);
+    ScriptedMessages messages;
+    PrintCommand command;
+
+    ScriptedPreview preview;
+    QVERIFY(command.preview(m_dir.path(), options, preview, messages));
+    QCOMPARE(preview.shown, 1);
+    QCOMPARE(preview.papers, QList<Paper>{Paper(paper)});
+    QVERIFY(preview.painted);
+
+    ScriptedTarget target;
+    QVERIFY(command.print(m_dir.path(), options, target, messages));
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(preview.pages.pageCount() >= 2);
+    QVERIFY(sameOps(preview.pages.ops, target.surface->ops));
+}
+
+void TestPrintCommand::previewOfAJobThatCannotBeMade()
+{
+    FixedPrintOptions options;
+    options.answersValue = AnswerPlacement::AnswerPage;
+    ScriptedMessages messages;
+    PrintCommand command;
+    ScriptedPreview preview;
+
+    writeWorkingCopy(14);
+    QVERIFY(!command.preview(m_dir.path(), options, preview, messages));
+    QCOMPARE(preview.shown, 0);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().text, kPrintFailureMessage);
+    QVERIFY2(command.lastFailure().contains("line 15 is missing"), qPrintable(command.lastFailure()));
+
+    QFile::remove(m_dir.filePath("vela.da1"));
+    QVERIFY(!command.preview(m_dir.path(), options, preview, messages));
+    QCOMPARE(preview.shown, 0);
+    QCOMPARE(messages.shown.size(), 2);
 }
 
 QTEST_MAIN(TestPrintCommand)

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void reorderWithNothingLoaded();
     void reorderShowsTheNewOrder();
     void printFromTheWindowToPdf();
+    void fileMenuItems();
     void exitPrompt();
     void aboutWindow();
     void qtSpeaksJapanese();
@@ -209,13 +210,17 @@ void TestMainWindow::toolbarAndMenusRunTheButtonsCommands()
         QCOMPARE(services.scriptedMessages.shown.first().text, wordlist::kReorderFailureMessage);
         QCOMPARE(w.statusPanel(1), QString("*.DAT"));
     }
-    for (const auto &print : Triggers{button("printButton"), tool(1)}) {
+    for (const auto &print : Triggers{button("printButton"), action("printAction"), tool(1)}) {
         const int before = services.printDialogs;
         services.scriptedMessages.shown.clear();
         print();  // the scripted dialog cancels
         QCOMPARE(services.printDialogs, before + 1);
         QCOMPARE(services.scriptedMessages.shown.first().text, job::kPrintFailureMessage);
     }
+    // Without a working copy the preview shows the print message, and no preview.
+    action("printPreviewAction")();
+    QCOMPARE(services.previews, 0);
+    QCOMPARE(services.scriptedMessages.shown.last().text, job::kPrintFailureMessage);
     for (const auto &font : Triggers{button("fontButton"), action("fontAction"), tool(2)}) {
         const int before = services.fontDialogs;
         font();
@@ -348,6 +353,28 @@ void TestMainWindow::printFromTheWindowToPdf()
     const QPointF namae = at("Namae"), dog = at("dog");
     QVERIFY2(qAbs(namae.x() - 82 / 25.4 * 72) < 1 && qAbs(namae.y() - 18 / 25.4 * 72) < 1, qPrintable(words.left(400)));
     QVERIFY(qAbs(dog.x() - 130 / 25.4 * 72) < 1 && qAbs(dog.y() - 48 / 25.4 * 72) < 1);
+
+    // The preview draws the same pages from the same options.
+    w.findChild<QAction *>("printPreviewAction")->trigger();
+    QCOMPARE(services.previews, 1);
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+    QCOMPARE(services.previewed->pageCount(), 2);
+    QCOMPARE(services.previewed->ops.last().kind, printing::RecordedOp::EndDoc);
+    QStringList previewTexts;
+    for (const printing::RecordedOp &op : services.previewed->page(1))
+        if (op.kind == printing::RecordedOp::Text)
+            previewTexts << op.text;
+    QVERIFY(previewTexts.contains("Namae") && previewTexts.contains("dog"));
+}
+
+void TestMainWindow::fileMenuItems()
+{
+    ScriptedServices services;
+    MainWindow w(services);
+    QStringList texts;
+    for (const QAction *action : w.findChild<QMenu *>("fileMenu")->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "", "印刷(&P)...", "印刷プレビュー(&V)", "", "終了(&X)"}));
 }
 
 void TestMainWindow::exitPrompt()
