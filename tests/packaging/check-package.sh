@@ -100,7 +100,8 @@ rendered="$(MANWIDTH=200 man -l "$usr/share/man/man1/mirovela-print.1.gz" 2>/dev
 options="$("$usr/bin/mirovela-print" --help | grep -oE '^ +(-[a-zA-Z], )?--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+' | grep -vx -- --help-all)"
 [ -n "$options" ] || fail "mirovela-print --help lists no options"
 for option in $options; do
-  grep -q -- "$option" <<<"$rendered" || fail "mirovela-print(1) does not describe $option"
+  # an entry of its own: "       --copies N" or "       -o, --output FILE"
+  grep -qE -- "^ {7}(-[a-zA-Z], )?$option( |\$)" <<<"$rendered" || fail "mirovela-print(1) has no entry for $option"
 done
 for file in vela.da1 mirovela.da1 mirovela.da0; do
   for page in mirovela mirovela-print; do
