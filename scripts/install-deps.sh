@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   poppler-utils xvfb xauth
+  # the Debian package and its checks; optipng keeps the manual's pictures small
+  dpkg-dev file lintian desktop-file-utils appstream man-db optipng
 )
 
 missing=()

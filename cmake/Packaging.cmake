@@ -1,0 +1,91 @@
+# What the Debian package holds beyond the two programs, and how CPack builds it.
+#
+# Installed layout (prefix /usr):
+#   bin/mirovela, bin/mirovela-print
+#   share/applications/mirovela.desktop, share/icons/hicolor/scalable/apps/mirovela.svg
+#   share/metainfo/io.github.mirovela.MiroVela.metainfo.xml
+#   share/man/man1/mirovela.1.gz, share/man/man1/mirovela-print.1.gz
+#   share/mirovela/manual/       the Japanese manual (help opens index.html)
+#   share/mirovela/examples/     the example word lists
+#   share/doc/mirovela/          copyright, changelog.gz, and links to the manual and examples
+#
+# The manual lives outside share/doc because the program reads it, and Debian
+# lets a system leave out share/doc (minimal and container images do); share/doc
+# links to it so that it is found where documentation is looked for.
+include(GNUInstallDirs)
+
+set(MIROVELA_METAINFO_ID "io.github.mirovela.MiroVela")
+set(MIROVELA_DATA_DIR "${CMAKE_INSTALL_DATADIR}/mirovela")
+set(MIROVELA_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/mirovela")
+# Where the help command finds the installed manual, relative to the prefix.
+set(MIROVELA_MANUAL_DIR "${MIROVELA_DATA_DIR}/manual")
+
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+set(packaging_build_dir "${CMAKE_BINARY_DIR}/packaging")
+file(MAKE_DIRECTORY "${packaging_build_dir}")
+
+# Manual pages and the changelog are installed compressed (-n: no name or time
+# inside, so the same source gives the same bytes).
+set(compressed_files)
+foreach(page mirovela mirovela-print)
+  set(source "${CMAKE_SOURCE_DIR}/man/${page}.1")
+  set(target "${packaging_build_dir}/${page}.1.gz")
+  add_custom_command(OUTPUT "${target}"
+    COMMAND ${GZIP_EXECUTABLE} -9 -n -c "${source}" > "${target}"
+    DEPENDS "${source}" VERBATIM)
+  list(APPEND compressed_files "${target}")
+  install(FILES "${target}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+endforeach()
+add_custom_command(OUTPUT "${packaging_build_dir}/changelog.gz"
+  COMMAND ${GZIP_EXECUTABLE} -9 -n -c "${CMAKE_SOURCE_DIR}/packaging/changelog" > "${packaging_build_dir}/changelog.gz"
+  DEPENDS "${CMAKE_SOURCE_DIR}/packaging/changelog" VERBATIM)
+list(APPEND compressed_files "${packaging_build_dir}/changelog.gz")
+add_custom_target(mirovela_compressed_docs ALL DEPENDS ${compressed_files})
+
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/${MIROVELA_METAINFO_ID}.metainfo.xml"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/docs/manual/" DESTINATION "${MIROVELA_MANUAL_DIR}")
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/examples/" DESTINATION "${MIROVELA_DATA_DIR}/examples"
+  FILES_MATCHING PATTERN "*.dat" PATTERN "*.txt" PATTERN "*.DAT" PATTERN "*.TXT")
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" "${packaging_build_dir}/changelog.gz"
+  DESTINATION "${MIROVELA_DOC_DIR}")
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/lintian-overrides"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME mirovela)
+foreach(link manual examples)
+  file(CREATE_LINK "../../mirovela/${link}" "${packaging_build_dir}/${link}" SYMBOLIC)
+  install(FILES "${packaging_build_dir}/${link}" DESTINATION "${MIROVELA_DOC_DIR}")
+endforeach()
+
+# The Debian package.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "mirovela")
+set(CPACK_PACKAGE_VENDOR "Miro-VELA maintainers")
+set(CPACK_PACKAGE_CONTACT "Miro-VELA maintainers <maintainers@users.noreply.c-seed-542295c3.example>"
+  CACHE STRING "Maintainer of the Debian package")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "English vocabulary worksheets for elementary school")
+set(CPACK_PACKAGE_DESCRIPTION
+"Miro-VELA (Japanese: ミロベラ) prints English vocabulary worksheets for
+Japanese elementary-school pupils from small word lists: three heading lines,
+ten questions and their ten answers, in Shift_JIS or UTF-8.
+
+The teacher picks a word list in a window with a Japanese user interface, may
+shuffle its ten pairs, chooses the sheet (four-line staves or one writing
+line), where the answers go, a blank practice page, the name label and the
+paper (A4, A5, B5 or B6), and prints or writes a PDF, also in several lettered
+forms with the answer keys at the end. A second window edits word lists.
+
+mirovela-print makes the same sheets from the command line.")
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/mirovela/mirovela")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The print font, and Qt's own dialogs and buttons in Japanese.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
+# Typing Japanese in the editor, the window fonts, and opening the manual in a browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "fcitx5-frontend-qt6 | ibus, fonts-ipafont-mincho, fonts-liberation, xdg-utils")
+include(CPack)

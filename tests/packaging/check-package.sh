@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# check-package.sh BUILD_DIR SOURCE_DIR VERSION CPACK
+# Makes the .deb from an up-to-date build, then checks its control fields and
+# contents, the desktop entry, the AppStream file, the manual pages, the manual's
+# links, lintian's verdict, and that the unpacked mirovela-print prints.
+set -euo pipefail
+build="$1" source="$2" version="$3" cpack="$4"
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+need() { command -v "$1" >/dev/null || { echo "FAIL: $1 is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }; }
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian man pdfinfo pdftotext; do need "$tool"; done
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+# The package, from what the build made (the same as the package target).
+cmake --build "$build" >/dev/null
+(cd "$build" && "$cpack" -G DEB --config CPackConfig.cmake -B "$tmp/out" >"$tmp/cpack.log" 2>&1) ||
+  { cat "$tmp/cpack.log" >&2; exit 1; }
+arch="$(dpkg --print-architecture)"
+deb="$tmp/out/mirovela_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$tmp/out" >&2; echo "FAIL: no $(basename "$deb")" >&2; exit 1; }
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+# Control fields.
+info="$(dpkg-deb -I "$deb")"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = mirovela ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+for f in Maintainer Section Priority Description Homepage; do
+  [ -n "$(field "$f")" ] || fail "control field $f is empty"
+done
+depends="$(field Depends)"
+for d in fonts-ipafont-gothic qt6-translations-l10n 'libqt6widgets6 (' 'libqt6printsupport6 (' 'libc6 ('; do
+  [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
+done
+recommends="$(field Recommends)"
+for r in 'fcitx5-frontend-qt6 | ibus' fonts-ipafont-mincho fonts-liberation; do
+  [[ "$recommends" == *"$r"* ]] || fail "Recommends lacks $r: $recommends"
+done
+[ "$(field Description | wc -l)" -ge 4 ] || fail "the long description is missing"
+
+# Contents.
+listing="$(dpkg-deb -c "$deb")"
+expected=(
+  ./usr/bin/mirovela ./usr/bin/mirovela-print
+  ./usr/share/applications/mirovela.desktop
+  ./usr/share/icons/hicolor/scalable/apps/mirovela.svg
+  ./usr/share/metainfo/io.github.mirovela.MiroVela.metainfo.xml
+  ./usr/share/man/man1/mirovela.1.gz ./usr/share/man/man1/mirovela-print.1.gz
+  ./usr/share/mirovela/manual/index.html
+  ./usr/share/mirovela/examples/animals.dat ./usr/share/mirovela/examples/fruits.txt
+  ./usr/share/doc/mirovela/copyright ./usr/share/doc/mirovela/changelog.gz
+  ./usr/share/doc/mirovela/manual ./usr/share/doc/mirovela/examples
+)
+for path in "${expected[@]}"; do
+  grep -qE " ${path//./\\.}( -> .*)?\$" <<<"$listing" || fail "the package lacks $path"
+done
+if grep -vE '^[-dl][rwx-]{9} root/root ' <<<"$listing" | grep -q .; then
+  fail "files not owned by root: $(grep -vE '^[-dl][rwx-]{9} root/root ' <<<"$listing" | head -3)"
+fi
+
+root="$tmp/root"
+dpkg-deb -x "$deb" "$root"
+usr="$root/usr"
+
+# The links in /usr/share/doc lead to the manual and the examples.
+for link in manual examples; do
+  [ -L "$usr/share/doc/mirovela/$link" ] && [ -d "$usr/share/doc/mirovela/$link/" ] ||
+    fail "/usr/share/doc/mirovela/$link does not lead to a folder"
+done
+
+# Desktop entry and AppStream metadata.
+desktop-file-validate "$usr/share/applications/mirovela.desktop" || fail "desktop-file-validate"
+metainfo="$usr/share/metainfo/io.github.mirovela.MiroVela.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
+  { cat "$tmp/appstream.log" >&2; fail "appstreamcli validate"; }
+launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
+[ -f "$usr/share/applications/$launchable" ] || fail "the metainfo launches '$launchable', which the package lacks"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+# Every screenshot is one of the manual's pictures, so it is in the package too.
+shots=0
+while read -r url; do
+  shots=$((shots + 1))
+  [ -f "$usr/share/mirovela/manual/images/$(basename "$url")" ] || fail "screenshot $url is not a picture of the manual"
+done < <(sed -n 's:.*<image>\(.*\)</image>.*:\1:p' "$metainfo")
+[ "$shots" -ge 1 ] || fail "the metainfo lists no screenshot"
+
+# Manual pages: render without a warning, carry this version, and describe
+# every option that mirovela-print's --help lists.
+for page in mirovela mirovela-print; do
+  gz="$usr/share/man/man1/$page.1.gz"
+  warnings="$(MANWIDTH=80 man --warnings -l "$gz" 2>&1 >/dev/null)" || fail "man cannot render $page.1"
+  [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
+  zcat "$gz" | grep -q "^\.TH .*\"Miro\\\\-VELA $version\"" || fail "$page.1 is not marked as version $version"
+done
+rendered="$(MANWIDTH=200 man -l "$usr/share/man/man1/mirovela-print.1.gz" 2>/dev/null)"
+options="$("$usr/bin/mirovela-print" --help | grep -oE '^ +(-[a-zA-Z], )?--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+' | grep -vx -- --help-all)"
+[ -n "$options" ] || fail "mirovela-print --help lists no options"
+for option in $options; do
+  # an entry of its own: "       --copies N" or "       -o, --output FILE"
+  grep -qE -- "^ {7}(-[a-zA-Z], )?$option( |\$)" <<<"$rendered" || fail "mirovela-print(1) has no entry for $option"
+done
+for file in vela.da1 mirovela.da1 mirovela.da0; do
+  for page in mirovela mirovela-print; do
+    zcat "$usr/share/man/man1/$page.1.gz" | grep -q "$file" || fail "$page(1) does not name $file"
+  done
+done
+
+# The manual: every picture and page it names is in the package; nothing
+# is loaded from elsewhere.
+manual="$usr/share/mirovela/manual"
+for html in "$manual"/*.html; do
+  page="$tmp/$(basename "$html")"
+  perl -0pe 's/<!--.*?-->//gs' "$html" >"$page"  # what a browser reads
+  while read -r ref; do
+    case "$ref" in
+      http:* | https:* | //*) fail "$(basename "$html") loads $ref from the network" ;;
+      *) [ -e "$manual/${ref%%#*}" ] || fail "$(basename "$html") names $ref, which the package lacks" ;;
+    esac
+  done < <(grep -oE '<(img|link|script)[^>]*(src|href)="[^"]*"' "$page" | sed -E 's/.*(src|href)="([^"]*)"/\2/')
+  while read -r ref; do
+    [ -e "$manual/$ref" ] || fail "$(basename "$html") links to $ref, which the package lacks"
+  done < <(grep -oE '<a [^>]*href="[^"#:]+' "$page" | sed -E 's/.*href="//')
+  # Every in-page link has its target.
+  while read -r id; do
+    grep -q "id=\"$id\"" "$page" || fail "$(basename "$html") links to #$id, which it lacks"
+  done < <(grep -oE 'href="#[^"]+"' "$page" | sed -E 's/href="#(.*)"/\1/')
+done
+
+# The unpacked mirovela-print prints an example list.
+"$usr/bin/mirovela-print" --answers page "$usr/share/mirovela/examples/animals.dat" -o "$tmp/animals.pdf" ||
+  fail "the unpacked mirovela-print failed"
+if [ -f "$tmp/animals.pdf" ]; then
+  pages="$(pdfinfo "$tmp/animals.pdf" | sed -n 's/^Pages: *//p')"
+  [ "$pages" = 2 ] || fail "the example printed $pages pages, not 2"
+  text="$(pdftotext "$tmp/animals.pdf" -)"
+  for word in いぬ elephant; do
+    grep -q "$word" <<<"$text" || fail "the example's PDF lacks '$word'"
+  done
+fi
+
+# lintian: no errors; warnings and notes are shown for the record.
+lintian --fail-on error --display-info "$deb" >"$tmp/lintian.log" 2>&1 || fail "lintian reports errors"
+grep -E '^[EWIP]: ' "$tmp/lintian.log" || true
+
+if ((failures)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "package checks passed"
