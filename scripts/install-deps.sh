@@ -10,6 +10,8 @@ packages=(
   poppler-utils xvfb xauth
   # the Debian package and its checks; optipng keeps the manual's pictures small
   dpkg-dev file lintian desktop-file-utils appstream man-db optipng
+  # a private CUPS scheduler for the printer tests
+  cups cups-client
 )
 
 missing=()

@@ -60,6 +60,18 @@ public:
     }
 };
 
+// The file a path names once links, "." and ".." are resolved; for a file
+// that does not exist yet, its folder resolved and its name.
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
+}
+
 template <typename T>
 std::optional<T> pick(const QString &value, std::initializer_list<std::pair<const char *, T>> choices)
 {
@@ -169,7 +181,7 @@ int main(int argc, char *argv[])
         const QFileInfo source(wordList);
         target.pdfFile = parser.isSet(output) ? parser.value(output)
                                               : source.dir().filePath(source.completeBaseName() + ".pdf");
-        if (QFileInfo(target.pdfFile).absoluteFilePath() == source.absoluteFilePath())
+        if (resolvedPath(target.pdfFile) == resolvedPath(wordList))
             return usageError(QStringLiteral("the PDF would replace the word list itself; choose another --output"));
     }
 

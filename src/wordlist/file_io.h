@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QFileDevice;
-
 namespace wordlist {
 
 // Reads a whole file. On failure returns false and sets *error to a short
@@ -13,14 +11,16 @@ bool readWholeFile(const QString &path, QByteArray *data, QString *error);
 
 enum class InPlace { Never, WhenFolderIsReadOnly };
 
-// Replaces (or creates) a file in one step: the new bytes are written to a
-// temporary file that is renamed over the old one, so a failure leaves the
-// old file whole. InPlace::WhenFolderIsReadOnly writes a writable file in a
+// Replaces (or creates) a file in one step: the new bytes go to a temporary
+// file in the same folder, every byte checked and synced, which is renamed
+// over the old one, so a failure leaves the old file whole. An existing file
+// keeps its mode. InPlace::WhenFolderIsReadOnly writes a writable file in a
 // read-only folder directly, where no temporary file can be made.
 bool replaceFile(const QString &path, const QByteArray &data, QString *error, InPlace inPlace = InPlace::Never);
 
-// Writes all of data to an open file and makes sure it reached the file:
-// on a full disk a write can stop part-way and still report success.
-bool writeAll(QFileDevice &file, const QByteArray &data, QString *error);
+// Replaces target with data through the program's own scratch file: written,
+// checked and synced under scratch, renamed over target, the folder synced.
+// On failure the scratch file is gone and target is as it was.
+bool replaceThroughScratch(const QString &scratch, const QString &target, const QByteArray &data, QString *error);
 
 }  // namespace wordlist

@@ -47,21 +47,6 @@ QByteArray reorderedText(const QList<QByteArray> &lines, const std::array<int, k
     return text;
 }
 
-static bool writeScratch(const QString &path, const QByteArray &data, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    QString reason;
-    const bool written = writeAll(file, data, &reason);
-    if (!written)
-        *error = QStringLiteral("%1: %2").arg(path, reason);
-    file.close();
-    return written;
-}
-
 ReorderResult reorderWordList(const QString &folder, const QString &fileName, WorkingCopy which,
                               RandomEngine &engine)
 {
@@ -93,16 +78,9 @@ ReorderResult reorderWordList(const QString &folder, const QString &fileName, Wo
     }
 
     QByteArray text = reorderedText(lines, drawQuestionOrder(engine));
-    if (!writeScratch(scratch, text + kCrLf, &result.error)) {
-        QFile::remove(scratch);
-        return result;
-    }
     // One rename replaces the working copy, so it is either old or new.
-    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(workingCopy).constData()) != 0) {
-        result.error = QStringLiteral("%1: %2").arg(workingCopy, QString::fromLocal8Bit(std::strerror(errno)));
-        QFile::remove(scratch);
+    if (!replaceThroughScratch(scratch, workingCopy, text + kCrLf, &result.error))
         return result;
-    }
     result.text = std::move(text);
     result.ok = true;
     return result;

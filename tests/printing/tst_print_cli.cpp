@@ -18,9 +18,10 @@ struct Run
     QString err;
 };
 
-Run run(const QString &program, const QStringList &args)
+Run run(const QString &program, const QStringList &args, const QString &workingFolder = QString())
 {
     QProcess process;
+    process.setWorkingDirectory(workingFolder);
     process.start(program, args);
     Run r;
     if (!process.waitForFinished(60000))
@@ -31,9 +32,9 @@ Run run(const QString &program, const QStringList &args)
     return r;
 }
 
-Run printTool(const QStringList &args)
+Run printTool(const QStringList &args, const QString &workingFolder = QString())
 {
-    return run(QStringLiteral(MIROVELA_PRINT_EXE), args);
+    return run(QStringLiteral(MIROVELA_PRINT_EXE), args, workingFolder);
 }
 
 struct Word
@@ -100,6 +101,8 @@ private Q_SLOTS:
     void wrongCommandLines_data();
     void wrongCommandLines();
     void shuffleKeepsPairsAndFile();
+    void outputNeverReplacesTheList_data();
+    void outputNeverReplacesTheList();
 
 private:
     QTemporaryDir m_dir;
@@ -275,6 +278,42 @@ void TestPrintCli::shuffleKeepsPairsAndFile()
     QVERIFY(questionsAndAnswers("43") != first);
     QVERIFY(first != QStringList({"dog", "cat", "rabbit", "elephant", "monkey", "bird", "fish", "horse", "cow", "pig"}));
     QCOMPARE(readBytes(m_list), before);
+}
+
+void TestPrintCli::outputNeverReplacesTheList_data()
+{
+    // Run in a folder holding list.dat, sub/, link.dat -> list.dat,
+    // linked -> that folder itself, and a list named sheet.pdf.
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("named as the input") << QStringList{"-o", "list.dat", "list.dat"};
+    QTest::newRow("absolute output, relative input") << QStringList{"-o", "FOLDER/list.dat", "list.dat"};
+    QTest::newRow("through ./") << QStringList{"-o", "./list.dat", "list.dat"};
+    QTest::newRow("through ..") << QStringList{"-o", "sub/../list.dat", "list.dat"};
+    QTest::newRow("input through ..") << QStringList{"-o", "list.dat", "sub/../list.dat"};
+    QTest::newRow("output a symbolic link to the list") << QStringList{"-o", "link.dat", "list.dat"};
+    QTest::newRow("input a symbolic link to the list") << QStringList{"-o", "list.dat", "link.dat"};
+    QTest::newRow("through a linked folder") << QStringList{"-o", "linked/list.dat", "list.dat"};
+    QTest::newRow("a list named .pdf, default output") << QStringList{"sheet.pdf"};
+}
+
+void TestPrintCli::outputNeverReplacesTheList()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    const QByteArray list = readBytes(m_list);
+    writeBytes(dir.filePath("list.dat"), list);
+    writeBytes(dir.filePath("sheet.pdf"), list);
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    QVERIFY(QFile::link("list.dat", dir.filePath("link.dat")));
+    QVERIFY(QFile::link(dir.path(), dir.filePath("linked")));
+    args.replaceInStrings("FOLDER", dir.path());
+
+    const Run r = printTool(args, dir.path());
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains("would replace the word list"), qPrintable(r.err));
+    QCOMPARE(readBytes(dir.filePath("list.dat")), list);
+    QCOMPARE(readBytes(dir.filePath("sheet.pdf")), list);
+    QVERIFY(QFileInfo(dir.filePath("link.dat")).isSymLink());
 }
 
 QTEST_APPLESS_MAIN(TestPrintCli)

@@ -1,0 +1,150 @@
+// mirovela-print on a real CUPS scheduler, the tests' own: the job arrives as
+// a PDF of the right pages and paper, and nothing stays in the queue.
+#include "common/private_cups.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    Run r;
+    if (!process.waitForFinished(60000))
+        return r;
+    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    r.out = QString::fromUtf8(process.readAllStandardOutput());
+    r.err = QString::fromUtf8(process.readAllStandardError());
+    return r;
+}
+
+Run printTool(const QStringList &args)
+{
+    return run(QStringLiteral(MIROVELA_PRINT_EXE), args + QStringList{QStringLiteral(MIROVELA_EXAMPLES "/animals.dat")});
+}
+
+}  // namespace
+
+class TestPrintCups : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void jobArrivesWhole_data();
+    void jobArrivesWhole();
+    void queueThatCannotPrint_data();
+    void queueThatCannotPrint();
+
+private:
+    PrivateCups m_cups;
+};
+
+void TestPrintCups::initTestCase()
+{
+    switch (m_cups.start({"capture", "paused"}, {"margins"}, "capture")) {
+    case PrivateCups::Start::Running:
+        break;
+    case PrivateCups::Start::NotInstalled:
+        QSKIP(qPrintable("CUPS is not installed (scripts/install-deps.sh installs it): " + m_cups.log()));
+    case PrivateCups::Start::Failed:
+        QFAIL(qPrintable("the private CUPS scheduler did not start:\n" + m_cups.log()));
+    }
+    QCOMPARE(qgetenv("CUPS_SERVER"), QFile::encodeName(m_cups.server()));
+    QString out;
+    QCOMPARE(m_cups.client("lpstat", {"-d"}, &out), 0);
+    QVERIFY2(out.contains("capture"), qPrintable(out));
+}
+
+void TestPrintCups::cleanupTestCase()
+{
+    const QString pidFile = m_cups.folder() + "/cupsd.pid";
+    m_cups.stop();
+    QVERIFY2(!QFile::exists(pidFile), "the scheduler was not stopped");
+}
+
+void TestPrintCups::jobArrivesWhole_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("size");   // as pdfinfo prints it
+    QTest::addColumn<QString>("media");  // as the queue was asked
+    QTest::newRow("raw queue, defaults: one A4 page") << "capture" << QStringList{} << 1 << "595 x 842 pts (A4)"
+                                                      << "media=A4";
+    QTest::newRow("raw queue, A5 with the answer page")
+        << "capture" << QStringList{"--paper", "A5", "--answers", "page"} << 2 << "420 x 595 pts (A5)" << "media=A5";
+    QTest::newRow("queue with a PPD, JIS B5, three pages")
+        << "margins" << QStringList{"--paper", "B5", "--practice-sheet", "--answers", "practice"} << 3
+        << "516 x 729 pts" << "PageSize=JISB5";
+}
+
+void TestPrintCups::jobArrivesWhole()
+{
+    QFETCH(QString, queue);
+    QFETCH(QStringList, args);
+    QFETCH(int, pages);
+    QFETCH(QString, size);
+    QFETCH(QString, media);
+    const int before = m_cups.documents(queue).size();
+    const Run r = printTool(QStringList{"-P", queue} + args);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+    const QStringList documents = m_cups.waitForDocuments(queue, before + 1);
+    QVERIFY2(documents.size() == before + 1, qPrintable("no document reached the queue\n" + m_cups.errorLog()));
+    const QString document = documents.last();
+    const Run info = run("pdfinfo", {document});
+    QVERIFY2(info.exitCode == 0, qPrintable("the queue did not get a PDF: " + info.err));
+    QVERIFY2(info.out.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages))), qPrintable(info.out));
+    QVERIFY2(info.out.contains(QRegularExpression("Page size:\\s+" + QRegularExpression::escape(size))),
+             qPrintable(info.out));
+    const auto arguments = PrivateCups::jobArguments(document);
+    QCOMPARE(arguments.value("copies"), QString("1"));
+    QVERIFY2(arguments.value("options").split(' ').contains(media), qPrintable(arguments.value("options")));
+    QCOMPARE(m_cups.jobsLeft(), QStringList{});
+}
+
+void TestPrintCups::queueThatCannotPrint_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("prepare");  // a CUPS command run on the queue first
+    QTest::newRow("no such queue") << "nosuch" << "";
+    QTest::newRow("stopped (cupsdisable)") << "paused" << "cupsdisable";
+    QTest::newRow("not accepting jobs (cupsreject)") << "paused" << "cupsreject";
+}
+
+void TestPrintCups::queueThatCannotPrint()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, prepare);
+    if (!prepare.isEmpty())
+        QCOMPARE(m_cups.client(prepare, {queue}), 0);
+    auto restore = qScopeGuard([&] {
+        m_cups.client("cancel", {"-a", queue});
+        m_cups.client("cupsaccept", {queue});
+        m_cups.client("cupsenable", {queue});
+    });
+    const Run r = printTool({"-P", queue});
+    // Today a job for a stopped queue is left waiting in it and one for a
+    // refusing queue is lost, both reported as printed; the print path
+    // that checks the queue's state first mends that.
+    QEXPECT_FAIL("stopped (cupsdisable)", "a stopped queue is not checked before the job is sent", Abort);
+    QEXPECT_FAIL("not accepting jobs (cupsreject)", "a refusing queue is not checked before the job is sent", Abort);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("印刷を中止しました") && r.err.contains(queue), qPrintable(r.err));
+    QCOMPARE(m_cups.documents(queue), QStringList{});
+    QCOMPARE(m_cups.jobsLeft(queue, 0), QStringList{});
+}
+
+QTEST_APPLESS_MAIN(TestPrintCups)
+#include "tst_print_cups.moc"
