@@ -6,6 +6,7 @@
 #include "window_parts/window_services.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace app {
@@ -62,11 +63,18 @@ void AppFlow::openMain()
         return;
     }
     m_main = new MainWindow(m_services, m_fontSettings);
+    if (const QString folder = folderToOpen(); !folder.isEmpty())
+        m_main->setFolder(folder);
     connect(m_main, &MainWindow::editorRequested, this, &AppFlow::openEditor);
-    connect(m_main, &MainWindow::exitConfirmed, this, [this] { quit(); });
+    connect(m_main, &MainWindow::exitConfirmed, this, [this] {
+        remember(m_main->folder());
+        quit();
+    });
     connect(m_main, &MainWindow::closedByUser, this, [this] {
-        if (!m_leavingMain)
-            quit();  // the title-bar button ends the program, without a question
+        if (m_leavingMain)
+            return;
+        remember(m_main->folder());
+        quit();  // the title-bar button ends the program, without a question
     });
     m_main->show();
     Q_EMIT mainWindowShown(m_main);
@@ -75,9 +83,14 @@ void AppFlow::openMain()
 void AppFlow::openEditor()
 {
     // After a save or a delete the editor starts again as a new window.
+    if (m_main)
+        remember(m_main->folder());
     for (;;) {
         editor::EditorWindow window(m_services, m_main);
+        if (const QString folder = folderToOpen(); !folder.isEmpty())
+            window.setFolder(folder);
         const int result = window.exec();
+        remember(window.folder());
         if (result == editor::EditorWindow::Restart)
             continue;
         if (result == editor::EditorWindow::Back)
@@ -96,6 +109,22 @@ void AppFlow::backFromEditor()
         m_leavingMain = false;
     }
     QTimer::singleShot(kWaitMs, Qt::PreciseTimer, this, &AppFlow::openMain);
+}
+
+QString AppFlow::folderToOpen() const
+{
+    if (!m_folder.isEmpty() && QFileInfo(m_folder).isDir())
+        return m_folder;
+    const QString remembered = m_services.rememberedFolder();
+    return !remembered.isEmpty() && QFileInfo(remembered).isDir() ? remembered : QString();
+}
+
+void AppFlow::remember(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    m_folder = folder;
+    m_services.rememberFolder(folder);
 }
 
 }  // namespace app

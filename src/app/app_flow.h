@@ -39,6 +39,8 @@ public:
     static constexpr int kSplashMs = 2000;
     static constexpr int kWaitMs = 700;
 
+    // The folder given on the command line: it wins over the remembered one.
+    void setStartFolder(const QString &path) { m_folder = path; }
     void start();        // the splash, then the main window
     void openMain();     // what the splash's and the wait window's timers do
     void openEditor();   // modal over the main window
@@ -55,7 +57,12 @@ Q_SIGNALS:
     void mainWindowShown(shell::MainWindow *window);
 
 private:
+    // Where a window opens: the last folder chosen, when it still exists.
+    QString folderToOpen() const;
+    void remember(const QString &folder);
+
     WindowServices &m_services;
+    QString m_folder;
     // The printer's font settings: chosen in one main window, still in effect
     // in the next one after a trip through the editor.
     std::shared_ptr<job::FontSettings> m_fontSettings = std::make_shared<job::FontSettings>();

@@ -1,5 +1,6 @@
 // mirovela: the window program.
 #include "platform/instance_lock.h"
+#include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "app/app_flow.h"
 #include "window_parts/icons.h"
@@ -7,10 +8,15 @@
 #include "window_parts/window_services.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTranslator>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    platform::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirovela"));
     QApplication::setApplicationDisplayName(QStringLiteral("ミロベラ Miro-VELA"));
@@ -21,6 +27,19 @@ int main(int argc, char *argv[])
     // editor closes it without ending anything.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ミロベラ Miro-VELA: English-vocabulary worksheets"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("open on this folder (default: the last folder chosen)"),
+                                 QStringLiteral("[FOLDER]"));
+    parser.process(app);
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "mirovela: give at most one FOLDER\n");
+        return 2;
+    }
+
     // Qt's own buttons and dialogs in Japanese.
     QTranslator qtJapanese;
     window_parts::installQtJapanese(qtJapanese);
@@ -29,6 +48,14 @@ int main(int argc, char *argv[])
     window_parts::DesktopServices services;
     platform::InstanceLock lock;
     app::AppFlow flow(services, lock);
+    if (!parser.positionalArguments().isEmpty()) {
+        const QFileInfo folder(parser.positionalArguments().first());
+        if (!folder.isDir()) {
+            std::fprintf(stderr, "mirovela: %s is not a folder\n", qPrintable(folder.filePath()));
+            return 2;
+        }
+        flow.setStartFolder(folder.absoluteFilePath());
+    }
     flow.start();
     return app.exec();
 }

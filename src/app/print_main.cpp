@@ -1,4 +1,5 @@
 // mirovela-print: prints a word list with the worksheet layouts, no window.
+#include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
 #include "job/print_command.h"
@@ -87,6 +88,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");  // no window is ever shown
+    platform::provideRuntimeFolder();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QLatin1String(kProgram));
     QGuiApplication::setApplicationVersion(QStringLiteral(MIROVELA_VERSION));

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "platform/help_viewer.h"
 #include "platform/text_encoding.h"
 #include "shell/about_window.h"
 #include "shell/answer_option_rule.h"
@@ -238,7 +239,10 @@ void MainWindow::askExit()
 
 void MainWindow::showHelp()
 {
-    m_services.help().show(this, m_helpFile);
+    const QString path = platform::helpPath(m_helpFile);
+    if (!m_services.help().show(this, path))
+        m_services.messages().inform(QStringLiteral("ヘルプを表示できませんでした。\nマニュアルはここにあります：\n%1").arg(path),
+                                     platform::kProgramTitle, platform::MessagePort::Icon::Warning);
 }
 
 void MainWindow::showAbout()

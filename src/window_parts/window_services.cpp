@@ -4,6 +4,7 @@
 #include "window_parts/dialog_ports.h"
 
 #include <QPrinterInfo>
+#include <QSettings>
 
 namespace window_parts {
 
@@ -50,6 +51,22 @@ wordlist::RandomEngine &DesktopServices::random()
 QString DesktopServices::defaultPrinterName()
 {
     return QPrinterInfo::defaultPrinterName();
+}
+
+// ~/.config/mirovela/mirovela.conf
+static QSettings settings()
+{
+    return QSettings(QStringLiteral("mirovela"), QStringLiteral("mirovela"));
+}
+
+QString DesktopServices::rememberedFolder()
+{
+    return settings().value(QStringLiteral("folder")).toString();
+}
+
+void DesktopServices::rememberFolder(const QString &path)
+{
+    settings().setValue(QStringLiteral("folder"), path);
 }
 
 }  // namespace window_parts

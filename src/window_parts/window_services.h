@@ -28,6 +28,9 @@ public:
     virtual wordlist::RandomEngine &random() = 0;
     // Empty when no printer is installed.
     virtual QString defaultPrinterName() = 0;
+    // The last folder chosen in either window, kept from run to run.
+    virtual QString rememberedFolder() = 0;
+    virtual void rememberFolder(const QString &path) = 0;
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -44,6 +47,8 @@ public:
     platform::HelpViewer &help() override;
     wordlist::RandomEngine &random() override;
     QString defaultPrinterName() override;
+    QString rememberedFolder() override;
+    void rememberFolder(const QString &path) override;
 
 private:
     struct Private;

@@ -6,6 +6,7 @@
 #include "shell/small_windows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QToolButton>
@@ -30,6 +31,9 @@ private Q_SLOTS:
     void editorCloseButtonKeepsTheMainWindow();
     void closingTheMainWindowEndsWithoutAQuestion();
     void printFontOutlivesTheTripThroughTheEditor();
+    void startFolder_data();
+    void startFolder();
+    void folderFollowsTheTeacherAcrossWindows();
 
 private:
     QTemporaryDir m_dir;
@@ -247,6 +251,71 @@ void TestAppFlow::printFontOutlivesTheTripThroughTheEditor()
     QTest::mouseClick(fresh->findChild<QToolButton *>("fontButton"), Qt::LeftButton);
     QCOMPARE(services.fontDialogs, dialogsBefore + 1);
     expectMincho(printedFonts());
+}
+
+void TestAppFlow::startFolder_data()
+{
+    QTest::addColumn<QString>("given");       // on the command line
+    QTest::addColumn<QString>("remembered");  // from the last run
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing: the current folder") << "" << "" << QDir::currentPath();
+    QTest::newRow("remembered") << "" << "b" << "b";
+    QTest::newRow("remembered, since removed") << "" << "gone" << QDir::currentPath();
+    QTest::newRow("the command line wins") << "a" << "b" << "a";
+}
+
+void TestAppFlow::startFolder()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, remembered);
+    QFETCH(QString, expected);
+    QDir(m_dir.path()).mkpath("a");
+    QDir(m_dir.path()).mkpath("b");
+    auto inDir = [&](const QString &name) { return name.isEmpty() || name.startsWith('/') ? name : m_dir.filePath(name); };
+    ScriptedServices services;
+    services.remembered = inDir(remembered);
+    platform::InstanceLock lock(m_dir.filePath("start.lock"));
+    AppFlow flow(services, lock);
+    flow.quit = [] {};
+    if (!given.isEmpty())
+        flow.setStartFolder(inDir(given));
+    flow.openMain();
+    QCOMPARE(flow.mainWindow()->folder(), inDir(expected));
+}
+
+void TestAppFlow::folderFollowsTheTeacherAcrossWindows()
+{
+    QDir(m_dir.path()).mkpath("unit1");
+    QDir(m_dir.path()).mkpath("unit2");
+    ScriptedServices services;
+    platform::InstanceLock lock(m_dir.filePath("follow.lock"));
+    AppFlow flow(services, lock);
+    int quits = 0;
+    flow.quit = [&] { ++quits; };
+    flow.openMain();
+    QPointer<MainWindow> first = flow.mainWindow();
+    first->setFolder(m_dir.filePath("unit1"));
+
+    // The editor opens where the main window was; the new main window where
+    // the editor was left.
+    QString editorOpenedIn;
+    whenEditorIsOpen([&](editor::EditorWindow *editor) {
+        editorOpenedIn = editor->folder();
+        editor->setFolder(m_dir.filePath("unit2"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+    });
+    flow.openEditor();
+    QCOMPARE(editorOpenedIn, m_dir.filePath("unit1"));
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && flow.mainWindow() && flow.mainWindow()->isVisible(), 3000);
+    QCOMPARE(flow.mainWindow()->folder(), m_dir.filePath("unit2"));
+    QCOMPARE(services.remembered, m_dir.filePath("unit2"));
+
+    // Leaving the program remembers the main window's folder for the next run.
+    flow.mainWindow()->setFolder(m_dir.filePath("unit1"));
+    services.scriptedMessages.nextAnswers = {true};
+    flow.mainWindow()->askExit();
+    QCOMPARE(quits, 1);
+    QCOMPARE(services.remembered, m_dir.filePath("unit1"));
 }
 
 QTEST_MAIN(TestAppFlow)

@@ -20,6 +20,7 @@ public:
     int fontDialogs = 0;
     std::optional<printing::FontChoice> fontAnswer;
     QStringList helpShown;
+    bool helpOpens = true;  // whether a viewer starts
     wordlist::RandomEngine engine{12345};
 
     platform::MessagePort &messages() override { return scriptedMessages; }
@@ -84,12 +85,20 @@ public:
     platform::HelpViewer &help() override { return m_help; }
     wordlist::RandomEngine &random() override { return engine; }
     QString defaultPrinterName() override { return printerName; }
+    QString remembered;
+    QString rememberedFolder() override { return remembered; }
+    void rememberFolder(const QString &path) override { remembered = path; }
 
 private:
     struct Help : platform::HelpViewer
     {
-        explicit Help(QStringList *list) : shown(list) {}
+        Help(QStringList *list, bool *opens) : shown(list), opens(opens) {}
         QStringList *shown;
-        void show(QWidget *, const QString &file) override { shown->append(file); }
-    } m_help{&helpShown};
+        bool *opens;
+        bool show(QWidget *, const QString &path) override
+        {
+            shown->append(path);
+            return *opens;
+        }
+    } m_help{&helpShown, &helpOpens};
 };

@@ -2,6 +2,7 @@
 #include "common/scripted_services.h"
 #include "common/test_files.h"
 #include "printing/fonts.h"
+#include "platform/help_viewer.h"
 #include "shell/main_window.h"
 #include "window_parts/qt_japanese.h"
 #include "wordlist/reordering.h"
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void reorderShowsTheNewOrder();
     void printFromTheWindowToPdf();
     void fileMenuItems();
+    void helpOpensTheHelpFileOrTheManual_data();
+    void helpOpensTheHelpFileOrTheManual();
     void exitPrompt();
     void aboutWindow();
     void qtSpeaksJapanese();
@@ -236,7 +239,44 @@ void TestMainWindow::toolbarAndMenusRunTheButtonsCommands()
     QCOMPARE(exit.size(), 2);
     for (const auto &help : Triggers{action("helpAction"), tool(6)})
         help();
-    QCOMPARE(services.helpShown, QStringList({"mirovela.chm", "mirovela.chm"}));
+    QCOMPARE(services.helpShown, QStringList({platform::manualPath(), platform::manualPath()}));
+}
+
+void TestMainWindow::helpOpensTheHelpFileOrTheManual_data()
+{
+    QTest::addColumn<bool>("helpFileHere");
+    QTest::addColumn<bool>("viewerStarts");
+    QTest::newRow("help file in the current folder") << true << true;
+    QTest::newRow("no help file: the manual") << false << true;
+    QTest::newRow("no viewer: where the manual is") << false << false;
+}
+
+void TestMainWindow::helpOpensTheHelpFileOrTheManual()
+{
+    QFETCH(bool, helpFileHere);
+    QFETCH(bool, viewerStarts);
+    QTemporaryDir dir;
+    if (helpFileHere)
+        writeBytes(dir.filePath("mirovela.chm"), "ITSF");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    ScriptedServices services;
+    services.helpOpens = viewerStarts;
+    MainWindow w(services);
+    w.showHelp();
+    QDir::setCurrent(before);
+
+    // Run from the build folder, the manual is the one in the sources.
+    const QString manual = QStringLiteral(MIROVELA_SOURCE_MANUAL_DIR "/index.html");
+    QVERIFY(QFileInfo::exists(manual));
+    QCOMPARE(platform::manualPath(), manual);
+    QCOMPARE(services.helpShown, QStringList{helpFileHere ? dir.filePath("mirovela.chm") : manual});
+    if (viewerStarts) {
+        QVERIFY(services.scriptedMessages.shown.isEmpty());
+    } else {
+        QCOMPARE(services.scriptedMessages.shown.size(), 1);
+        QVERIFY(services.scriptedMessages.shown.first().text.contains(manual));
+    }
 }
 
 void TestMainWindow::clickFile(MainWindow &w, const QString &name)
