@@ -1,7 +1,9 @@
 #include "wordlist/reordering.h"
 
 #include "wordlist/file_io.h"
+#include "wordlist/line_count.h"
 #include "wordlist/line_reader.h"
+#include "wordlist/reading.h"
 
 #include <QFile>
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
+#include <unistd.h>
 
 namespace wordlist {
 
@@ -47,17 +50,23 @@ QByteArray reorderedText(const QList<QByteArray> &lines, const std::array<int, k
     return text;
 }
 
+// The scratch file is renamed over the working copy, so its bytes must be on
+// the disk first: a rename that outlives a crash must not name an empty file.
 static bool writeScratch(const QString &path, const QByteArray &data, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        *error = QStringLiteral("ファイルを書き込めません: %1\n(%2)").arg(path, file.errorString());
         return false;
     }
     QString reason;
-    const bool written = writeAll(file, data, &reason);
+    bool written = writeAll(file, data, &reason);
+    if (written && ::fsync(file.handle()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        written = false;
+    }
     if (!written)
-        *error = QStringLiteral("%1: %2").arg(path, reason);
+        *error = QStringLiteral("ファイルを書き込めません: %1\n(%2)").arg(path, reason);
     file.close();
     return written;
 }
@@ -80,32 +89,46 @@ ReorderResult reorderWordList(const QString &folder, const QString &fileName, Wo
         result.error = QStringLiteral("no file is selected");
         return result;
     }
+    const QString source = JoinDir(folder, fileName);
     QByteArray data;
-    if (!readWholeFile(JoinDir(folder, fileName), &data, &result.error))
+    if (!readWordListFile(source, &data, &result.error)) {
+        result.detail = result.error;
         return result;
+    }
     const QList<QByteArray> lines = splitLines(data);
     if (lines.size() < kWordListLines) {
         result.error = QStringLiteral("%1 has %2 lines, %3 are needed")
                            .arg(fileName)
                            .arg(lines.size())
                            .arg(kWordListLines);
+        result.detail = QStringLiteral("%1: %2").arg(source, lineCountNote(int(lines.size())));
         return result;
     }
 
     QByteArray text = reorderedText(lines, drawQuestionOrder(engine));
     if (!writeScratch(scratch, text + kCrLf, &result.error)) {
+        result.detail = result.error;
         QFile::remove(scratch);
         return result;
     }
     // One rename replaces the working copy, so it is either old or new.
     if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(workingCopy).constData()) != 0) {
-        result.error = QStringLiteral("%1: %2").arg(workingCopy, QString::fromLocal8Bit(std::strerror(errno)));
+        result.error = QStringLiteral("作業ファイルを置き換えられません: %1\n(%2)")
+                           .arg(workingCopy, QString::fromLocal8Bit(std::strerror(errno)));
+        result.detail = result.error;
         QFile::remove(scratch);
         return result;
     }
     result.text = std::move(text);
     result.ok = true;
     return result;
+}
+
+QString ReorderResult::message() const
+{
+    if (detail.isEmpty())
+        return kReorderFailureMessage;
+    return kReorderFailureMessage + QLatin1Char('\n') + detail;
 }
 
 RandomEngine clockSeededEngine()
