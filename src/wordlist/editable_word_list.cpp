@@ -36,10 +36,13 @@ QString encodingName(TextEncoding encoding)
 EditableWordList::EditableWordList(const QByteArray &loaded)
     : m_encoding(platform::detectEncoding(loaded))
 {
+    // The mark belongs to the file, not to line 1: a save puts it first again.
     const bool mark = m_encoding == TextEncoding::Utf8WithMark;
-    LineReader reader(mark ? loaded.mid(platform::kUtf8Mark.size()) : loaded);
+    LineReader reader(loaded);
     QByteArray bytes;
     while (reader.next(&bytes)) {
+        if (mark && reader.linesRead() == 1)
+            bytes.remove(0, platform::kUtf8Mark.size());
         const platform::DecodeResult line = platform::decodeText(bytes, m_encoding);
         if (!line.complete)
             m_undecodable.append(reader.linesRead());

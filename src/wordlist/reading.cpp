@@ -48,15 +48,15 @@ QString tooBig(const QString &path, qint64 size, qint64 limit)
 bool readWordListFile(const QString &path, QByteArray *data, QString *error, qint64 limit)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat info{};
-    // A socket cannot even be opened; say what it is rather than why open failed.
-    if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        *error = notARegularFile(path, info.st_mode);
-        return false;
-    }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        *error = QStringLiteral("ファイルを開けません: %1\n(%2)").arg(path, systemError(errno));
+        const int openError = errno;
+        // A socket cannot be opened at all: say what it is rather than why.
+        struct stat info{};
+        if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            *error = notARegularFile(path, info.st_mode);
+        else
+            *error = QStringLiteral("ファイルを開けません: %1\n(%2)").arg(path, systemError(openError));
         return false;
     }
     QFile file;
@@ -65,7 +65,7 @@ bool readWordListFile(const QString &path, QByteArray *data, QString *error, qin
         *error = QStringLiteral("ファイルを開けません: %1\n(%2)").arg(path, file.errorString());
         return false;
     }
-    // The path may have been replaced between stat and open: check what was opened.
+    struct stat info{};
     if (::fstat(fd, &info) != 0) {
         *error = QStringLiteral("ファイルを読み込めません: %1\n(%2)").arg(path, systemError(errno));
         return false;
