@@ -2,6 +2,8 @@
 
 #include "wordlist/line_reader.h"
 
+#include <vector>
+
 namespace wordlist {
 
 using platform::TextEncoding;
@@ -47,9 +49,8 @@ EditableWordList::EditableWordList(const QByteArray &loaded)
         if (!line.complete)
             m_undecodable.append(reader.linesRead());
         m_text.append(line.text).append(QLatin1Char('\n'));
-        m_loadedLines[lineKey(line.text)].append(bytes);
+        m_lines.append({lineKey(line.text), bytes});
     }
-    m_lineCount = reader.linesRead();
 }
 
 QString EditableWordList::undecodableNote() const
@@ -61,6 +62,82 @@ QString EditableWordList::undecodableNote() const
         .arg(lineList(m_undecodable), QChar(platform::kUndecodable));
 }
 
+// The lines the teacher kept are found as a diff finds them: the longest
+// common run of lines, in order, between the loaded and the edited text. So
+// of two loaded lines with the same text but different bytes (ED 40 and
+// FA 5C, or two different damaged bytes), the one that was not changed keeps
+// its own bytes. A kept line that moved, or was copied, takes the bytes of a
+// loaded line with its text.
+QList<int> EditableWordList::matchLoadedLines(const QStringList &editedKeys) const
+{
+    const qsizetype n = m_lines.size();
+    const qsizetype m = editedKeys.size();
+    QList<int> match(m, -1);
+    std::vector<bool> used(size_t(n), false);
+    auto pair = [&](qsizetype edited, qsizetype loaded) {
+        match[edited] = int(loaded);
+        used[size_t(loaded)] = true;
+    };
+
+    // Most edits change a few lines in one place: the lines before and after stay.
+    qsizetype head = 0;
+    while (head < n && head < m && m_lines.at(head).key == editedKeys.at(head)) {
+        pair(head, head);
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < n - head && tail < m - head && m_lines.at(n - 1 - tail).key == editedKeys.at(m - 1 - tail)) {
+        pair(m - 1 - tail, n - 1 - tail);
+        ++tail;
+    }
+
+    // The rest by the longest common subsequence, while its table stays small.
+    const qsizetype rows = n - head - tail;
+    const qsizetype cols = m - head - tail;
+    constexpr qsizetype kMaxCells = 4 * 1000 * 1000;
+    if (rows > 0 && cols > 0 && rows * cols <= kMaxCells && qMin(rows, cols) < 65535) {
+        std::vector<quint16> length(size_t((rows + 1) * (cols + 1)), 0);
+        auto at = [&](qsizetype i, qsizetype j) -> quint16 & { return length[size_t(i * (cols + 1) + j)]; };
+        for (qsizetype i = rows - 1; i >= 0; --i)
+            for (qsizetype j = cols - 1; j >= 0; --j)
+                at(i, j) = m_lines.at(head + i).key == editedKeys.at(head + j) ? quint16(at(i + 1, j + 1) + 1)
+                                                                              : qMax(at(i + 1, j), at(i, j + 1));
+        for (qsizetype i = 0, j = 0; i < rows && j < cols;) {
+            if (m_lines.at(head + i).key == editedKeys.at(head + j)) {
+                pair(head + j, head + i);
+                ++i;
+                ++j;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+
+    // Moved or copied lines: a loaded line of that text not kept in place, in
+    // file order, or else the last loaded line of that text.
+    QHash<QString, QList<int>> byKey;
+    for (qsizetype i = 0; i < n; ++i)
+        byKey[m_lines.at(i).key].append(int(i));
+    for (qsizetype j = 0; j < m; ++j) {
+        if (match.at(j) >= 0)
+            continue;
+        const auto found = byKey.constFind(editedKeys.at(j));
+        if (found == byKey.constEnd())
+            continue;
+        int chosen = found->last();
+        for (int i : *found) {
+            if (!used[size_t(i)]) {
+                chosen = i;
+                break;
+            }
+        }
+        pair(j, chosen);
+    }
+    return match;
+}
+
 SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
 {
     SaveBytes result;
@@ -70,23 +147,23 @@ SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
     QStringList lines = text.split(QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         lines.removeLast();  // the final line end, not an empty line after it
+    QStringList keys;
+    keys.reserve(lines.size());
+    for (const QString &line : std::as_const(lines))
+        keys.append(lineKey(line));
+    const QList<int> loaded = matchLoadedLines(keys);
 
     const TextEncoding lineEncoding =
         m_encoding == TextEncoding::Utf8WithMark ? TextEncoding::Utf8 : m_encoding;
-    QHash<QString, int> taken;
     QByteArray out;
     if (m_encoding == TextEncoding::Utf8WithMark)
         out.append(platform::kUtf8Mark);
     for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        const QString key = lineKey(line);
-        const auto loaded = m_loadedLines.constFind(key);
-        if (loaded != m_loadedLines.constEnd()) {
-            // Equal texts take the loaded forms in file order; extra copies take the last.
-            const int n = taken[key]++;
-            out.append(loaded->at(qMin(n, int(loaded->size()) - 1))).append(kCrLf);
+        if (loaded.at(i) >= 0) {
+            out.append(m_lines.at(loaded.at(i)).bytes).append(kCrLf);
             continue;
         }
+        const QString &line = lines.at(i);
         if (!m_undecodable.isEmpty() && line.contains(QChar(platform::kUndecodable))) {
             result.line = i + 1;
             result.refusal = QStringLiteral("%1行目に、読み込めなかったバイト（「%2」の所）が残っています。\n"

@@ -36,7 +36,7 @@ public:
     platform::TextEncoding encoding() const { return m_encoding; }
     // The text for the edit box: every line followed by "\n".
     const QString &text() const { return m_text; }
-    int lineCount() const { return m_lineCount; }
+    int lineCount() const { return int(m_lines.size()); }
     // The lines (counted from 1) holding bytes that do not decode; they are
     // shown with platform::kUndecodable in their places.
     const QList<int> &undecodableLines() const { return m_undecodable; }
@@ -50,13 +50,19 @@ public:
     SaveBytes bytesToSave(const QString &editedText) const;
 
 private:
+    struct Line
+    {
+        QString key;  // its text as the edit box gives it back
+        QByteArray bytes;
+    };
+
+    // For each edited line, the loaded line it is an unchanged copy of, or -1.
+    QList<int> matchLoadedLines(const QStringList &editedKeys) const;
+
     platform::TextEncoding m_encoding = platform::TextEncoding::ShiftJis;
     QString m_text;
-    int m_lineCount = 0;
     QList<int> m_undecodable;
-    // The loaded lines' bytes by their text, in file order (the same text can
-    // come from different bytes).
-    QHash<QString, QList<QByteArray>> m_loadedLines;
+    QList<Line> m_lines;  // the loaded lines, in file order
 };
 
 }  // namespace wordlist

@@ -108,7 +108,11 @@ void TestEditableWordList::editedLines_data()
     const QByteArray twoForms = "\xed\x40\r\nold\r\n\xfa\x5c\r\n";
     QTest::newRow("untouched lines keep their form") << twoForms << QString::fromUtf8("纊\nnew\n纊\n")
                                                      << QByteArray("\xed\x40\r\nnew\r\n\xfa\x5c\r\n") << 0;
-    QTest::newRow("equal lines swapped keep their order of forms") << twoForms << QString::fromUtf8("old\n纊\n纊")
+    QTest::newRow("of two lines that look the same, the untouched one keeps its form")
+        << QByteArray("\xed\x40\r\n\xfa\x5c\r\n") << QString::fromUtf8("new\n纊\n") << QByteArray("new\r\n\xfa\x5c\r\n") << 0;
+    QTest::newRow("of two damaged lines that look the same, the untouched one keeps its bytes")
+        << QByteArray("\xff\r\n\xfe\r\nok\r\n") << "x\n" + bad + "\nok\n" << QByteArray("x\r\n\xfe\r\nok\r\n") << 0;
+    QTest::newRow("a moved line takes the form left free") << twoForms << QString::fromUtf8("old\n纊\n纊")
                                                                    << QByteArray("old\r\n\xed\x40\r\n\xfa\x5c\r\n") << 0;
     QTest::newRow("a copied line takes the form it was copied from")
         << QByteArray("\xed\x40\r\n") << QString::fromUtf8("纊\n纊\n纊\n") << QByteArray("\xed\x40\r\n\xed\x40\r\n\xed\x40\r\n")
