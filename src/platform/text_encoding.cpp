@@ -146,6 +146,13 @@ QString decodeWordList(const QByteArray &bytes)
     return decodeText(bytes, detectEncoding(bytes)).text;
 }
 
+QString decodeWordListForTextBox(const QByteArray &bytes)
+{
+    QString text = decodeWordList(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 QString decodeShiftJis(const QByteArray &bytes)
 {
     QStringDecoder decoder(kCodec);

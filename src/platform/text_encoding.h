@@ -35,6 +35,10 @@ DecodeResult decodeText(const QByteArray &bytes, TextEncoding encoding);
 // decides, for the preview and for printing.
 QString decodeWordList(const QByteArray &bytes);
 
+// A whole word list as a text box shows it: decoded as decodeWordList
+// decodes it, one "\n" a line (the editor's list gives the same text).
+QString decodeWordListForTextBox(const QByteArray &bytes);
+
 // Word lists are Shift_JIS (code page 932). Bytes that do not decode are
 // shown as the replacement character; the bytes themselves are never changed.
 QString decodeShiftJis(const QByteArray &bytes);

@@ -86,6 +86,8 @@ void TestEditableWordList::unchangedTextGivesTheLoadedBytes()
     QCOMPARE(list.encoding(), encoding);
     QCOMPARE(list.undecodableLines(), undecodable);
     QCOMPARE(list.lineCount(), int(splitLines(loaded).size()));
+    // The main window's preview shows the same text as the editor.
+    QCOMPARE(platform::decodeWordListForTextBox(withCrLfLineEnds(loaded)), list.text());
     // The edit box hands back a no-break space as a plain space.
     QString shown = list.text();
     shown.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
