@@ -122,23 +122,33 @@ TextEncoding detectEncoding(const QByteArray &bytes)
     return TextEncoding::ShiftJis;
 }
 
-DecodeResult decodeText(const QByteArray &bytes, TextEncoding encoding)
+static std::unique_ptr<QStringDecoder> newDecoder(TextEncoding encoding)
+{
+    // Qt's UTF-8 decoder drops a leading mark and turns each bad byte into U+FFFD.
+    if (encoding == TextEncoding::ShiftJis)
+        return std::make_unique<QStringDecoder>(kCodec, QStringConverter::Flag::Stateless);
+    return std::make_unique<QStringDecoder>(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+}
+
+LineDecoder::LineDecoder(TextEncoding encoding) : m_encoding(encoding), m_decoder(newDecoder(encoding)) {}
+
+DecodeResult LineDecoder::decode(const QByteArray &line)
 {
     DecodeResult result;
-    if (encoding == TextEncoding::ShiftJis) {
-        QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
-        result.text = decoder(bytes);
-        if (decoder.hasError()) {
-            result.complete = false;
-            result.text = decodeShiftJisByCharacter(bytes);
-        }
+    m_decoder->resetState();
+    result.text = (*m_decoder)(line);
+    if (!m_decoder->hasError())
         return result;
-    }
-    // Qt's UTF-8 decoder drops a leading mark and turns each bad byte into U+FFFD.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    result.text = decoder(bytes);
-    result.complete = !decoder.hasError();
+    result.complete = false;
+    if (m_encoding == TextEncoding::ShiftJis)
+        result.text = decodeShiftJisByCharacter(line);
+    m_decoder = newDecoder(m_encoding);  // once raised, its error flag stays set
     return result;
+}
+
+DecodeResult decodeText(const QByteArray &bytes, TextEncoding encoding)
+{
+    return LineDecoder(encoding).decode(bytes);
 }
 
 QString decodeWordList(const QByteArray &bytes)

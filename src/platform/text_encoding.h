@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
+
+#include <memory>
 
 namespace platform {
 
@@ -29,6 +32,23 @@ struct DecodeResult
 // decode becomes kUndecodable, also a sequence cut off at the end; a mark at
 // the start is dropped. Line ends pass through as they are.
 DecodeResult decodeText(const QByteArray &bytes, TextEncoding encoding);
+
+// Decodes the lines of one list, one after another, in the encoding decided
+// for the whole list (opening a converter costs more than decoding a line).
+// Each line is decoded as decodeText decodes it.
+class LineDecoder
+{
+public:
+    explicit LineDecoder(TextEncoding encoding);
+    DecodeResult decode(const QByteArray &line);
+    TextEncoding encoding() const { return m_encoding; }
+
+private:
+    TextEncoding m_encoding;
+    // On the heap: Qt's ICU-backed decoder no longer reports errors once it
+    // has been moved, and a LineDecoder may be moved.
+    std::unique_ptr<QStringDecoder> m_decoder;
+};
 
 // A whole word list (or working copy, or one of its lines when the caller
 // has decided the encoding from the whole file) decoded as detectEncoding

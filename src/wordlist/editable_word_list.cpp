@@ -41,11 +41,12 @@ EditableWordList::EditableWordList(const QByteArray &loaded)
     // The mark belongs to the file, not to line 1: a save puts it first again.
     const bool mark = m_encoding == TextEncoding::Utf8WithMark;
     LineReader reader(loaded);
+    platform::LineDecoder decoder(m_encoding);
     QByteArray bytes;
     while (reader.next(&bytes)) {
         if (mark && reader.linesRead() == 1)
             bytes.remove(0, platform::kUtf8Mark.size());
-        const platform::DecodeResult line = platform::decodeText(bytes, m_encoding);
+        const platform::DecodeResult line = decoder.decode(bytes);
         if (!line.complete)
             m_undecodable.append(reader.linesRead());
         m_text.append(line.text).append(QLatin1Char('\n'));
@@ -118,13 +119,21 @@ QList<int> EditableWordList::matchLoadedLines(const QStringList &editedKeys) con
     // Moved or copied lines: a loaded line of that text not kept in place, in
     // file order, or else the last loaded line of that text.
     QHash<QString, QList<int>> byKey;
-    for (qsizetype i = 0; i < n; ++i)
-        byKey[m_lines.at(i).key].append(int(i));
+    for (qsizetype j = 0; j < m; ++j)
+        if (match.at(j) < 0)
+            byKey.insert(editedKeys.at(j), {});
+    if (byKey.isEmpty())
+        return match;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto wanted = byKey.find(m_lines.at(i).key);
+        if (wanted != byKey.end())
+            wanted->append(int(i));
+    }
     for (qsizetype j = 0; j < m; ++j) {
         if (match.at(j) >= 0)
             continue;
         const auto found = byKey.constFind(editedKeys.at(j));
-        if (found == byKey.constEnd())
+        if (found->isEmpty())
             continue;
         int chosen = found->last();
         for (int i : *found) {

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void undecodablePlacesAreMarked();
     void encodesInTheLoadedEncoding_data();
     void encodesInTheLoadedEncoding();
+    void lineDecoderDecodesEachLineAsAlone();
 };
 
 Q_DECLARE_METATYPE(platform::TextEncoding)
@@ -186,6 +187,26 @@ void TestTextEncoding::refusesWhatShiftJisCannotHold()
     QVERIFY(result.bytes.isEmpty());
     QCOMPARE(result.badCharacter, QString::fromUtf8("😀"));
     QCOMPARE(result.badLine, 3);
+}
+
+void TestTextEncoding::lineDecoderDecodesEachLineAsAlone()
+{
+    // One decoder for every line of a list: an error on one line must not
+    // hide or invent errors on the next, also after the decoder was moved
+    // (as a print job's reader is when it is returned).
+    for (TextEncoding encoding : {TextEncoding::ShiftJis, TextEncoding::Utf8}) {
+        const QList<QByteArray> lines{"ok", "\xff", "\xfe", "\x82\xa0", "\x85\x40", "", "\x82", "x", utf8("あ"), "\xe3\x81"};
+        auto decoder = std::make_unique<LineDecoder>(encoding);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i == 3)
+                decoder = std::make_unique<LineDecoder>(std::move(*decoder));
+            const DecodeResult alone = decodeText(lines.at(i), encoding);
+            const DecodeResult inTurn = decoder->decode(lines.at(i));
+            QCOMPARE(inTurn.text, alone.text);
+            QCOMPARE(inTurn.complete, alone.complete);
+        }
+        QVERIFY(!decodeText("\xfe", encoding).complete);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTextEncoding)
