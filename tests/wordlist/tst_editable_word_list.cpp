@@ -114,6 +114,11 @@ void TestEditableWordList::editedLines_data()
         << QByteArray("\xed\x40\r\n\xfa\x5c\r\n") << QString::fromUtf8("new\n纊\n") << QByteArray("new\r\n\xfa\x5c\r\n") << 0;
     QTest::newRow("of two damaged lines that look the same, the untouched one keeps its bytes")
         << QByteArray("\xff\r\n\xfe\r\nok\r\n") << "x\n" + bad + "\nok\n" << QByteArray("x\r\n\xfe\r\nok\r\n") << 0;
+    // Edits at both ends and a look-alike line deleted in between: only the
+    // order of the kept lines tells that the second one stayed.
+    QTest::newRow("the kept one of two look-alike lines, between two edits")
+        << QByteArray("X0\r\n\xff\r\ny\r\n\xfe\r\nW0\r\n") << "X1\ny\n" + bad + "\nW1\n"
+        << QByteArray("X1\r\ny\r\n\xfe\r\nW1\r\n") << 0;
     QTest::newRow("a moved line takes the form left free") << twoForms << QString::fromUtf8("old\n纊\n纊")
                                                                    << QByteArray("old\r\n\xed\x40\r\n\xfa\x5c\r\n") << 0;
     QTest::newRow("a copied line takes the form it was copied from")
@@ -131,6 +136,10 @@ void TestEditableWordList::editedLines_data()
         << damaged << "ok\n" + bad + " " + bad + "\n" << QByteArray("ok\r\n\x81\x20\xff\r\n") << 0;
     QTest::newRow("a changed line still holding an undecodable place")
         << damaged << "ok\nok\n" + bad + "! " + bad + "\n" << QByteArray() << 3;
+    // UTF-8 could hold U+FFFD itself: the place must still be refused, or the
+    // damaged bytes would be replaced in silence.
+    QTest::newRow("a changed UTF-8 line still holding an undecodable place")
+        << platform::kUtf8Mark + utf8("あ\xff\r\n") << QString::fromUtf8("あ") + bad + "い\n" << QByteArray() << 1;
     QTest::newRow("the undecodable places removed") << damaged << "fixed\nok\n" << QByteArray("fixed\r\nok\r\n") << 0;
     QTest::newRow("Shift_JIS cannot hold an emoji") << QByteArray("a\r\nb\r\n") << QString::fromUtf8("a\nb 😀\n")
                                                     << QByteArray() << 2;
@@ -147,12 +156,15 @@ void TestEditableWordList::editedLines()
     QFETCH(QByteArray, saved);
     QFETCH(int, refusedLine);
 
+    const QString bad(QChar(platform::kUndecodable));
     const SaveBytes bytes = EditableWordList(loaded).bytesToSave(edited);
     QCOMPARE(bytes.bytes, saved);
     QCOMPARE(bytes.ok, refusedLine == 0);
     QCOMPARE(bytes.line, refusedLine);
     if (refusedLine) {
-        QVERIFY2(bytes.refusal.contains(QStringLiteral("%1行目").arg(refusedLine))
+        // The reason matches the case: an undecodable place, or a character the encoding lacks.
+        const QString reason = edited.contains(bad) ? QStringLiteral("読み込めなかったバイト") : QStringLiteral("保存できない文字");
+        QVERIFY2(bytes.refusal.contains(QStringLiteral("%1行目").arg(refusedLine)) && bytes.refusal.contains(reason)
                      && bytes.refusal.contains(QStringLiteral("ファイルは保存していません")),
                  qPrintable(bytes.refusal));
     } else {
