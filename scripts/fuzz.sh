@@ -26,10 +26,14 @@ fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMIROVELA_FUZZ=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build build-fuzz --target fuzz_wordlist >/dev/null
+# The fuzzer's own corpus grows in build-fuzz/corpus; the seeds in the
+# repository (one list per encoding case, plus the examples) are read from.
 corpus="build-fuzz/corpus"
 mkdir -p "$corpus"
 cp -n examples/*.dat examples/*.txt "$corpus"/ 2>/dev/null || true
 echo "fuzz: running fuzz_wordlist for ${seconds} s"
 ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/fuzz_wordlist -max_total_time="$seconds" -max_len=4096 \
-  -print_final_stats=0 "$corpus" 2>build-fuzz/fuzz.log || { tail -40 build-fuzz/fuzz.log; exit 1; }
-grep -E '^#[0-9]+.*DONE' build-fuzz/fuzz.log | tail -1 || true
+  -print_final_stats=0 "$corpus" tests/fuzz/corpus 2>build-fuzz/fuzz.log || { tail -40 build-fuzz/fuzz.log; exit 1; }
+# The last status line: runs, then "cov:", the code edges the inputs reached.
+done_line="$(grep -E '^#[0-9]+.*DONE' build-fuzz/fuzz.log | tail -1 || true)"
+echo "fuzz: ${done_line:-no final status line in build-fuzz/fuzz.log}"

@@ -2,6 +2,7 @@
 
 #include "wordlist/file_io.h"
 #include "wordlist/line_reader.h"
+#include "wordlist/reading.h"
 
 #include <QFile>
 
@@ -15,7 +16,7 @@ LoadResult loadWordList(const QString &folder, const QString &fileName, WorkingC
     result.sourcePath = JoinDir(folder, fileName);
 
     QByteArray data;
-    if (!readWholeFile(result.sourcePath, &data, &result.error))
+    if (!readWordListFile(result.sourcePath, &data, &result.error))
         return result;
     result.text = withCrLfLineEnds(data);  // shares the bytes when already in shape
     result.read = true;

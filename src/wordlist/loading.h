@@ -14,12 +14,14 @@ struct LoadResult
     QString sourcePath;  // the main window shows it in status-bar panel 1
     QString fileName;    // the editor shows it in its file-name box
     QByteArray text;     // every line of the file followed by CR LF
-    QString error;       // why the load failed: path and system error text
+    QString error;       // why the load failed: a Japanese message with the path and the reason
 };
 
 // Loads a word list picked in a file list: removes the folder's scratch
-// file, reads the list and writes its text (plus one CR LF) as the folder's
-// working copy. On failure the old working copy is left as it was.
+// file, reads the list (as readWordListFile reads it: a FIFO, a device or a
+// file of more than 1 MiB is refused at once) and writes its text (plus one
+// CR LF) as the folder's working copy. On failure the old working copy is
+// left as it was.
 LoadResult loadWordList(const QString &folder, const QString &fileName, WorkingCopy which);
 
 }  // namespace wordlist

@@ -1,7 +1,9 @@
 #include "wordlist/reordering.h"
 
 #include "wordlist/file_io.h"
+#include "wordlist/line_count.h"
 #include "wordlist/line_reader.h"
+#include "wordlist/reading.h"
 
 #include <QFile>
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
+#include <unistd.h>
 
 namespace wordlist {
 
@@ -65,25 +68,38 @@ ReorderResult reorderWordList(const QString &folder, const QString &fileName, Wo
         result.error = QStringLiteral("no file is selected");
         return result;
     }
+    const QString source = JoinDir(folder, fileName);
     QByteArray data;
-    if (!readWholeFile(JoinDir(folder, fileName), &data, &result.error))
+    if (!readWordListFile(source, &data, &result.error)) {
+        result.detail = result.error;
         return result;
+    }
     const QList<QByteArray> lines = splitLines(data);
     if (lines.size() < kWordListLines) {
         result.error = QStringLiteral("%1 has %2 lines, %3 are needed")
                            .arg(fileName)
                            .arg(lines.size())
                            .arg(kWordListLines);
+        result.detail = QStringLiteral("%1: %2").arg(source, lineCountNote(int(lines.size())));
         return result;
     }
 
     QByteArray text = reorderedText(lines, drawQuestionOrder(engine));
     // One rename replaces the working copy, so it is either old or new.
-    if (!replaceThroughScratch(scratch, workingCopy, text + kCrLf, &result.error))
+    if (!replaceThroughScratch(scratch, workingCopy, text + kCrLf, &result.error)) {
+        result.detail = result.error;
         return result;
+    }
     result.text = std::move(text);
     result.ok = true;
     return result;
+}
+
+QString ReorderResult::message() const
+{
+    if (detail.isEmpty())
+        return kReorderFailureMessage;
+    return kReorderFailureMessage + QLatin1Char('\n') + detail;
 }
 
 RandomEngine clockSeededEngine()

@@ -36,7 +36,16 @@ struct ReorderResult
     bool ok = false;
     QByteArray text;  // the 23 re-ordered lines, each followed by CR LF
     QString fileName;
-    QString error;    // the reason, for the caller's log or tests; the user sees kReorderFailureMessage
+    QString error;    // the reason, for the caller's log or tests
+    // What the user is told beyond the fixed text, when the fixed text alone
+    // would mislead: the path and the system's reason when a file could not
+    // be read or written (a read-only folder, a full disk), or the line count
+    // of a list that is too short. Empty when no list was loaded or chosen.
+    QString detail;
+
+    // The failure message for the user: kReorderFailureMessage, and the
+    // detail on the following lines when there is one.
+    QString message() const;
 };
 
 // Re-orders the pairs of the selected word list into the folder's working

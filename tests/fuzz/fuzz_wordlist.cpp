@@ -1,10 +1,101 @@
-// Arbitrary bytes through the line reader, the decoder and the re-ordering.
+// Arbitrary bytes through the line reader, the encoding decision, the
+// decoders, the editor's list (load, save unchanged, save with one line
+// changed) and the re-ordering. Every check is a round trip that must hold
+// for any input; a failure aborts.
 #include "platform/text_encoding.h"
+#include "wordlist/editable_word_list.h"
+#include "wordlist/line_count.h"
 #include "wordlist/line_reader.h"
 #include "wordlist/reordering.h"
 
 #include <cstdint>
 #include <cstdlib>
+
+using platform::TextEncoding;
+
+static void check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+static void checkDecoding(const QByteArray &bytes)
+{
+    const TextEncoding encoding = platform::detectEncoding(bytes);
+    const platform::DecodeResult decoded = platform::decodeText(bytes, encoding);
+    switch (encoding) {
+    case TextEncoding::Utf8WithMark:
+        check(bytes.startsWith(platform::kUtf8Mark));
+        if (decoded.complete)
+            check(platform::kUtf8Mark + decoded.text.toUtf8() == bytes);
+        break;
+    case TextEncoding::Utf8:
+        // Our strict check and Qt's decoder agree, and nothing is lost.
+        check(decoded.complete);
+        check(decoded.text.toUtf8() == bytes);
+        break;
+    case TextEncoding::ShiftJis:
+        break;
+    }
+    // An undecodable place is always shown, never dropped in silence.
+    if (!decoded.complete)
+        check(decoded.text.contains(QChar(platform::kUndecodable)));
+    if (encoding == TextEncoding::ShiftJis)
+        check(decoded.complete != decoded.text.contains(QChar(platform::kUndecodable)));
+
+    // What encodes, decodes back to the same text.
+    for (TextEncoding to : {TextEncoding::ShiftJis, TextEncoding::Utf8, TextEncoding::Utf8WithMark}) {
+        const platform::EncodeResult encoded = platform::encodeText(decoded.text, to);
+        if (!encoded.ok) {
+            check(encoded.badLine >= 1 && encoded.bytes.isEmpty());
+            continue;
+        }
+        const QString back = platform::decodeText(encoded.bytes, to).text;
+        check(to == TextEncoding::ShiftJis ? back == platform::toCodePage932Forms(decoded.text)
+                                           : back == decoded.text);
+    }
+}
+
+static void checkEditableList(const QByteArray &bytes, const QList<QByteArray> &lines)
+{
+    const wordlist::EditableWordList list(bytes);
+    check(list.lineCount() == lines.size() && list.lineCount() == wordlist::countLines(bytes));
+    int previous = 0;
+    for (int line : list.undecodableLines()) {
+        check(line > previous && line <= list.lineCount());
+        previous = line;
+    }
+
+    // An unchanged save gives back the loaded bytes, only with CR LF line ends.
+    const wordlist::SaveBytes unchanged = list.bytesToSave(list.text());
+    check(unchanged.ok);
+    check(unchanged.bytes == (lines.isEmpty() ? wordlist::kCrLf : wordlist::withCrLfLineEnds(bytes)));
+
+    // One line changed: that line is new, every other line keeps its bytes.
+    if (lines.isEmpty())
+        return;
+    const int changed = int(uint(bytes.at(0)) % uint(lines.size()));
+    QStringList edited = list.text().split(QLatin1Char('\n'));
+    edited[changed] = QStringLiteral("changed");
+    const wordlist::SaveBytes saved = list.bytesToSave(edited.join(QLatin1Char('\n')));
+    check(saved.ok);
+    QList<QByteArray> out = wordlist::splitLines(saved.bytes);
+    check(out.size() == lines.size());
+    const bool mark = list.encoding() == TextEncoding::Utf8WithMark;
+    if (mark) {
+        check(out[0].startsWith(platform::kUtf8Mark));
+        out[0].remove(0, platform::kUtf8Mark.size());
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == changed)
+            check(out.at(i) == "changed");
+        else if (!(mark && i == 0))
+            check(out.at(i) == lines.at(i));
+    }
+    // Loading it again (in the same encoding) shows exactly the edited text.
+    if (platform::detectEncoding(saved.bytes) == list.encoding())
+        check(wordlist::EditableWordList(saved.bytes).text() == edited.join(QLatin1Char('\n')));
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -12,23 +103,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<QByteArray> lines = wordlist::splitLines(bytes);
     const QByteArray text = wordlist::withCrLfLineEnds(bytes);
     // The CR LF text must hold exactly the same lines.
-    if (wordlist::splitLines(text) != lines)
-        std::abort();
+    check(wordlist::splitLines(text) == lines);
     for (const QByteArray &line : lines)
-        if (line.contains('\r') || line.contains('\n'))
-            std::abort();
+        check(!line.contains('\r') && !line.contains('\n'));
+
+    checkDecoding(bytes);
+    checkEditableList(bytes, lines);
 
     const QString shown = platform::decodeShiftJis(text);
     const platform::EncodeResult back = platform::encodeShiftJis(platform::toCodePage932Forms(shown));
-    if (!back.ok && back.badLine < 1)
-        std::abort();
+    check(back.ok || back.badLine >= 1);
 
     if (lines.size() >= wordlist::kWordListLines) {
         wordlist::RandomEngine engine(size);
         const QByteArray reordered = wordlist::reorderedText(lines, wordlist::drawQuestionOrder(engine));
         const QList<QByteArray> out = wordlist::splitLines(reordered);
-        if (out.size() != wordlist::kWordListLines || out.mid(0, 3) != lines.mid(0, 3))
-            std::abort();
+        check(out.size() == wordlist::kWordListLines && out.mid(0, 3) == lines.mid(0, 3));
     }
     return 0;
 }

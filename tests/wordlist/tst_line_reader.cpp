@@ -1,3 +1,4 @@
+#include "wordlist/line_count.h"
 #include "wordlist/line_reader.h"
 #include "wordlist/paths.h"
 
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void splitsLines();
     void readingPastTheEndFails();
     void crLfTextKeepsItsBytes();
+    void lineCountNote_data();
+    void lineCountNote();
     void joinDir_data();
     void joinDir();
 };
@@ -35,6 +38,18 @@ void TestLineReader::splitsLines_data()
     QTest::newRow("one empty line") << QByteArray("\r\n") << L{""} << QByteArray("\r\n");
     QTest::newRow("trailing empty line") << QByteArray("a\r\n\r\n") << L{"a", ""} << QByteArray("a\r\n\r\n");
     QTest::newRow("lone CR at the end") << QByteArray("a\r\nb\r") << L{"a", "b"} << QByteArray("a\r\nb\r\n");
+    // Mixed ends in files that already end in CR LF: the shape check must
+    // look inside the file, not only at its last two bytes.
+    QTest::newRow("lone CR, final CR LF") << QByteArray("a\rb\r\n") << L{"a", "b"} << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lone LF, final CR LF") << QByteArray("a\nb\r\n") << L{"a", "b"} << QByteArray("a\r\nb\r\n");
+    QTest::newRow("CR, LF and CR LF, final CR LF")
+        << QByteArray("a\r\nb\rc\nd\r\n") << L{"a", "b", "c", "d"} << QByteArray("a\r\nb\r\nc\r\nd\r\n");
+    QTest::newRow("CR, LF and CR LF, no final end")
+        << QByteArray("a\nb\r\nc\rd") << L{"a", "b", "c", "d"} << QByteArray("a\r\nb\r\nc\r\nd\r\n");
+    QTest::newRow("CR, LF and CR LF, final LF")
+        << QByteArray("a\rb\r\nc\n") << L{"a", "b", "c"} << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("CR LF CR LF with a lone CR between") << QByteArray("a\r\n\r\r\n") << L{"a", "", ""}
+                                                        << QByteArray("a\r\n\r\n\r\n");
     // Bytes that are not valid Shift_JIS (a lead byte with no trail, 0xFF,
     // a NUL) pass through unchanged.
     QTest::newRow("not Shift_JIS")
@@ -51,6 +66,24 @@ void TestLineReader::splitsLines()
     QFETCH(QByteArray, crLfText);
     QCOMPARE(splitLines(data), lines);
     QCOMPARE(withCrLfLineEnds(data), crLfText);
+    QCOMPARE(countLines(data), lines.size());
+}
+
+void TestLineReader::lineCountNote_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("23 lines") << 23 << QString();
+    QTest::newRow("22 lines") << 22 << "23行ではありません（22行）";
+    QTest::newRow("24 lines") << 24 << "23行ではありません（24行）";
+    QTest::newRow("empty") << 0 << "23行ではありません（0行）";
+}
+
+void TestLineReader::lineCountNote()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, note);
+    QCOMPARE(wordlist::lineCountNote(lines), note);
 }
 
 void TestLineReader::readingPastTheEndFails()

@@ -3,10 +3,14 @@
 #include "wordlist/loading.h"
 #include "wordlist/reordering.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace wordlist;
 using namespace testfiles;
@@ -21,6 +25,8 @@ private Q_SLOTS:
     void leftoverScratchNeverLeaks();
     void failureKeepsWorkingCopy_data();
     void failureKeepsWorkingCopy();
+    void scratchWriteFailingPartWayChangesNothing();
+    void readOnlyFolderIsNamed();
     void everyQuestionLandsEverywhereEquallyOften();
 };
 
@@ -106,13 +112,17 @@ void TestReordering::failureKeepsWorkingCopy_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<bool>("scratchLeftOver");
+    QTest::addColumn<QString>("detail");  // the second line the user sees; empty: the fixed text alone
 
     const QByteArray list23 = joinLines(taggedLines(23), "\r\n");
-    QTest::newRow("nothing loaded in the folder") << list23 << "list.dat" << false << false;
-    QTest::newRow("no file selected") << list23 << "" << true << false;
-    QTest::newRow("20 lines") << joinLines(taggedLines(20), "\r\n") << "list.dat" << true << false;
-    QTest::newRow("20 lines, scratch left over") << joinLines(taggedLines(20), "\r\n") << "list.dat" << true << true;
-    QTest::newRow("selected file gone") << list23 << "other.dat" << true << false;
+    QTest::newRow("nothing loaded in the folder") << list23 << "list.dat" << false << false << QString();
+    QTest::newRow("no file selected") << list23 << "" << true << false << QString();
+    QTest::newRow("20 lines") << joinLines(taggedLines(20), "\r\n") << "list.dat" << true << false
+                              << "list.dat: 23行ではありません（20行）";
+    QTest::newRow("20 lines, scratch left over") << joinLines(taggedLines(20), "\r\n") << "list.dat" << true << true
+                                                 << "list.dat: 23行ではありません（20行）";
+    QTest::newRow("selected file gone") << list23 << "other.dat" << true << false << "ファイルを開けません: ";
+    QTest::newRow("selected file is a folder") << list23 << "sub" << true << false << "フォルダです";
 }
 
 void TestReordering::failureKeepsWorkingCopy()
@@ -121,9 +131,11 @@ void TestReordering::failureKeepsWorkingCopy()
     QFETCH(QString, selected);
     QFETCH(bool, loaded);
     QFETCH(bool, scratchLeftOver);
+    QFETCH(QString, detail);
 
     QTemporaryDir dir;
     writeBytes(dir.filePath("list.dat"), file);
+    QDir(dir.path()).mkdir("sub");
     const QByteArray printable = "earlier list\r\n\r\n";
     if (loaded)
         writeBytes(dir.filePath("vela.da1"), printable);
@@ -135,12 +147,68 @@ void TestReordering::failureKeepsWorkingCopy()
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
     QCOMPARE(kReorderFailureMessage, QString("並べ替えるデータが読み込まれていません"));
+    if (detail.isEmpty()) {
+        QCOMPARE(result.message(), kReorderFailureMessage);
+    } else {
+        QVERIFY2(result.message().startsWith(kReorderFailureMessage + "\n") && result.message().contains(detail)
+                     && result.message().contains(dir.path() + "/"),
+                 qPrintable(result.message()));
+    }
     if (loaded)
         QCOMPARE(readBytes(dir.filePath("vela.da1")), printable);
     else
         QVERIFY(!QFile::exists(dir.filePath("vela.da1")));
     QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
     QCOMPARE(readBytes(dir.filePath("list.dat")), file);
+}
+
+void TestReordering::scratchWriteFailingPartWayChangesNothing()
+{
+    // The disk "fills up" part-way through the scratch file: the file-size
+    // limit lets the first 60 bytes through and fails the rest.
+    QTemporaryDir dir;
+    const QByteArray file = joinLines(taggedLines(23), "\r\n");
+    QVERIFY(file.size() > 60);
+    writeBytes(dir.filePath("list.dat"), file);
+    QVERIFY(loadWordList(dir.path(), "list.dat", WorkingCopy::Main).ok);
+    const QByteArray workingCopy = readBytes(dir.filePath("vela.da1"));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 60;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    RandomEngine engine(5);
+    const ReorderResult result = reorderWordList(dir.path(), "list.dat", WorkingCopy::Main, engine);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!result.ok);
+    QVERIFY(result.text.isEmpty());
+    QVERIFY2(result.message().startsWith(kReorderFailureMessage + "\nファイルを書き込めません: " + dir.filePath("mirovela.da0")),
+             qPrintable(result.message()));
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), workingCopy);
+    QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
+    QCOMPARE(readBytes(dir.filePath("list.dat")), file);
+}
+
+void TestReordering::readOnlyFolderIsNamed()
+{
+    if (runningAsRoot())
+        QSKIP("root writes into any folder whatever its mode");
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("list.dat"), joinLines(taggedLines(23), "\r\n"));
+    QVERIFY(loadWordList(dir.path(), "list.dat", WorkingCopy::Main).ok);
+    const QByteArray workingCopy = readBytes(dir.filePath("vela.da1"));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    RandomEngine engine(5);
+    const ReorderResult result = reorderWordList(dir.path(), "list.dat", WorkingCopy::Main, engine);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message(), kReorderFailureMessage + "\nファイルを書き込めません: " + dir.filePath("mirovela.da0")
+                                   + "\n(Permission denied)");
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), workingCopy);
+    QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
 }
 
 void TestReordering::everyQuestionLandsEverywhereEquallyOften()

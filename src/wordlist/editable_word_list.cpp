@@ -1,0 +1,200 @@
+#include "wordlist/editable_word_list.h"
+
+#include "wordlist/line_reader.h"
+
+#include <vector>
+
+namespace wordlist {
+
+using platform::TextEncoding;
+
+namespace {
+// A text box gives a no-break space back as a plain space; a line that only
+// went through the box is still the loaded line.
+QString lineKey(QString line)
+{
+    line.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    return line;
+}
+
+QString lineList(const QList<int> &lines)
+{
+    constexpr int shown = 5;
+    QStringList numbers;
+    for (int i = 0; i < lines.size() && i < shown; ++i)
+        numbers.append(QString::number(lines.at(i)));
+    QString text = numbers.join(QStringLiteral("、")) + QStringLiteral("行目");
+    if (lines.size() > shown)
+        text += QStringLiteral("ほか（全%1行）").arg(lines.size());
+    return text;
+}
+
+QString encodingName(TextEncoding encoding)
+{
+    return encoding == TextEncoding::ShiftJis ? QStringLiteral("Shift_JIS") : QStringLiteral("UTF-8");
+}
+}  // namespace
+
+EditableWordList::EditableWordList(const QByteArray &loaded)
+    : m_encoding(platform::detectEncoding(loaded))
+{
+    // The mark belongs to the file, not to line 1: a save puts it first again.
+    const bool mark = m_encoding == TextEncoding::Utf8WithMark;
+    LineReader reader(loaded);
+    platform::LineDecoder decoder(m_encoding);
+    QByteArray bytes;
+    while (reader.next(&bytes)) {
+        if (mark && reader.linesRead() == 1)
+            bytes.remove(0, platform::kUtf8Mark.size());
+        const platform::DecodeResult line = decoder.decode(bytes);
+        if (!line.complete)
+            m_undecodable.append(reader.linesRead());
+        m_text.append(line.text).append(QLatin1Char('\n'));
+        m_lines.append({lineKey(line.text), bytes});
+    }
+}
+
+QString EditableWordList::undecodableNote() const
+{
+    if (m_undecodable.isEmpty())
+        return {};
+    return QStringLiteral("%1に、文字として読み込めないバイトがあります（「%2」の所）。\n"
+                          "その行を書き換えなければ、元のバイトのまま保存します。")
+        .arg(lineList(m_undecodable), QChar(platform::kUndecodable));
+}
+
+// The lines the teacher kept are found as a diff finds them: the longest
+// common run of lines, in order, between the loaded and the edited text. So
+// of two loaded lines with the same text but different bytes (ED 40 and
+// FA 5C, or two different damaged bytes), the one that was not changed keeps
+// its own bytes. A kept line that moved, or was copied, takes the bytes of a
+// loaded line with its text.
+QList<int> EditableWordList::matchLoadedLines(const QStringList &editedKeys) const
+{
+    const qsizetype n = m_lines.size();
+    const qsizetype m = editedKeys.size();
+    QList<int> match(m, -1);
+    std::vector<bool> used(size_t(n), false);
+    auto pair = [&](qsizetype edited, qsizetype loaded) {
+        match[edited] = int(loaded);
+        used[size_t(loaded)] = true;
+    };
+
+    // Most edits change a few lines in one place: the lines before and after stay.
+    qsizetype head = 0;
+    while (head < n && head < m && m_lines.at(head).key == editedKeys.at(head)) {
+        pair(head, head);
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < n - head && tail < m - head && m_lines.at(n - 1 - tail).key == editedKeys.at(m - 1 - tail)) {
+        pair(m - 1 - tail, n - 1 - tail);
+        ++tail;
+    }
+
+    // The rest by the longest common subsequence, while its table stays small.
+    const qsizetype rows = n - head - tail;
+    const qsizetype cols = m - head - tail;
+    constexpr qsizetype kMaxCells = 4 * 1000 * 1000;
+    if (rows > 0 && cols > 0 && rows * cols <= kMaxCells && qMin(rows, cols) < 65535) {
+        std::vector<quint16> length(size_t((rows + 1) * (cols + 1)), 0);
+        auto at = [&](qsizetype i, qsizetype j) -> quint16 & { return length[size_t(i * (cols + 1) + j)]; };
+        for (qsizetype i = rows - 1; i >= 0; --i)
+            for (qsizetype j = cols - 1; j >= 0; --j)
+                at(i, j) = m_lines.at(head + i).key == editedKeys.at(head + j) ? quint16(at(i + 1, j + 1) + 1)
+                                                                              : qMax(at(i + 1, j), at(i, j + 1));
+        for (qsizetype i = 0, j = 0; i < rows && j < cols;) {
+            if (m_lines.at(head + i).key == editedKeys.at(head + j)) {
+                pair(head + j, head + i);
+                ++i;
+                ++j;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+
+    // Moved or copied lines: a loaded line of that text not kept in place, in
+    // file order, or else the last loaded line of that text.
+    QHash<QString, QList<int>> byKey;
+    for (qsizetype j = 0; j < m; ++j)
+        if (match.at(j) < 0)
+            byKey.insert(editedKeys.at(j), {});
+    if (byKey.isEmpty())
+        return match;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto wanted = byKey.find(m_lines.at(i).key);
+        if (wanted != byKey.end())
+            wanted->append(int(i));
+    }
+    for (qsizetype j = 0; j < m; ++j) {
+        if (match.at(j) >= 0)
+            continue;
+        const auto found = byKey.constFind(editedKeys.at(j));
+        if (found->isEmpty())
+            continue;
+        int chosen = found->last();
+        for (int i : *found) {
+            if (!used[size_t(i)]) {
+                chosen = i;
+                break;
+            }
+        }
+        pair(j, chosen);
+    }
+    return match;
+}
+
+SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
+{
+    SaveBytes result;
+    QString text = editedText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        lines.removeLast();  // the final line end, not an empty line after it
+    QStringList keys;
+    keys.reserve(lines.size());
+    for (const QString &line : std::as_const(lines))
+        keys.append(lineKey(line));
+    const QList<int> loaded = matchLoadedLines(keys);
+
+    const TextEncoding lineEncoding =
+        m_encoding == TextEncoding::Utf8WithMark ? TextEncoding::Utf8 : m_encoding;
+    QByteArray out;
+    if (m_encoding == TextEncoding::Utf8WithMark)
+        out.append(platform::kUtf8Mark);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (loaded.at(i) >= 0) {
+            out.append(m_lines.at(loaded.at(i)).bytes).append(kCrLf);
+            continue;
+        }
+        const QString &line = lines.at(i);
+        if (!m_undecodable.isEmpty() && line.contains(QChar(platform::kUndecodable))) {
+            result.line = i + 1;
+            result.refusal = QStringLiteral("%1行目に、読み込めなかったバイト（「%2」の所）が残っています。\n"
+                                            "「%2」を消すか書き換えてから保存して下さい。ファイルは保存していません。")
+                                 .arg(result.line)
+                                 .arg(QChar(platform::kUndecodable));
+            return result;
+        }
+        const platform::EncodeResult encoded = platform::encodeText(line, lineEncoding);
+        if (!encoded.ok) {
+            result.line = i + 1;
+            result.refusal = QStringLiteral("%1行目の「%2」は %3 で保存できない文字です。\n"
+                                            "この文字を消すか書き換えてから保存して下さい。ファイルは保存していません。")
+                                 .arg(result.line)
+                                 .arg(encoded.badCharacter, encodingName(m_encoding));
+            return result;
+        }
+        out.append(encoded.bytes).append(kCrLf);
+    }
+    result.bytes = std::move(out);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace wordlist
