@@ -2,12 +2,12 @@
 
 #include "platform/text_encoding.h"
 #include "printing/page_surface.h"
-#include "wordlist/file_io.h"
+#include "wordlist/reading.h"
 
 namespace printing {
 
 JobInput::JobInput(QByteArray data, QString sourceName)
-    : m_reader(std::move(data)), m_sourceName(std::move(sourceName))
+    : m_reader(data), m_decoder(platform::detectEncoding(data)), m_sourceName(std::move(sourceName))
 {
 }
 
@@ -15,7 +15,7 @@ JobInput JobInput::open(const QString &path)
 {
     QByteArray data;
     QString error;
-    if (!wordlist::readWholeFile(path, &data, &error))
+    if (!wordlist::readWordListFile(path, &data, &error, wordlist::kWorkingCopyByteLimit))
         throw PrintFailure(error);
     return JobInput(data, path);
 }
@@ -28,7 +28,7 @@ QString JobInput::next()
                                .arg(m_sourceName)
                                .arg(m_reader.linesRead() + 1)
                                .arg(m_reader.linesRead()));  // at the end, every line has been read
-    return platform::decodeShiftJis(line);
+    return m_decoder.decode(line).text;
 }
 
 }  // namespace printing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text_encoding.h"
 #include "wordlist/line_reader.h"
 
 #include <QString>
@@ -17,12 +18,14 @@ public:
     // Opens the working copy; throws PrintFailure when it cannot be read.
     static JobInput open(const QString &path);
 
-    // The next line, decoded for printing; throws PrintFailure past the end.
+    // The next line, decoded in the encoding of the whole file (Shift_JIS or
+    // UTF-8), for printing; throws PrintFailure past the end.
     QString next();
     int linesRead() const { return m_reader.linesRead(); }
 
 private:
     wordlist::LineReader m_reader;
+    platform::LineDecoder m_decoder;
     QString m_sourceName;
 };
 

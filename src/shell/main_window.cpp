@@ -8,6 +8,7 @@
 #include "window_parts/icons.h"
 #include "window_parts/window_services.h"
 #include "ui_main_window.h"
+#include "wordlist/line_count.h"
 #include "wordlist/loading.h"
 #include "wordlist/paths.h"
 #include "wordlist/reordering.h"
@@ -185,7 +186,11 @@ void MainWindow::loadFile(const QString &fileName)
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Main);
     m_panels[0]->setText(result.sourcePath);
     if (result.read) {
-        ui->previewText->setPlainText(platform::decodeForTextBox(result.text));
+        ui->previewText->setPlainText(platform::decodeWordListForTextBox(result.text));
+        // A list of another length prints with empty places or lines left out.
+        const QString note = wordlist::lineCountNote(wordlist::countLines(result.text));
+        if (!note.isEmpty())
+            m_panels[0]->setText(result.sourcePath + QStringLiteral("　") + note);
         m_loadedFile = fileName;
     }
     if (!result.ok) {
@@ -200,11 +205,11 @@ void MainWindow::reorder()
     const wordlist::ReorderResult result = wordlist::reorderWordList(folder(), m_browser->selectedFileName(),
                                                                      wordlist::WorkingCopy::Main, m_services.random());
     if (result.ok) {
-        ui->previewText->setPlainText(platform::decodeForTextBox(result.text));
+        ui->previewText->setPlainText(platform::decodeWordListForTextBox(result.text));
         return;
     }
     m_panels[0]->setText(QStringLiteral("*.DAT"));
-    m_services.messages().inform(wordlist::kReorderFailureMessage);
+    m_services.messages().inform(result.message());
 }
 
 QString MainWindow::suggestedPdfPath() const

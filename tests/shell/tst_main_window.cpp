@@ -47,6 +47,8 @@ private Q_SLOTS:
     void reorderWithNothingLoaded();
     void reorderShowsTheNewOrder();
     void printFromTheWindowToPdf();
+    void utf8ListShowsAndPrints_data();
+    void utf8ListShowsAndPrints();
     void fileMenuItems();
     void helpOpensTheHelpFileOrTheManual_data();
     void helpOpensTheHelpFileOrTheManual();
@@ -306,9 +308,44 @@ void TestMainWindow::loadThroughTheFileList()
     QCOMPARE(files->model()->rowCount(files->rootIndex()), 2);
     // A keyboard selection loads as a click does.
     QTest::keyClick(files, Qt::Key_Down);
-    QCOMPARE(w.statusPanel(1), dir.filePath("unit2.txt"));
+    // A list of another length gets a note after its path.
+    QCOMPARE(w.statusPanel(1), dir.filePath("unit2.txt") + QString("　23行ではありません（1行）"));
     QCOMPARE(find<QPlainTextEdit>(w, "previewText")->toPlainText(), QString("second\n"));
     QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("second\r\n\r\n"));
+}
+
+void TestMainWindow::utf8ListShowsAndPrints_data()
+{
+    QTest::addColumn<QByteArray>("mark");
+    QTest::newRow("UTF-8") << QByteArray();
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF");
+}
+
+void TestMainWindow::utf8ListShowsAndPrints()
+{
+    QFETCH(QByteArray, mark);
+    QTemporaryDir dir;
+    QList<QByteArray> lines = taggedLines(23);
+    lines[0] = QString("５年　英語").toUtf8();
+    lines[3] = QString("ねこ").toUtf8();
+    writeBytes(dir.filePath("utf8.txt"), mark + joinLines(lines, "\n"));
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "utf8.txt");
+    QCOMPARE(w.statusPanel(1), dir.filePath("utf8.txt"));
+    const QStringList shown = find<QPlainTextEdit>(w, "previewText")->toPlainText().split('\n');
+    QCOMPARE(shown.value(0), QString("５年　英語"));
+    QCOMPARE(shown.value(3), QString("ねこ"));
+
+    services.recording = std::make_shared<printing::RecordingSurface>();
+    w.print();
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(w.printCommand().lastFailure()));
+    QStringList printed;
+    for (const printing::RecordedOp &op : services.recording->page(1))
+        printed << op.text;
+    QVERIFY2(printed.contains("５年　英語") && printed.contains("ねこ"), qPrintable(printed.join('|')));
 }
 
 void TestMainWindow::loadThatCannotWriteTheWorkingCopySaysSo()
