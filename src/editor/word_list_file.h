@@ -7,6 +7,7 @@ namespace editor {
 inline const QString kSaveQuestion = QStringLiteral("データを保存しますか？");
 inline const QString kDeleteQuestion = QStringLiteral("データを削除していいですか？");
 inline const QString kSaveFailure = QStringLiteral("パスが見つからないか、保存するファイル名が正しくありません");
+inline const QString kDiscardQuestion = QStringLiteral("編集中のデータは保存されていません。破棄しますか？");
 inline const QString kDeleteFailure = QStringLiteral("パスが見つからないか、削除するファイル名が正しくありません");
 
 // A name typed in the file-name box names one file in the chosen folder:
