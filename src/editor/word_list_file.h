@@ -33,7 +33,8 @@ struct SaveOutcome
 SaveOutcome saveWordList(const QString &folder, const QString &name, const QString &text);
 
 // Deletes the named file of the folder: into the desktop's trash where
-// there is one, so that a slip can be undone; otherwise it is removed.
+// there is a real one for it, so that a slip can be undone; otherwise it is
+// removed.
 bool deleteWordList(const QString &folder, const QString &name, QString *detail = nullptr);
 
 }  // namespace editor
