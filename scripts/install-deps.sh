@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   poppler-utils xvfb xauth
+  x11-utils openbox
 )
 
 missing=()
