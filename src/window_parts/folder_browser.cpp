@@ -90,7 +90,6 @@ FolderBrowser::FolderBrowser(QComboBox *drives, QTreeView *folders, FileListView
         if (m_following)
             m_follow->start();
     };
-    connect(m_folderModel, &QFileSystemModel::directoryLoaded, this, follow);
     connect(m_folderModel, &QAbstractItemModel::rowsInserted, this, follow);
     connect(m_folderModel, &QAbstractItemModel::layoutChanged, this, follow);
     m_folders->installEventFilter(this);

@@ -192,8 +192,11 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus()
 void TestFileLists::folderTreeShowsTheCurrentFolder_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("main") << "main";
-    QTest::newRow("editor") << "editor";
+    QTest::addColumn<bool>("whileShown");  // the folder is set after the window is shown
+    for (const char *window : {"main", "editor"}) {
+        QTest::addRow("%s, set before it shows", window) << window << false;
+        QTest::addRow("%s, set while it shows", window) << window << true;
+    }
 }
 
 // The folder tree starts at "/", so a folder under /tmp lies many rows down;
@@ -201,10 +204,13 @@ void TestFileLists::folderTreeShowsTheCurrentFolder_data()
 void TestFileLists::folderTreeShowsTheCurrentFolder()
 {
     QFETCH(QString, window);
+    QFETCH(bool, whileShown);
     QTemporaryDir dir;
     const QString longName = QStringLiteral("とても長い名前のフォルダ_5年生_英単語_一学期_まとめ");
     QVERIFY(QDir(dir.path()).mkpath(longName + "/unit"));
-    QVERIFY(QDir(dir.path()).mkpath("zz"));
+    // Folders that sort before it arrive after it, and push it down.
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0'))));
     const QString folder = dir.filePath(longName);
 
     ScriptedServices services;
@@ -214,13 +220,16 @@ void TestFileLists::folderTreeShowsTheCurrentFolder()
     QVERIFY(model);
     QSet<QString> loaded;
     connect(model, &QFileSystemModel::directoryLoaded, this, [&](const QString &path) { loaded.insert(path); });
-    w.setFolder(folder);
+    if (!whileShown)
+        w.setFolder(folder);
     w.widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.widget.get()));
+    if (whileShown)
+        w.setFolder(folder);
     QCOMPARE(tree->currentIndex(), model->index(folder));
 
     // Let every folder on the way down arrive and be sorted.
-    QTRY_VERIFY2_WITH_TIMEOUT(loaded.contains(QStringLiteral("/")) && loaded.contains(QFileInfo(dir.path()).path()),
+    QTRY_VERIFY2_WITH_TIMEOUT(loaded.contains(QStringLiteral("/")) && loaded.contains(dir.path()),
                               qPrintable(QStringList(loaded.values()).join(", ")), 10000);
     for (int i = 0; i < 20; ++i) {
         QTest::qWait(10);
