@@ -68,8 +68,7 @@ bool EditorWindow::mayDiscardEdits()
 
 void EditorWindow::showText(const QByteArray &text)
 {
-    ui->listTextBox->setPlainText(platform::decodeForTextBox(text));
-    ui->listTextBox->document()->setModified(false);
+    ui->listTextBox->setPlainText(platform::decodeForTextBox(text));  // and marks it unmodified
 }
 
 void EditorWindow::fileChosen(const QString &fileName)
