@@ -65,6 +65,8 @@ class TestFileLists : public QObject
 private Q_SLOTS:
     void loadsOncePerChoiceNeverOnFocus_data();
     void loadsOncePerChoiceNeverOnFocus();
+    void tabbingAroundChangesNothing_data();
+    void tabbingAroundChangesNothing();
     void folderTreeShowsTheCurrentFolder_data();
     void folderTreeShowsTheCurrentFolder();
 };
@@ -187,6 +189,62 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus()
         auto *editor = static_cast<editor::EditorWindow *>(w.widget.get());
         QCOMPARE(editor->fileNameBox(), lastLoaded);
     }
+}
+
+void TestFileLists::tabbingAroundChangesNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main") << "main";
+    QTest::newRow("editor") << "editor";
+}
+
+// A keyboard user going round the window, forwards and backwards, passes
+// every control and loads, types or changes nothing.
+void TestFileLists::tabbingAroundChangesNothing()
+{
+    QFETCH(QString, window);
+    QTemporaryDir dir;
+    for (const char *name : {"a.dat", "b.dat"})
+        writeBytes(dir.filePath(name), joinLines(taggedLines(23), "\r\n"));
+    QVERIFY(QDir(dir.path()).mkdir(window == "main" ? "vela.da1" : "mirovela.da1"));
+    ScriptedServices services;
+    Window w = makeWindow(window, services);
+    w.widget->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.widget.get()));
+    w.setFolder(dir.path());
+    QWidget *start = w.child("driveList");
+    start->setFocus(Qt::TabFocusReason);
+
+    QSet<QString> visited;
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited.insert(QApplication::focusWidget()->objectName());
+        }
+    }
+    const QStringList mustVisit = window == "main"
+        ? QStringList{"driveList", "folderTree", "fileList", "previewText", "staffSheetOption", "nameOption",
+                      "a4Option", "printButton", "editButton"}
+        : QStringList{"driveList", "folderTree", "fileList", "fileNameBox", "reorderButton", "listTextBox",
+                      "backButton"};
+    for (const QString &name : mustVisit)
+        QVERIFY2(visited.contains(name), qPrintable(name + " never had the focus"));
+    QCOMPARE(services.scriptedMessages.shown.size(), 0);  // no load, no question
+    if (window == "main") {
+        auto *main = static_cast<shell::MainWindow *>(w.widget.get());
+        QCOMPARE(main->statusPanel(1), QString());
+        QCOMPARE(main->sheet(), printing::Sheet::Staves);
+        QCOMPARE(main->answers(), printing::AnswerPlacement::None);
+        QCOMPARE(main->practiceSheet(), false);
+        QCOMPARE(main->nameLabel(), printing::NameLabel::Name);
+        QCOMPARE(main->paper(), printing::Paper::A4);
+    } else {
+        auto *editor = static_cast<editor::EditorWindow *>(w.widget.get());
+        QCOMPARE(editor->fileNameBox(), QString());
+        QCOMPARE(editor->editText(), QString());
+        QVERIFY(editor->isVisible());
+    }
+    QCOMPARE(w.folders()->currentIndex().data(QFileSystemModel::FilePathRole).toString(), dir.path());
 }
 
 void TestFileLists::folderTreeShowsTheCurrentFolder_data()
