@@ -17,4 +17,4 @@ void setProgramIdentity()
     QApplication::setWindowIcon(window_parts::icon(window_parts::Picture::App));
 }
 
-}  // namespace app
+} // namespace app

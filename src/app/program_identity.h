@@ -7,4 +7,4 @@ namespace app {
 // as each window sets them.
 void setProgramIdentity();
 
-}  // namespace app
+} // namespace app

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QUrl>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +30,7 @@ bool statOf(const QString &path, struct stat *info, bool followLink = true)
 // existing folder.
 bool deviceOf(QString path, dev_t *device)
 {
-    struct stat info{};
+    struct stat info = {};
     while (!statOf(path, &info)) {
         if (errno != ENOENT || path == QLatin1String("/"))
             return false;
@@ -47,7 +46,7 @@ bool makeFolders(const QString &path)
 {
     QStringList missing;
     QString up = path;
-    struct stat info{};
+    struct stat info = {};
     while (!statOf(up, &info)) {
         if (errno != ENOENT)
             return false;
@@ -64,7 +63,7 @@ bool makeFolders(const QString &path)
 // not a link someone else put there.
 bool isOwnFolder(const QString &path)
 {
-    struct stat info{};
+    struct stat info = {};
     return statOf(path, &info, false) && S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
 }
 
@@ -78,7 +77,7 @@ QString makeOwnFolder(const QString &path)
 QString homeTrash()
 {
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(dataHome))  // unset, empty or relative: not to be used
+    if (!QDir::isAbsolutePath(dataHome)) // unset, empty or relative: not to be used
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     return QDir::cleanPath(dataHome + QStringLiteral("/Trash"));
 }
@@ -87,7 +86,7 @@ QString volumeTrash(const QString &topDir)
 {
     const QString uid = QString::number(::getuid());
     const QString shared = topDir + QStringLiteral(".Trash");
-    struct stat info{};
+    struct stat info = {};
     // An administrator's .Trash counts only as a real sticky folder.
     if (statOf(shared, &info, false) && S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX)) {
         const QString mine = makeOwnFolder(shared + QLatin1Char('/') + uid);
@@ -105,15 +104,15 @@ QString topDirOf(const QString &path)
     return root;
 }
 
-}  // namespace
+} // namespace
 
 QString trashFolderFor(const QString &path)
 {
-    struct stat file{};
+    struct stat file = {};
     if (!statOf(path, &file, false))
         return {};
     QString trash;
-    dev_t homeDevice{};
+    dev_t homeDevice {};
     const QString home = homeTrash();
     if (deviceOf(home, &homeDevice) && homeDevice == file.st_dev) {
         trash = home;
@@ -124,8 +123,8 @@ QString trashFolderFor(const QString &path)
         if (trash.isEmpty())
             return {};
     }
-    struct stat made{};
-    for (const char *part : {"/files", "/info"})
+    struct stat made = {};
+    for (const char *part : { "/files", "/info" })
         if (!makeFolders(trash + QLatin1String(part)))
             return {};
     // A move into the trash is a rename: it must be the file's own volume.
@@ -159,12 +158,12 @@ bool moveToTrash(const QString &path, QString *detail)
             : QStringLiteral("%1.%2.%3").arg(source.completeBaseName()).arg(n).arg(source.suffix());
         const QString target = trash + QStringLiteral("/files/") + name;
         QFile info(trash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"));
-        struct stat taken{};
+        struct stat taken = {};
         if (info.exists() || statOf(target, &taken, false))
             continue;
         if (!info.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (info.exists())
-                continue;  // taken meanwhile
+                continue; // taken meanwhile
             *detail = QStringLiteral("%1: %2").arg(info.fileName(), info.errorString());
             return false;
         }
@@ -186,4 +185,4 @@ bool moveToTrash(const QString &path, QString *detail)
     return false;
 }
 
-}  // namespace editor
+} // namespace editor

@@ -17,4 +17,4 @@ QString trashFolderFor(const QString &path);
 // fails; the file is then where it was.
 bool moveToTrash(const QString &path, QString *detail);
 
-}  // namespace editor
+} // namespace editor

@@ -4,7 +4,6 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
-
 #include <cmath>
 
 namespace platform {
@@ -66,7 +65,7 @@ private:
     }
 };
 
-}  // namespace
+} // namespace
 
 void QtMessagePort::inform(const QString &text, const QString &caption, Icon icon)
 {
@@ -80,4 +79,4 @@ bool QtMessagePort::askYesNo(const QString &text, const QString &caption, Icon i
     return box.exec() == QMessageBox::Yes;
 }
 
-}  // namespace platform
+} // namespace platform

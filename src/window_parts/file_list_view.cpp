@@ -4,7 +4,8 @@
 
 namespace window_parts {
 
-FileListView::FileListView(QWidget *parent) : QListView(parent)
+FileListView::FileListView(QWidget *parent)
+    : QListView(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListView::clicked, this, &FileListView::chosen);
@@ -34,4 +35,4 @@ void FileListView::keyPressEvent(QKeyEvent *event)
         Q_EMIT chosen(after);
 }
 
-}  // namespace window_parts
+} // namespace window_parts

@@ -24,4 +24,4 @@ private:
     QModelIndex selectedIndex() const;
 };
 
-}  // namespace window_parts
+} // namespace window_parts

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
-
 #include <memory>
 
 using namespace testfiles;
@@ -25,7 +24,7 @@ struct Window
 {
     std::unique_ptr<QWidget> widget;
     std::function<void(const QString &)> setFolder;
-    const char *afterList;  // the control that follows the file list in the Tab order
+    const char *afterList; // the control that follows the file list in the Tab order
     QListView *files() const { return widget->findChild<QListView *>("fileList"); }
     QTreeView *folders() const { return widget->findChild<QTreeView *>("folderTree"); }
     QWidget *child(const char *name) const { return widget->findChild<QWidget *>(name); }
@@ -57,7 +56,7 @@ int loadFailures(const ScriptedServices &services)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 class TestFileLists : public QObject
 {
@@ -76,7 +75,7 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("loads");
-    QTest::addColumn<QString>("lastLoaded");  // empty: nothing is loaded
+    QTest::addColumn<QString>("lastLoaded"); // empty: nothing is loaded
     struct Way
     {
         const char *way;
@@ -84,21 +83,21 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus_data()
         const char *last;
     };
     const Way ways[] = {
-        {"Tab into the list", 0, ""},
-        {"Shift+Tab into the list", 0, ""},
-        {"focus comes back to the window", 0, ""},
-        {"a click", 1, "b.dat"},
-        {"a click on the selected file", 2, "b.dat"},
-        {"Down after a click", 2, "c.dat"},
-        {"Down at the last file", 1, "c.dat"},
-        {"End after a click", 2, "c.dat"},
-        {"Home after a click", 2, "a.dat"},
-        {"type-to-find", 1, "c.dat"},
-        {"Enter on the focused file", 1, "a.dat"},
-        {"Space on the focused file", 1, "a.dat"},
-        {"Down after Tab", 1, "b.dat"},
+        { "Tab into the list", 0, "" },
+        { "Shift+Tab into the list", 0, "" },
+        { "focus comes back to the window", 0, "" },
+        { "a click", 1, "b.dat" },
+        { "a click on the selected file", 2, "b.dat" },
+        { "Down after a click", 2, "c.dat" },
+        { "Down at the last file", 1, "c.dat" },
+        { "End after a click", 2, "c.dat" },
+        { "Home after a click", 2, "a.dat" },
+        { "type-to-find", 1, "c.dat" },
+        { "Enter on the focused file", 1, "a.dat" },
+        { "Space on the focused file", 1, "a.dat" },
+        { "Down after Tab", 1, "b.dat" },
     };
-    for (const char *window : {"main", "editor"})
+    for (const char *window : { "main", "editor" })
         for (const Way &way : ways)
             QTest::addRow("%s: %s", window, way.way) << window << way.way << way.loads << way.last;
 }
@@ -113,7 +112,7 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus()
     QFETCH(QString, lastLoaded);
 
     QTemporaryDir dir;
-    for (const char *name : {"a.dat", "b.dat", "c.dat"})
+    for (const char *name : { "a.dat", "b.dat", "c.dat" })
         writeBytes(dir.filePath(name), joinLines(taggedLines(23), "\r\n"));
     QVERIFY(QDir(dir.path()).mkdir(window == "main" ? "vela.da1" : "mirovela.da1"));
 
@@ -142,7 +141,7 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus()
         QWidget other;
         other.show();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        files->setFocus();  // the window's focus widget, while another window is active
+        files->setFocus(); // the window's focus widget, while another window is active
         w.widget->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.widget.get()));
         QCOMPARE(QApplication::focusWidget(), files);
@@ -181,7 +180,7 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus()
     QCoreApplication::processEvents();
 
     QCOMPARE(loadFailures(services), loads);
-    QCOMPARE(services.scriptedMessages.shown.size(), loads);  // and no other message
+    QCOMPARE(services.scriptedMessages.shown.size(), loads); // and no other message
     if (window == "main") {
         auto *main = static_cast<shell::MainWindow *>(w.widget.get());
         QCOMPARE(main->statusPanel(1), lastLoaded.isEmpty() ? QString() : dir.filePath(lastLoaded));
@@ -204,7 +203,7 @@ void TestFileLists::tabbingAroundChangesNothing()
 {
     QFETCH(QString, window);
     QTemporaryDir dir;
-    for (const char *name : {"a.dat", "b.dat"})
+    for (const char *name : { "a.dat", "b.dat" })
         writeBytes(dir.filePath(name), joinLines(taggedLines(23), "\r\n"));
     QVERIFY(QDir(dir.path()).mkdir(window == "main" ? "vela.da1" : "mirovela.da1"));
     ScriptedServices services;
@@ -216,20 +215,19 @@ void TestFileLists::tabbingAroundChangesNothing()
     start->setFocus(Qt::TabFocusReason);
 
     QSet<QString> visited;
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), key);
             visited.insert(QApplication::focusWidget()->objectName());
         }
     }
-    const QStringList mustVisit = window == "main"
-        ? QStringList{"driveList", "folderTree", "fileList", "previewText", "staffSheetOption", "nameOption",
-                      "a4Option", "printButton", "editButton"}
-        : QStringList{"driveList", "folderTree", "fileList", "fileNameBox", "reorderButton", "listTextBox",
-                      "backButton"};
+    const QStringList mustVisit = window == "main" ? QStringList { "driveList", "folderTree", "fileList", "previewText",
+        "staffSheetOption", "nameOption", "a4Option", "printButton", "editButton" }
+                                                   : QStringList { "driveList", "folderTree", "fileList", "fileNameBox",
+                                                         "reorderButton", "listTextBox", "backButton" };
     for (const QString &name : mustVisit)
         QVERIFY2(visited.contains(name), qPrintable(name + " never had the focus"));
-    QCOMPARE(services.scriptedMessages.shown.size(), 0);  // no load, no question
+    QCOMPARE(services.scriptedMessages.shown.size(), 0); // no load, no question
     if (window == "main") {
         auto *main = static_cast<shell::MainWindow *>(w.widget.get());
         QCOMPARE(main->statusPanel(1), QString());
@@ -250,8 +248,8 @@ void TestFileLists::tabbingAroundChangesNothing()
 void TestFileLists::folderTreeShowsTheCurrentFolder_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("whileShown");  // the folder is set after the window is shown
-    for (const char *window : {"main", "editor"}) {
+    QTest::addColumn<bool>("whileShown"); // the folder is set after the window is shown
+    for (const char *window : { "main", "editor" }) {
         QTest::addRow("%s, set before it shows", window) << window << false;
         QTest::addRow("%s, set while it shows", window) << window << true;
     }
@@ -288,7 +286,7 @@ void TestFileLists::folderTreeShowsTheCurrentFolder()
 
     // Let every folder on the way down arrive and be sorted.
     QTRY_VERIFY2_WITH_TIMEOUT(loaded.contains(QStringLiteral("/")) && loaded.contains(dir.path()),
-                              qPrintable(QStringList(loaded.values()).join(", ")), 10000);
+        qPrintable(QStringList(loaded.values()).join(", ")), 10000);
     for (int i = 0; i < 20; ++i) {
         QTest::qWait(10);
         QCoreApplication::processEvents();
@@ -300,15 +298,16 @@ void TestFileLists::folderTreeShowsTheCurrentFolder()
     const QRect row = tree->visualRect(index);
     QVERIFY(row.isValid());
     QVERIFY2(shown.top() <= row.top() && row.bottom() <= shown.bottom(),
-             qPrintable(QStringLiteral("row at %1..%2, the tree shows %3..%4")
-                            .arg(row.top())
-                            .arg(row.bottom())
-                            .arg(shown.top())
-                            .arg(shown.bottom())));
+        qPrintable(QStringLiteral("row at %1..%2, the tree shows %3..%4")
+                       .arg(row.top())
+                       .arg(row.bottom())
+                       .arg(shown.top())
+                       .arg(shown.bottom())));
     // The whole name can be read: the row is as wide as its text, and the
     // tree scrolls sideways to it.
     const int nameWidth = tree->fontMetrics().horizontalAdvance(longName);
-    QVERIFY2(row.width() >= nameWidth, qPrintable(QStringLiteral("row %1 px, name %2 px").arg(row.width()).arg(nameWidth)));
+    QVERIFY2(
+        row.width() >= nameWidth, qPrintable(QStringLiteral("row %1 px, name %2 px").arg(row.width()).arg(nameWidth)));
     QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
 }
 

@@ -24,10 +24,11 @@ QMap<QString, QString> xProperties(QWidget *window)
 {
     QProcess xprop;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C.UTF-8");  // UTF-8 text as it is, not escaped
+    env.insert("LC_ALL", "C.UTF-8"); // UTF-8 text as it is, not escaped
     xprop.setProcessEnvironment(env);
-    xprop.start("xprop", {"-notype", "-id", QString::number(window->winId()), "_NET_WM_NAME", "_NET_WM_VISIBLE_NAME",
-                          "WM_NAME", "WM_CLASS", "_NET_WM_ICON"});
+    xprop.start("xprop",
+        { "-notype", "-id", QString::number(window->winId()), "_NET_WM_NAME", "_NET_WM_VISIBLE_NAME", "WM_NAME",
+            "WM_CLASS", "_NET_WM_ICON" });
     QMap<QString, QString> properties;
     if (!xprop.waitForFinished(10000))
         return properties;
@@ -42,7 +43,7 @@ QMap<QString, QString> xProperties(QWidget *window)
     return properties;
 }
 
-}  // namespace
+} // namespace
 
 class TestWindowTitles : public QObject
 {
@@ -68,11 +69,16 @@ void TestWindowTitles::titleIsTheCaption_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
-    QTest::newRow("main window") << "main" << "ミロベラ　Miro-VELA";
-    QTest::newRow("editor") << "editor" << "データの編集";
-    QTest::newRow("about window") << "about" << "ﾊﾞｰｼﾞｮﾝ情報";
-    QTest::newRow("message box") << "message" << "mirovela";
-    QTest::newRow("exit prompt") << "question" << "終了";
+    QTest::newRow("main window") << "main"
+                                 << "ミロベラ　Miro-VELA";
+    QTest::newRow("editor") << "editor"
+                            << "データの編集";
+    QTest::newRow("about window") << "about"
+                                  << "ﾊﾞｰｼﾞｮﾝ情報";
+    QTest::newRow("message box") << "message"
+                                 << "mirovela";
+    QTest::newRow("exit prompt") << "question"
+                                 << "終了";
 }
 
 void TestWindowTitles::titleIsTheCaption()
@@ -111,13 +117,13 @@ void TestWindowTitles::titleIsTheCaption()
                     QTest::qWait(20);
             }
             if (!box)
-                return;  // the box never showed; nothing was read, and the test says so
+                return; // the box never showed; nothing was read, and the test says so
             readWhenShown(box);
             box->done(0);
         });
         if (window == "message")
-            port.inform(QStringLiteral("すでに実行されています"), platform::kProgramTitle,
-                        platform::MessagePort::Icon::None);
+            port.inform(
+                QStringLiteral("すでに実行されています"), platform::kProgramTitle, platform::MessagePort::Icon::None);
         else
             port.askYesNo(shell::kExitQuestion, shell::kExitCaption, platform::MessagePort::Icon::Question);
     }

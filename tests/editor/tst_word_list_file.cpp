@@ -287,7 +287,7 @@ void TestWordListFile::deleteOnAnotherVolumeUsesThatVolumesTrash()
     // /dev/shm is a volume of its own (tmpfs) beside the home's.
     const QString volume = QStringLiteral("/dev/shm");
     QTemporaryDir home;
-    struct stat volumeStat{}, homeStat{};
+    struct stat volumeStat = {}, homeStat = {};
     if (::stat(QFile::encodeName(volume).constData(), &volumeStat) != 0 || ::access("/dev/shm", W_OK) != 0
         || ::stat(QFile::encodeName(home.path()).constData(), &homeStat) != 0 || volumeStat.st_dev == homeStat.st_dev)
         QSKIP("no writable volume apart from the home's");
