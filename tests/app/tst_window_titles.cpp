@@ -60,7 +60,7 @@ private:
 void TestWindowTitles::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server: run through tests/app/run-under-x.sh");
+        QFAIL("needs Qt's xcb platform on an X server: run it through tests/app/run-under-x.sh");
     app::setProgramIdentity();
     printing::registerFontSubstitutions();
 }
