@@ -12,6 +12,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream man-db optipng
   # a private CUPS scheduler for the printer tests
   cups cups-client
+  # window titles as a window manager shows them
+  x11-utils openbox
 )
 
 missing=()

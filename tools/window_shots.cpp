@@ -1,5 +1,6 @@
 // Writes a PNG of each window into the given folder, for a look by eye.
 #include "editor/editor_window.h"
+#include "editor/word_list_file.h"
 #include "printing/fonts.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 
@@ -46,5 +48,16 @@ int main(int argc, char *argv[])
     editor.setFolder(folder);
     editor.loadFile("fruits.txt");
     shoot(&editor, "editor-window");
+
+    // A message box, as the editor refuses text that Shift_JIS cannot hold.
+    QString refusal;
+    editor::wordListBytes(QStringLiteral("apple\n한국어"), &refusal);
+    QTimer::singleShot(300, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            box->grab().save(out.filePath(QStringLiteral("message-box.png")));
+            box->done(0);
+        }
+    });
+    services.messages().inform(refusal, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "app/app_flow.h"
-#include "window_parts/icons.h"
+#include "app/program_identity.h"
 #include "window_parts/qt_japanese.h"
 #include "window_parts/window_services.h"
 
@@ -18,11 +18,7 @@ int main(int argc, char *argv[])
 {
     platform::provideRuntimeFolder();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("mirovela"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ミロベラ Miro-VELA"));
-    QApplication::setApplicationVersion(QStringLiteral(MIROVELA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("mirovela"));
-    QApplication::setWindowIcon(window_parts::icon(window_parts::Picture::App));
+    app::setProgramIdentity();
     // The main window's close ends the program; the way back from the
     // editor closes it without ending anything.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -7,6 +7,7 @@
 #include "window_parts/window_services.h"
 #include "ui_editor_window.h"
 #include "wordlist/loading.h"
+#include "wordlist/paths.h"
 #include "wordlist/reordering.h"
 
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     ui->listTextBox->setFont(editFont);
 
     m_browser = new window_parts::FolderBrowser(ui->driveList, ui->folderTree, ui->fileList, this);
-    connect(m_browser, &window_parts::FolderBrowser::fileChosen, this, &EditorWindow::loadFile);
+    connect(m_browser, &window_parts::FolderBrowser::fileChosen, this, &EditorWindow::fileChosen);
     connect(ui->reorderButton, &QToolButton::clicked, this, &EditorWindow::reorder);
     connect(ui->saveButton, &QToolButton::clicked, this, &EditorWindow::save);
     connect(ui->deleteButton, &QToolButton::clicked, this, &EditorWindow::remove);
@@ -58,12 +59,39 @@ QString EditorWindow::editText() const
     return ui->listTextBox->toPlainText();
 }
 
+bool EditorWindow::mayDiscardEdits()
+{
+    if (!ui->listTextBox->document()->isModified())
+        return true;
+    return m_services.messages().askYesNo(kDiscardQuestion, platform::kProgramTitle, MessagePort::Icon::None);
+}
+
+void EditorWindow::showText(const QByteArray &text)
+{
+    ui->listTextBox->setPlainText(platform::decodeForTextBox(text));  // and marks it unmodified
+}
+
+void EditorWindow::fileChosen(const QString &fileName)
+{
+    if (!mayDiscardEdits()) {
+        m_browser->undoChoice();  // the list shows the file whose text is in the box
+        return;
+    }
+    load(fileName);
+}
+
 void EditorWindow::loadFile(const QString &fileName)
+{
+    if (mayDiscardEdits())
+        load(fileName);
+}
+
+void EditorWindow::load(const QString &fileName)
 {
     ui->fileNameBox->setText(fileName);
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Editor);
     if (result.read)
-        ui->listTextBox->setPlainText(platform::decodeForTextBox(result.text));
+        showText(result.text);
     if (!result.ok)
         m_services.messages().inform(QStringLiteral("ワードリストを読み込めませんでした。\n%1").arg(result.error),
                                      platform::kProgramTitle, MessagePort::Icon::Warning);
@@ -71,20 +99,26 @@ void EditorWindow::loadFile(const QString &fileName)
 
 void EditorWindow::reorder()
 {
+    if (!mayDiscardEdits())
+        return;
+    // The name box takes the selected file's name when that file is opened,
+    // which the re-ordering does only once it finds the folder's working copy.
     const QString selected = m_browser->selectedFileName();
-    if (!selected.isEmpty())
+    const bool loadedHere =
+        wordlist::FileExists(wordlist::JoinDir(folder(), wordlist::workingCopyName(wordlist::WorkingCopy::Editor)));
+    if (loadedHere && !selected.isEmpty())
         ui->fileNameBox->setText(selected);
     const wordlist::ReorderResult result =
         wordlist::reorderWordList(folder(), selected, wordlist::WorkingCopy::Editor, m_services.random());
     if (result.ok)
-        ui->listTextBox->setPlainText(platform::decodeForTextBox(result.text));
+        showText(result.text);
     else
         m_services.messages().inform(wordlist::kReorderFailureMessage);
 }
 
 void EditorWindow::save()
 {
-    if (!m_services.messages().askYesNo(kSaveQuestion, platform::kProgramTitle, MessagePort::Icon::Question))
+    if (!m_services.messages().askYesNo(kSaveQuestion, platform::kProgramTitle, MessagePort::Icon::None))
         return;
     const SaveOutcome outcome = saveWordList(folder(), ui->fileNameBox->text(), ui->listTextBox->toPlainText());
     if (outcome.kind != SaveOutcome::Saved) {
@@ -98,7 +132,7 @@ void EditorWindow::save()
 
 void EditorWindow::remove()
 {
-    if (!m_services.messages().askYesNo(kDeleteQuestion, platform::kProgramTitle, MessagePort::Icon::Question))
+    if (!m_services.messages().askYesNo(kDeleteQuestion, platform::kProgramTitle, MessagePort::Icon::None))
         return;
     if (!deleteWordList(folder(), ui->fileNameBox->text())) {
         m_services.messages().inform(kDeleteFailure);
@@ -109,7 +143,14 @@ void EditorWindow::remove()
 
 void EditorWindow::back()
 {
-    done(Back);
+    if (mayDiscardEdits())
+        done(Back);
+}
+
+void EditorWindow::reject()
+{
+    if (mayDiscardEdits())
+        QDialog::reject();
 }
 
 void EditorWindow::keyPressEvent(QKeyEvent *event)

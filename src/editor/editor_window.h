@@ -31,16 +31,24 @@ public:
     QString fileNameBox() const;
     QString editText() const;
 
+    // Loading, re-ordering, going back and closing replace the edit box's
+    // text: when it holds changes that were not saved, they ask first.
     void loadFile(const QString &fileName);
     void reorder();
     void save();
     void remove();
     void back();
+    void reject() override;  // the title-bar close
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool mayDiscardEdits();
+    void fileChosen(const QString &fileName);
+    void load(const QString &fileName);
+    void showText(const QByteArray &text);
+
     std::unique_ptr<Ui::EditorForm> ui;
     window_parts::WindowServices &m_services;
     window_parts::FolderBrowser *m_browser;

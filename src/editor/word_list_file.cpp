@@ -1,5 +1,7 @@
 #include "editor/word_list_file.h"
 
+#include "editor/desktop_trash.h"
+
 #include "platform/text_encoding.h"
 #include "wordlist/file_io.h"
 #include "wordlist/paths.h"
@@ -65,11 +67,16 @@ bool deleteWordList(const QString &folder, const QString &name, QString *detail)
             *detail = QStringLiteral("no such file: %1").arg(path);
         return false;
     }
+    // Where there is no real trash for the file it is removed: a trash made
+    // up on the spot would only leave a strange folder beside the lists.
+    QString reason;
+    if (moveToTrash(path, &reason))
+        return true;
     QFile file(path);
-    if (file.moveToTrash() || file.remove())
+    if (file.remove())
         return true;
     if (detail)
-        *detail = QStringLiteral("%1: %2").arg(path, file.errorString());
+        *detail = QStringLiteral("%1: %2 (%3)").arg(path, file.errorString(), reason);
     return false;
 }
 

@@ -7,6 +7,7 @@ namespace editor {
 inline const QString kSaveQuestion = QStringLiteral("データを保存しますか？");
 inline const QString kDeleteQuestion = QStringLiteral("データを削除していいですか？");
 inline const QString kSaveFailure = QStringLiteral("パスが見つからないか、保存するファイル名が正しくありません");
+inline const QString kDiscardQuestion = QStringLiteral("編集中のデータは保存されていません。破棄しますか？");
 inline const QString kDeleteFailure = QStringLiteral("パスが見つからないか、削除するファイル名が正しくありません");
 
 // A name typed in the file-name box names one file in the chosen folder:
@@ -32,7 +33,8 @@ struct SaveOutcome
 SaveOutcome saveWordList(const QString &folder, const QString &name, const QString &text);
 
 // Deletes the named file of the folder: into the desktop's trash where
-// there is one, so that a slip can be undone; otherwise it is removed.
+// there is a real one for it, so that a slip can be undone; otherwise it is
+// removed.
 bool deleteWordList(const QString &folder, const QString &name, QString *detail = nullptr);
 
 }  // namespace editor

@@ -35,6 +35,9 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
       m_print(std::move(fontSettings))
 {
     ui->setupUi(this);
+    // Alt+E belongs to the edit menu. The name option keeps the "(&E)" of its
+    // caption, as designed, but not the key: it is reached by Tab and arrows.
+    ui->nameOption->setShortcut(QKeySequence());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(icon(Picture::App));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowMaximizeButtonHint);

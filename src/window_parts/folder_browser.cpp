@@ -1,12 +1,17 @@
 #include "window_parts/folder_browser.h"
 
+#include "window_parts/file_list_view.h"
+
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QListView>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QStringListModel>
+#include <QTimer>
 #include <QTreeView>
 
 namespace window_parts {
@@ -49,7 +54,7 @@ QStringList FolderBrowser::driveRoots()
     return roots;
 }
 
-FolderBrowser::FolderBrowser(QComboBox *drives, QTreeView *folders, QListView *files, QObject *parent)
+FolderBrowser::FolderBrowser(QComboBox *drives, QTreeView *folders, FileListView *files, QObject *parent)
     : QObject(parent), m_drives(drives), m_folders(folders), m_files(files)
 {
     m_folderModel = new QFileSystemModel(this);
@@ -59,6 +64,10 @@ FolderBrowser::FolderBrowser(QComboBox *drives, QTreeView *folders, QListView *f
     m_folders->setModel(m_folderModel);
     for (int column = 1; column < m_folderModel->columnCount(); ++column)
         m_folders->hideColumn(column);
+    // A long folder name is shown whole, with a scroll bar, not cut short.
+    m_folders->header()->setStretchLastSection(false);
+    m_folders->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_folders->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // The file list is read once when a folder is chosen, sorted by name:
     // a file-system model sorts a folder of 20,000 files for seconds on the
@@ -72,20 +81,26 @@ FolderBrowser::FolderBrowser(QComboBox *drives, QTreeView *folders, QListView *f
     m_files->setBatchSize(500);
 
     m_drives->addItems(driveRoots());
-    // Folders are read in the background: keep the chosen one in view as they arrive.
-    connect(m_folderModel, &QFileSystemModel::directoryLoaded, this, [this] {
-        m_folders->scrollTo(m_folderModel->index(m_folder), QAbstractItemView::PositionAtCenter);
-    });
+
+    m_follow = new QTimer(this);
+    m_follow->setSingleShot(true);
+    m_follow->setInterval(0);
+    connect(m_follow, &QTimer::timeout, this, &FolderBrowser::scrollToFolder);
+    const auto follow = [this] {
+        if (m_following)
+            m_follow->start();
+    };
+    connect(m_folderModel, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(m_folderModel, &QAbstractItemModel::layoutChanged, this, follow);
+    m_folders->installEventFilter(this);
+    m_folders->viewport()->installEventFilter(this);
+    for (QScrollBar *bar : {m_folders->verticalScrollBar(), m_folders->horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_following = false; });
 
     connect(m_drives, qOverload<int>(&QComboBox::activated), this, &FolderBrowser::driveChosen);
     connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { folderPicked(current); });
-    connect(m_files, &QListView::clicked, this, &FolderBrowser::filePicked);
-    connect(m_files->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    filePicked(current);
-            });
+    connect(m_files, &FileListView::chosen, this, &FolderBrowser::filePicked);
 
     setFolder(QDir::currentPath());
 }
@@ -100,10 +115,17 @@ QString FolderBrowser::selectedFileName() const
 
 void FolderBrowser::setFolder(const QString &path)
 {
+    showFolder(path, Scroll::Center);
+}
+
+void FolderBrowser::showFolder(const QString &path, Scroll scroll)
+{
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
     if (clean == m_folder)
         return;
     m_folder = clean;
+    m_chosen.clear();
+    m_chosenBefore.clear();
     const QString root = rootOf(clean);
     const int drive = m_drives->findText(root);
     if (drive >= 0)
@@ -115,7 +137,9 @@ void FolderBrowser::setFolder(const QString &path)
     }
     for (QModelIndex up = index; up.isValid(); up = up.parent())
         m_folders->expand(up);
-    m_folders->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_following = true;
+    m_scroll = scroll;
+    scrollToFolder();
     m_fileModel->setStringList(QDir(clean).entryList(wordListPatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
     m_files->selectionModel()->clearSelection();
 }
@@ -132,14 +156,67 @@ void FolderBrowser::driveChosen(int index)
 void FolderBrowser::folderPicked(const QModelIndex &index)
 {
     if (index.isValid())
-        setFolder(m_folderModel->filePath(index));
+        showFolder(m_folderModel->filePath(index), Scroll::IntoView);  // it is in view: no jump
+}
+
+void FolderBrowser::scrollToFolder()
+{
+    const QModelIndex index = m_folderModel->index(m_folder);
+    if (!index.isValid())
+        return;
+    m_folders->scrollTo(index, m_scroll == Scroll::Center ? QAbstractItemView::PositionAtCenter
+                                                          : QAbstractItemView::EnsureVisible);
+    // Sideways, the start of the folder's name, unless the whole row fits.
+    QScrollBar *across = m_folders->horizontalScrollBar();
+    const int start = m_folders->visualRect(index).left() + across->value();
+    const int end = start + m_folders->sizeHintForIndex(index).width();
+    across->setValue(end <= m_folders->viewport()->width() ? 0 : start - m_folders->indentation());
+}
+
+bool FolderBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        m_following = false;  // the user has taken the tree in hand
+        break;
+    case QEvent::Show:
+    case QEvent::Resize:
+        if (m_following)
+            m_follow->start();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FolderBrowser::filePicked(const QModelIndex &index)
 {
     if (!m_files->selectionModel()->isSelected(index))
         m_files->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    Q_EMIT fileChosen(index.data().toString());
+    m_chosenBefore = m_chosen;
+    m_chosen = index.data().toString();
+    Q_EMIT fileChosen(m_chosen);
+}
+
+void FolderBrowser::undoChoice()
+{
+    m_chosen = m_chosenBefore;
+    selectFile(m_chosen);
+}
+
+void FolderBrowser::selectFile(const QString &fileName)
+{
+    const int row = fileName.isEmpty() ? -1 : int(m_fileModel->stringList().indexOf(fileName));
+    QItemSelectionModel *selection = m_files->selectionModel();
+    if (row < 0) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_fileModel->index(row);
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
 }  // namespace window_parts

@@ -5,12 +5,14 @@
 
 class QComboBox;
 class QFileSystemModel;
-class QListView;
 class QStringListModel;
+class QTimer;
 class QTreeView;
 class QModelIndex;
 
 namespace window_parts {
+
+class FileListView;
 
 // Wires a window's drive list, folder list and file list: a drive moves the
 // folder list to it, the folder list sets the file list's folder, and the
@@ -20,12 +22,15 @@ class FolderBrowser : public QObject
 {
     Q_OBJECT
 public:
-    FolderBrowser(QComboBox *drives, QTreeView *folders, QListView *files, QObject *parent = nullptr);
+    FolderBrowser(QComboBox *drives, QTreeView *folders, FileListView *files, QObject *parent = nullptr);
 
     QString folder() const { return m_folder; }
     // The file selected in the file list; empty when none is.
     QString selectedFileName() const;
     void setFolder(const QString &path);
+    // A window that declines the file just chosen puts the list back as it
+    // was before that choice.
+    void undoChoice();
 
     static QStringList wordListPatterns();
     // "/" and the mounted volumes of real file systems.
@@ -35,18 +40,33 @@ Q_SIGNALS:
     // A click or a keyboard selection in the file list.
     void fileChosen(const QString &fileName);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    enum class Scroll { Center, IntoView };
     QString rootOf(const QString &path) const;
+    void showFolder(const QString &path, Scroll scroll);
     void driveChosen(int index);
     void folderPicked(const QModelIndex &index);
     void filePicked(const QModelIndex &index);
+    void selectFile(const QString &fileName);
+    void scrollToFolder();
 
     QComboBox *m_drives;
     QTreeView *m_folders;
-    QListView *m_files;
+    FileListView *m_files;
     QFileSystemModel *m_folderModel;
     QStringListModel *m_fileModel;
     QString m_folder;
+    QString m_chosen;          // the file last chosen in this folder
+    QString m_chosenBefore;    // and the one chosen before it
+    // The tree's rows arrive in the background and are sorted after they
+    // arrive, which moves the chosen folder; it is followed until the user
+    // scrolls or clicks in the tree.
+    QTimer *m_follow;
+    bool m_following = false;
+    Scroll m_scroll = Scroll::Center;
 };
 
 }  // namespace window_parts

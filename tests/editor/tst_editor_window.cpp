@@ -2,12 +2,20 @@
 #include "common/scripted_services.h"
 #include "common/test_files.h"
 #include "editor/editor_window.h"
+#include "editor/word_list_file.h"
+#include "platform/qt_message_port.h"
 #include "printing/fonts.h"
+#include "wordlist/reordering.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -22,7 +30,12 @@ private Q_SLOTS:
     void initTestCase();
     void opensEmpty();
     void loadFillsBothBoxes();
-    void reorderReplacesUnsavedText();
+    void reorderReplacesUnsavedTextOnYes();
+    void reorderSetsTheNameOnceTheFileIsOpened_data();
+    void reorderSetsTheNameOnceTheFileIsOpened();
+    void unsavedTextIsNotThrownAwayUnasked_data();
+    void unsavedTextIsNotThrownAwayUnasked();
+    void tabLeavesTheEditBox();
     void reorderThenSaveReplacesTheFile();
     void typedJapaneseIsSavedAsShiftJis();
     void answeringNoChangesNothing();
@@ -30,6 +43,8 @@ private Q_SLOTS:
     void saveFailures();
     void deleteThenRestart();
     void deleteOfAMissingName();
+    void messageBoxBreaksOnlyAtTheTextsLineEnds_data();
+    void messageBoxBreaksOnlyAtTheTextsLineEnds();
 
 private:
     QTemporaryDir m_home;
@@ -89,7 +104,7 @@ void TestEditorWindow::loadFillsBothBoxes()
     QVERIFY(!QFile::exists(dir.filePath("vela.da1")));
 }
 
-void TestEditorWindow::reorderReplacesUnsavedText()
+void TestEditorWindow::reorderReplacesUnsavedTextOnYes()
 {
     QTemporaryDir dir;
     writeBytes(dir.filePath("unit.txt"), joinLines(taggedLines(23), "\r\n"));
@@ -101,12 +116,160 @@ void TestEditorWindow::reorderReplacesUnsavedText()
     QCOMPARE(w.fileNameBox(), QString("unit.txt"));
     typeText(w.findChild<QPlainTextEdit *>("listTextBox"), "書きかけ");
     setName(w, "other.txt");
+    services.scriptedMessages.nextAnswers = {true};
     pressButton(w, "reorderButton");
-    QVERIFY(services.scriptedMessages.shown.isEmpty());
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QCOMPARE(services.scriptedMessages.shown.first().text, editor::kDiscardQuestion);
     QCOMPARE(w.fileNameBox(), QString("unit.txt"));
     QVERIFY(!w.editText().contains("書きかけ"));
     QCOMPARE(w.editText().split('\n').mid(0, 3), QStringList({"H1", "H2", "H3"}));
     QCOMPARE(w.editText() + "\n", QString::fromLatin1(readBytes(dir.filePath("mirovela.da1"))).replace("\r\n", "\n"));
+}
+
+void TestEditorWindow::reorderSetsTheNameOnceTheFileIsOpened_data()
+{
+    QTest::addColumn<bool>("loadedHere");  // the editor's working copy is there
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("nameAfter");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("nothing loaded in the folder: the name is kept") << false << "unit.txt" << "typed.txt" << true;
+    QTest::newRow("a selected file too short: its name") << true << "short.txt" << "short.txt" << true;
+    QTest::newRow("re-ordered: the selected file's name") << true << "unit.txt" << "unit.txt" << false;
+}
+
+void TestEditorWindow::reorderSetsTheNameOnceTheFileIsOpened()
+{
+    QFETCH(bool, loadedHere);
+    QFETCH(QString, selected);
+    QFETCH(QString, nameAfter);
+    QFETCH(bool, fails);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit.txt"), joinLines(taggedLines(23), "\r\n"));
+    writeBytes(dir.filePath("short.txt"), joinLines(taggedLines(20), "\r\n"));
+    ScriptedServices services;
+    EditorWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, selected);
+    if (!loadedHere)
+        QVERIFY(QFile::remove(dir.filePath("mirovela.da1")));
+    setName(w, "typed.txt");
+    pressButton(w, "reorderButton");
+    QCOMPARE(w.fileNameBox(), nameAfter);
+    QCOMPARE(services.scriptedMessages.shown.size(), fails ? 1 : 0);
+    if (fails)
+        QCOMPARE(services.scriptedMessages.shown.first().text, wordlist::kReorderFailureMessage);
+}
+
+void TestEditorWindow::unsavedTextIsNotThrownAwayUnasked_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("typing");  // empty: nothing typed, so nothing to ask
+    QTest::addColumn<bool>("yes");
+    for (const char *way : {"a click on another file", "a keyboard selection", "re-ordering", "戻る", "Esc",
+                            "the title-bar close"}) {
+        QTest::addRow("%s, nothing typed", way) << way << "" << true;
+        QTest::addRow("%s, typed, No", way) << way << "書きかけ" << false;
+        QTest::addRow("%s, typed, Yes", way) << way << "書きかけ" << true;
+    }
+}
+
+void TestEditorWindow::unsavedTextIsNotThrownAwayUnasked()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, typing);
+    QFETCH(bool, yes);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("a.txt"), joinLines(taggedLines(23), "\r\n"));
+    writeBytes(dir.filePath("b.txt"), "second\r\n");
+    ScriptedServices services;
+    EditorWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.setFolder(dir.path());
+    auto *files = w.findChild<QListView *>("fileList");
+    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
+    clickFile(w, "a.txt");
+    if (!typing.isEmpty())
+        typeText(box, typing);
+    const QString textBefore = w.editText();
+    const QByteArray workingCopyBefore = readBytes(dir.filePath("mirovela.da1"));
+    services.scriptedMessages.shown.clear();
+    services.scriptedMessages.nextAnswers = {yes};
+
+    if (way == "a click on another file")
+        clickFile(w, "b.txt");
+    else if (way == "a keyboard selection")
+        QTest::keyClick(files, Qt::Key_Down);
+    else if (way == "re-ordering")
+        pressButton(w, "reorderButton");
+    else if (way == "戻る")
+        pressButton(w, "backButton");
+    else if (way == "Esc")
+        QTest::keyClick(box, Qt::Key_Escape);
+    else if (way == "the title-bar close")
+        w.close();
+
+    const auto &shown = services.scriptedMessages.shown;
+    if (typing.isEmpty()) {
+        QCOMPARE(shown.size(), 0);
+    } else {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QString("編集中のデータは保存されていません。破棄しますか？"));
+        QCOMPARE(shown.first().caption, QString("mirovela"));
+        QCOMPARE(shown.first().icon, platform::MessagePort::Icon::None);
+        QVERIFY(shown.first().question);
+    }
+    const QStringList selected = [&] {
+        QStringList names;
+        for (const QModelIndex &index : files->selectionModel()->selectedIndexes())
+            names << index.data().toString();
+        return names;
+    }();
+    if (!typing.isEmpty() && !yes) {
+        // Everything as it was: text, name, list, working copy and window.
+        QCOMPARE(w.editText(), textBefore);
+        QCOMPARE(w.fileNameBox(), QString("a.txt"));
+        QCOMPARE(selected, QStringList{"a.txt"});
+        QCOMPARE(readBytes(dir.filePath("mirovela.da1")), workingCopyBefore);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.result(), 0);
+        return;
+    }
+    // Otherwise the command runs as it always does.
+    if (way == "a click on another file" || way == "a keyboard selection") {
+        QCOMPARE(w.editText(), QString("second\n"));
+        QCOMPARE(w.fileNameBox(), QString("b.txt"));
+        QCOMPARE(selected, QStringList{"b.txt"});
+    } else if (way == "re-ordering") {
+        QVERIFY(typing.isEmpty() || !w.editText().contains(typing));
+        QCOMPARE(w.editText().split('\n').mid(0, 3), QStringList({"H1", "H2", "H3"}));
+        QVERIFY(readBytes(dir.filePath("mirovela.da1")) != workingCopyBefore);
+    } else if (way == "戻る" || way == "Esc") {
+        QCOMPARE(w.result(), int(EditorWindow::Back));
+        QVERIFY(!w.isVisible());
+    } else {
+        QCOMPARE(w.result(), int(EditorWindow::Closed));
+        QVERIFY(!w.isVisible());
+    }
+}
+
+void TestEditorWindow::tabLeavesTheEditBox()
+{
+    ScriptedServices services;
+    EditorWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
+    typeText(box, "apple");
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>("backButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>("deleteButton"));
+    QCOMPARE(w.editText(), QString("apple"));
 }
 
 void TestEditorWindow::reorderThenSaveReplacesTheFile()
@@ -161,7 +324,13 @@ void TestEditorWindow::answeringNoChangesNothing()
     w.save();
     w.remove();
     QCOMPARE(services.scriptedMessages.shown.size(), 2);
+    QCOMPARE(services.scriptedMessages.shown.at(0).text, QString("データを保存しますか？"));
     QCOMPARE(services.scriptedMessages.shown.at(1).text, QString("データを削除していいですか？"));
+    for (const auto &question : services.scriptedMessages.shown) {
+        QCOMPARE(question.caption, QString("mirovela"));
+        QCOMPARE(question.icon, platform::MessagePort::Icon::None);  // plain Yes/No boxes
+        QVERIFY(question.question);
+    }
     QCOMPARE(readBytes(dir.filePath("keep.txt")), QByteArray("keep\r\n"));
     QCOMPARE(w.fileNameBox(), QString("keep.txt"));
     QVERIFY(w.editText().contains("changed"));
@@ -230,6 +399,50 @@ void TestEditorWindow::deleteOfAMissingName()
     QCOMPARE(services.scriptedMessages.shown.at(1).text, QString("パスが見つからないか、削除するファイル名が正しくありません"));
     QCOMPARE(services.scriptedMessages.shown.at(1).caption, QString("mirovela"));
     QCOMPARE(w.result(), 0);
+}
+
+void TestEditorWindow::messageBoxBreaksOnlyAtTheTextsLineEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTemporaryDir dir;
+    const editor::SaveOutcome refused = editor::saveWordList(dir.path(), "w.txt", "apple\n한국어");
+    QCOMPARE(refused.kind, editor::SaveOutcome::Unencodable);
+    QTest::newRow("text Shift_JIS cannot hold") << refused.message;
+    QTest::newRow("save failure") << editor::kSaveFailure;
+    QTest::newRow("delete failure") << editor::kDeleteFailure;
+    QTest::newRow("unsaved text") << editor::kDiscardQuestion;
+}
+
+// A message box wraps a line that is wider than it; Japanese may be broken
+// between any two characters, even inside a word ("ませ" / "ん。"), so the
+// box must be wide enough for every line of the message.
+void TestEditorWindow::messageBoxBreaksOnlyAtTheTextsLineEnds()
+{
+    QFETCH(QString, text);
+    platform::QtMessagePort port;
+    QString title;
+    QStringList tooWide;
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        title = box->windowTitle();
+        auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+        const QFontMetrics metrics(label->font());
+        for (const QString &line : text.split('\n'))
+            if (metrics.horizontalAdvance(line) > label->contentsRect().width())
+                tooWide << QStringLiteral("%1 (%2 px in %3 px)")
+                               .arg(line)
+                               .arg(metrics.horizontalAdvance(line))
+                               .arg(label->contentsRect().width());
+        box->done(QMessageBox::Ok);
+    });
+    port.inform(text, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+    QVERIFY(seen);
+    QCOMPARE(title, QString("mirovela"));
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join("; ")));
 }
 
 QTEST_MAIN(TestEditorWindow)

@@ -6,10 +6,13 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace editor;
 using namespace testfiles;
@@ -30,15 +33,55 @@ private Q_SLOTS:
     void failedWriteLeavesTheOldFileWhole();
     void readOnlyFolderWritableFile();
     void deleteMovesToTrashOrRemoves();
+    void deleteGoesToTheHomeTrash_data();
+    void deleteGoesToTheHomeTrash();
+    void deleteWithoutATrashRemovesTheFile();
+    void deleteOnAnotherVolumeUsesThatVolumesTrash_data();
+    void deleteOnAnotherVolumeUsesThatVolumesTrash();
+    void cleanup();
 
 private:
     QTemporaryDir m_home;
+    // What a test changed in the process, put back after it.
+    QString m_cwd;
+    QByteArray m_homeVar;
+    QByteArray m_dataHomeVar;
+    QStringList m_madeOnSharedVolume;
+
+    // The folder of the word lists is the process's current folder, as when
+    // the program starts there.
+    static void workIn(const QString &folder) { QVERIFY(QDir::setCurrent(folder)); }
+    static QStringList everythingIn(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    // The entry the trash keeps for a file: its [Trash Info] lines.
+    static QStringList trashInfo(const QString &trash, const QString &name)
+    {
+        QStringList lines = QString::fromUtf8(readBytes(trash + "/info/" + name + ".trashinfo")).split('\n');
+        if (lines.size() == 4 && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
 };
+
+void TestWordListFile::cleanup()
+{
+    QDir::setCurrent(m_cwd);
+    qputenv("HOME", m_homeVar);
+    qputenv("XDG_DATA_HOME", m_dataHomeVar);
+    for (const QString &path : std::as_const(m_madeOnSharedVolume))
+        QDir(path).removeRecursively();
+    m_madeOnSharedVolume.clear();
+}
 
 void TestWordListFile::initTestCase()
 {
     // Deleted files go to this trash, not the tester's own.
     qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
+    m_cwd = QDir::currentPath();
+    m_homeVar = qgetenv("HOME");
+    m_dataHomeVar = qgetenv("XDG_DATA_HOME");
 }
 
 void TestWordListFile::bytesOfTheEditBox_data()
@@ -160,6 +203,131 @@ void TestWordListFile::deleteMovesToTrashOrRemoves()
     QString detail;
     QVERIFY(!deleteWordList(dir.path(), "gone.txt", &detail));
     QVERIFY(detail.contains(dir.filePath("gone.txt")));
+}
+
+void TestWordListFile::deleteGoesToTheHomeTrash_data()
+{
+    QTest::addColumn<QString>("dataHome");  // XDG_DATA_HOME, "~" for the home folder; empty: unset
+    QTest::addColumn<QString>("trash");     // where the trash is expected, "~" for the home folder
+    QTest::newRow("a new home: no ~/.local/share yet") << "" << "~/.local/share/Trash";
+    QTest::newRow("XDG_DATA_HOME, not made yet") << "~/data" << "~/data/Trash";
+    QTest::newRow("XDG_DATA_HOME not absolute: ignored") << "data" << "~/.local/share/Trash";
+}
+
+void TestWordListFile::deleteGoesToTheHomeTrash()
+{
+    QFETCH(QString, dataHome);
+    QFETCH(QString, trash);
+    QTemporaryDir home;
+    QTemporaryDir folder;
+    qputenv("HOME", home.path().toUtf8());
+    if (dataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome.replace("~", home.path()).toUtf8());
+    trash.replace("~", home.path());
+    workIn(folder.path());
+
+    const QString name = QStringLiteral("どうぶつ 1.txt");
+    writeBytes(folder.filePath(name), "first\r\n");
+    QVERIFY(deleteWordList(folder.path(), name));
+    writeBytes(folder.filePath(name), "second\r\n");
+    QVERIFY(deleteWordList(folder.path(), name));
+
+    // Nothing is left behind in the word lists' folder, nothing is added.
+    QCOMPARE(everythingIn(folder.path()), QStringList{});
+    // Both went to the trash, neither replacing the other, each with the
+    // entry that lets the desktop put it back.
+    const QStringList kept = QDir(trash + "/files").entryList(QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 2);
+    QSet<QByteArray> contents;
+    for (const QString &entry : kept) {
+        contents.insert(readBytes(trash + "/files/" + entry));
+        const QStringList info = trashInfo(trash, entry);
+        QCOMPARE(info.size(), 3);
+        QCOMPARE(info.at(0), QString("[Trash Info]"));
+        QCOMPARE(info.at(1), "Path=" + QString::fromLatin1(QUrl::toPercentEncoding(folder.filePath(name), "/")));
+        QVERIFY2(QDateTime::fromString(info.at(2).mid(13), Qt::ISODate).isValid() && info.at(2).startsWith("DeletionDate="),
+                 qPrintable(info.at(2)));
+    }
+    QCOMPARE(contents, (QSet<QByteArray>{"first\r\n", "second\r\n"}));
+    QCOMPARE(QFileInfo(trash).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions{});
+}
+
+void TestWordListFile::deleteWithoutATrashRemovesTheFile()
+{
+    // A home in which no trash can be made: its path runs through a file.
+    QTemporaryDir scratch;
+    QTemporaryDir folder;
+    writeBytes(scratch.filePath("not-a-folder"), "");
+    qputenv("HOME", scratch.filePath("not-a-folder").toUtf8());
+    qunsetenv("XDG_DATA_HOME");
+    workIn(folder.path());
+    writeBytes(folder.filePath("x.txt"), "x\r\n");
+    QVERIFY(deleteWordList(folder.path(), "x.txt"));
+    QCOMPARE(everythingIn(folder.path()), QStringList{});
+    QCOMPARE(everythingIn(scratch.path()), QStringList{"not-a-folder"});
+}
+
+void TestWordListFile::deleteOnAnotherVolumeUsesThatVolumesTrash_data()
+{
+    QTest::addColumn<QString>("setup");  // what stands on the volume before
+    QTest::addColumn<QString>("trash");  // where the file goes; empty: it is removed
+    QTest::newRow("nothing: the user's own .Trash-UID") << "none" << ".Trash-UID";
+    QTest::newRow("a sticky .Trash: its UID folder") << "sticky .Trash" << ".Trash/UID";
+    QTest::newRow(".Trash without the sticky bit: not used") << "plain .Trash" << ".Trash-UID";
+    QTest::newRow(".Trash-UID of another user: removed") << "foreign .Trash-UID" << "";
+}
+
+void TestWordListFile::deleteOnAnotherVolumeUsesThatVolumesTrash()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, trash);
+    // /dev/shm is a volume of its own (tmpfs) beside the home's.
+    const QString volume = QStringLiteral("/dev/shm");
+    QTemporaryDir home;
+    struct stat volumeStat = {}, homeStat = {};
+    if (::stat(QFile::encodeName(volume).constData(), &volumeStat) != 0 || ::access("/dev/shm", W_OK) != 0
+        || ::stat(QFile::encodeName(home.path()).constData(), &homeStat) != 0 || volumeStat.st_dev == homeStat.st_dev)
+        QSKIP("no writable volume apart from the home's");
+    const QString uid = QString::number(::getuid());
+    const QString adminPath = volume + "/.Trash";
+    const QString ownPath = volume + "/.Trash-" + uid;
+    if (QFileInfo::exists(adminPath) || QFileInfo::exists(ownPath))
+        QSKIP("the volume has a trash already; it is not the test's to change");
+    if (setup != "none" && ::getuid() != 0)
+        QSKIP("only an administrator makes another's folders");
+    m_madeOnSharedVolume << adminPath << ownPath;
+    if (setup.endsWith(".Trash")) {
+        QVERIFY(QDir(volume).mkdir(".Trash"));
+        QCOMPARE(::chmod(QFile::encodeName(adminPath).constData(), setup == "sticky .Trash" ? 01777 : 0777), 0);
+    } else if (setup == "foreign .Trash-UID") {
+        QVERIFY(QDir(volume).mkdir(".Trash-" + uid));
+        QCOMPARE(::chown(QFile::encodeName(ownPath).constData(), 65534, 65534), 0);
+    }
+
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_DATA_HOME");
+    QTemporaryDir folder(volume + "/lists-XXXXXX");
+    QVERIFY(folder.isValid());
+    workIn(folder.path());
+    writeBytes(folder.filePath("x.txt"), "x\r\n");
+    QVERIFY(deleteWordList(folder.path(), "x.txt"));
+    QCOMPARE(everythingIn(folder.path()), QStringList{});
+    QVERIFY(!QFileInfo::exists(home.path() + "/.local"));
+
+    if (trash.isEmpty()) {
+        QCOMPARE(everythingIn(ownPath), QStringList{});
+        return;
+    }
+    trash = volume + "/" + trash.replace("UID", uid);
+    QCOMPARE(readBytes(trash + "/files/x.txt"), QByteArray("x\r\n"));
+    // The path from the volume's top, so the entry holds wherever the volume is mounted.
+    QCOMPARE(trashInfo(trash, "x.txt").value(1),
+             "Path=" + QString::fromLatin1(QUrl::toPercentEncoding(folder.filePath("x.txt").mid(volume.size() + 1), "/")));
+    if (setup == "plain .Trash")
+        QCOMPARE(everythingIn(adminPath), QStringList{});
 }
 
 QTEST_MAIN(TestWordListFile)

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void helpOpensTheHelpFileOrTheManual();
     void exitPrompt();
     void aboutWindow();
+    void altEOpensTheEditMenu();
+    void nameOptionsByTabAndArrows();
     void qtSpeaksJapanese();
 
 private:
@@ -490,6 +492,63 @@ void TestMainWindow::aboutWindow()
     w.findChild<QAction *>("aboutAction")->trigger();  // returns when the window is closed
     QCOMPARE(title, QString("ﾊﾞｰｼﾞｮﾝ情報"));
     QVERIFY(modal);
+}
+
+void TestMainWindow::altEOpensTheEditMenu()
+{
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // Each Alt key of the window leads to one place only.
+    QMap<QKeySequence, QString> claimed;
+    for (QAction *menu : w.menuBar()->actions())
+        claimed.insert(QKeySequence::mnemonic(menu->text()), menu->text());
+    for (QAbstractButton *button : w.findChildren<QAbstractButton *>()) {
+        if (button->shortcut().isEmpty())
+            continue;
+        QVERIFY2(!claimed.contains(button->shortcut()),
+                 qPrintable(button->text() + " and " + claimed.value(button->shortcut())));
+        claimed.insert(button->shortcut(), button->text());
+    }
+    auto *start = find<QRadioButton>(w, "a4Option");
+    start->setFocus();
+    auto *editMenu = find<QMenu>(w, "editMenu");
+    QWidget *popup = nullptr;
+    QTimer::singleShot(0, [&] {
+        popup = QApplication::activePopupWidget();
+        if (popup)
+            popup->close();
+    });
+    QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(popup || QApplication::activePopupWidget() == editMenu);
+    if (!popup) {
+        popup = QApplication::activePopupWidget();
+        popup->close();
+    }
+    QCOMPARE(popup, editMenu);
+    // The option whose caption also shows "&E" is left as it was.
+    auto *nameOption = find<QRadioButton>(w, "nameOption");
+    QVERIFY(QApplication::focusWidget() != nameOption);
+    QCOMPARE(nameOption->text(), QString("Name/英単語用(&E)"));
+    QCOMPARE(w.nameLabel(), printing::NameLabel::Name);
+}
+
+void TestMainWindow::nameOptionsByTabAndArrows()
+{
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *name = find<QRadioButton>(w, "nameOption");
+    find<QWidget>(w, "practicePrintOption")->setFocus();
+    for (int i = 0; i < 10 && QApplication::focusWidget() != name; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_Down);
+    QCOMPARE(w.nameLabel(), printing::NameLabel::Namae);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(w.nameLabel(), printing::NameLabel::Name);
 }
 
 void TestMainWindow::qtSpeaksJapanese()
