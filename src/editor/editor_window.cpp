@@ -6,6 +6,7 @@
 #include "window_parts/icons.h"
 #include "window_parts/window_services.h"
 #include "ui_editor_window.h"
+#include "wordlist/line_count.h"
 #include "wordlist/loading.h"
 #include "wordlist/paths.h"
 #include "wordlist/reordering.h"
@@ -54,6 +55,11 @@ QString EditorWindow::fileNameBox() const
     return ui->fileNameBox->text();
 }
 
+QString EditorWindow::lengthNote() const
+{
+    return ui->lengthNote->text();
+}
+
 QString EditorWindow::editText() const
 {
     return ui->listTextBox->toPlainText();
@@ -68,7 +74,10 @@ bool EditorWindow::mayDiscardEdits()
 
 void EditorWindow::showText(const QByteArray &text)
 {
-    ui->listTextBox->setPlainText(platform::decodeForTextBox(text));  // and marks it unmodified
+    m_list = wordlist::EditableWordList(text);
+    ui->listTextBox->setPlainText(m_list.text());  // and marks it unmodified
+    // A list of another length prints with empty places or lines left out.
+    ui->lengthNote->setText(wordlist::lineCountNote(m_list.lineCount()));
 }
 
 void EditorWindow::fileChosen(const QString &fileName)
@@ -90,8 +99,12 @@ void EditorWindow::load(const QString &fileName)
 {
     ui->fileNameBox->setText(fileName);
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Editor);
-    if (result.read)
+    if (result.read) {
         showText(result.text);
+        // Bytes that are no characters are said at once, not only at the save.
+        if (const QString note = m_list.undecodableNote(); !note.isEmpty())
+            m_services.messages().inform(note, platform::kProgramTitle, MessagePort::Icon::Warning);
+    }
     if (!result.ok)
         m_services.messages().inform(QStringLiteral("ワードリストを読み込めませんでした。\n%1").arg(result.error),
                                      platform::kProgramTitle, MessagePort::Icon::Warning);
@@ -113,18 +126,21 @@ void EditorWindow::reorder()
     if (result.ok)
         showText(result.text);
     else
-        m_services.messages().inform(wordlist::kReorderFailureMessage);
+        m_services.messages().inform(result.message());
 }
 
 void EditorWindow::save()
 {
     if (!m_services.messages().askYesNo(kSaveQuestion, platform::kProgramTitle, MessagePort::Icon::None))
         return;
-    const SaveOutcome outcome = saveWordList(folder(), ui->fileNameBox->text(), ui->listTextBox->toPlainText());
+    const wordlist::SaveBytes bytes = m_list.bytesToSave(ui->listTextBox->toPlainText());
+    if (!bytes.ok) {
+        m_services.messages().inform(bytes.refusal, platform::kProgramTitle, MessagePort::Icon::Warning);
+        return;
+    }
+    const SaveOutcome outcome = saveWordListBytes(folder(), ui->fileNameBox->text(), bytes.bytes);
     if (outcome.kind != SaveOutcome::Saved) {
-        m_services.messages().inform(outcome.message, platform::kProgramTitle,
-                                     outcome.kind == SaveOutcome::Unencodable ? MessagePort::Icon::Warning
-                                                                              : MessagePort::Icon::None);
+        m_services.messages().inform(outcome.message);
         return;
     }
     done(Restart);

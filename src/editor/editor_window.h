@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordlist/editable_word_list.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -30,6 +32,7 @@ public:
     void setFolder(const QString &path);
     QString fileNameBox() const;
     QString editText() const;
+    QString lengthNote() const;  // what the editor says of a list that does not have 23 lines
 
     // Loading, re-ordering, going back and closing replace the edit box's
     // text: when it holds changes that were not saved, they ask first.
@@ -51,6 +54,9 @@ private:
 
     std::unique_ptr<Ui::EditorForm> ui;
     window_parts::WindowServices &m_services;
+    // What was loaded, so that a save gives back the bytes of every line the
+    // teacher did not change; a new list until something is loaded.
+    wordlist::EditableWordList m_list;
     window_parts::FolderBrowser *m_browser;
 };
 

@@ -2,7 +2,7 @@
 
 #include "editor/desktop_trash.h"
 
-#include "platform/text_encoding.h"
+#include "wordlist/editable_word_list.h"
 #include "wordlist/file_io.h"
 #include "wordlist/paths.h"
 
@@ -19,24 +19,13 @@ bool isPlainFileName(const QString &name)
 
 QByteArray wordListBytes(const QString &text, QString *refusal)
 {
-    QString lines = platform::toCodePage932Forms(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (!lines.endsWith(QLatin1Char('\n')))
-        lines.append(QLatin1Char('\n'));
-    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const platform::EncodeResult encoded = platform::encodeShiftJis(lines);
-    if (!encoded.ok) {
-        *refusal = QStringLiteral("%1行目の「%2」は Shift_JIS で保存できない文字です。\n"
-                                  "この文字を消すか書き換えてから保存して下さい。ファイルは保存していません。")
-                       .arg(encoded.badLine)
-                       .arg(encoded.badCharacter);
-        return {};
-    }
-    return encoded.bytes;
+    const wordlist::SaveBytes saved = wordlist::EditableWordList().bytesToSave(text);
+    if (!saved.ok)
+        *refusal = saved.refusal;
+    return saved.bytes;
 }
 
-SaveOutcome saveWordList(const QString &folder, const QString &name, const QString &text)
+SaveOutcome saveWordListBytes(const QString &folder, const QString &name, const QByteArray &bytes)
 {
     SaveOutcome outcome;
     outcome.message = kSaveFailure;
@@ -44,19 +33,28 @@ SaveOutcome saveWordList(const QString &folder, const QString &name, const QStri
         outcome.detail = QStringLiteral("not a file name: '%1'").arg(name);
         return outcome;
     }
+    if (!wordlist::replaceFile(wordlist::JoinDir(folder, name), bytes, &outcome.detail,
+                               wordlist::InPlace::WhenFolderIsReadOnly)) {
+        // The fixed text, and on the next line the path and the system's reason.
+        outcome.message = kSaveFailure + QLatin1Char('\n') + outcome.detail;
+        return outcome;
+    }
+    outcome.kind = SaveOutcome::Saved;
+    outcome.message.clear();
+    return outcome;
+}
+
+SaveOutcome saveWordList(const QString &folder, const QString &name, const QString &text)
+{
     QString refusal;
     const QByteArray bytes = wordListBytes(text, &refusal);
     if (!refusal.isEmpty()) {
+        SaveOutcome outcome;
         outcome.kind = SaveOutcome::Unencodable;
         outcome.message = refusal;
         return outcome;
     }
-    if (!wordlist::replaceFile(wordlist::JoinDir(folder, name), bytes, &outcome.detail,
-                               wordlist::InPlace::WhenFolderIsReadOnly))
-        return outcome;
-    outcome.kind = SaveOutcome::Saved;
-    outcome.message.clear();
-    return outcome;
+    return saveWordListBytes(folder, name, bytes);
 }
 
 bool deleteWordList(const QString &folder, const QString &name, QString *detail)

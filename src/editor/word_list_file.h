@@ -14,10 +14,8 @@ inline const QString kDeleteFailure = QStringLiteral("パスが見つからな�
 // not empty, not "." or "..", and without a "/".
 bool isPlainFileName(const QString &name);
 
-// The bytes a save writes for the edit box's text: code-page-932 forms of
-// the look-alikes that input methods type, CR LF line ends, and one final
-// CR LF only when the text does not already end in a line end, so that an
-// unchanged load and save gives back the same bytes.
+// The bytes a save writes for the text of a new list (nothing loaded): as
+// wordlist::EditableWordList gives them, Shift_JIS with CR LF line ends.
 QByteArray wordListBytes(const QString &text, QString *refusal);
 
 struct SaveOutcome
@@ -25,11 +23,13 @@ struct SaveOutcome
     enum Kind { Saved, Failed, Unencodable };
     Kind kind = Failed;
     QString message;  // what the user is told when it did not save
-    QString detail;   // the path and system error, for tests and logs
+    QString detail;   // the path and system error, also on the message's second line
 };
 
-// Saves the text as the named file of the folder, replacing it in one step
+// Saves the bytes as the named file of the folder, replacing it in one step
 // (or, in a read-only folder, writing the writable file in place).
+SaveOutcome saveWordListBytes(const QString &folder, const QString &name, const QByteArray &bytes);
+// The same for the text of a new list, encoded as wordListBytes encodes it.
 SaveOutcome saveWordList(const QString &folder, const QString &name, const QString &text);
 
 // Deletes the named file of the folder: into the desktop's trash where

@@ -59,7 +59,7 @@ QString EditableWordList::undecodableNote() const
     if (m_undecodable.isEmpty())
         return {};
     return QStringLiteral("%1に、文字として読み込めないバイトがあります（「%2」の所）。\n"
-                          "その行を書き換えなければ、元のバイトのまま保存します。")
+                          "「%2」を消すか書き換えるまで、保存はできません。")
         .arg(lineList(m_undecodable), QChar(platform::kUndecodable));
 }
 
@@ -168,10 +168,9 @@ SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
     if (m_encoding == TextEncoding::Utf8WithMark)
         out.append(platform::kUtf8Mark);
     for (int i = 0; i < lines.size(); ++i) {
-        if (loaded.at(i) >= 0) {
-            out.append(m_lines.at(loaded.at(i)).bytes).append(kCrLf);
-            continue;
-        }
+        // A damaged place is refused even on a line the teacher did not
+        // touch: what those bytes meant cannot be shown, so it is not saved
+        // as if the teacher had checked it.
         const QString &line = lines.at(i);
         if (!m_undecodable.isEmpty() && line.contains(QChar(platform::kUndecodable))) {
             result.line = i + 1;
@@ -180,6 +179,10 @@ SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
                                  .arg(result.line)
                                  .arg(QChar(platform::kUndecodable));
             return result;
+        }
+        if (loaded.at(i) >= 0) {
+            out.append(m_lines.at(loaded.at(i)).bytes).append(kCrLf);
+            continue;
         }
         const platform::EncodeResult encoded = platform::encodeText(line, lineEncoding);
         if (!encoded.ok) {

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTextCursor>
 #include <QtTest>
 
 using editor::EditorWindow;
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void tabLeavesTheEditBox();
     void reorderThenSaveReplacesTheFile();
     void typedJapaneseIsSavedAsShiftJis();
+    void unchangedLoadAndSaveKeepsTheBytes_data();
+    void unchangedLoadAndSaveKeepsTheBytes();
+    void damagedBytesAreNamedAndNeverSavedUnseen();
     void answeringNoChangesNothing();
     void saveFailures_data();
     void saveFailures();
@@ -158,7 +162,10 @@ void TestEditorWindow::reorderSetsTheNameOnceTheFileIsOpened()
     QCOMPARE(w.fileNameBox(), nameAfter);
     QCOMPARE(services.scriptedMessages.shown.size(), fails ? 1 : 0);
     if (fails)
-        QCOMPARE(services.scriptedMessages.shown.first().text, wordlist::kReorderFailureMessage);
+        QVERIFY(services.scriptedMessages.shown.first().text.startsWith(wordlist::kReorderFailureMessage));
+    if (selected == "short.txt")  // the reason, on the line after the fixed text
+        QVERIFY2(services.scriptedMessages.shown.first().text.endsWith("23行ではありません（20行）"),
+                 qPrintable(services.scriptedMessages.shown.first().text));
 }
 
 void TestEditorWindow::unsavedTextIsNotThrownAwayUnasked_data()
@@ -309,6 +316,76 @@ void TestEditorWindow::typedJapaneseIsSavedAsShiftJis()
     pressButton(w, "saveButton");
     QCOMPARE(w.result(), int(EditorWindow::Restart));
     QCOMPARE(readBytes(dir.filePath("新しい.txt")), QByteArray("\x82\xe8\x82\xf1\x82\xb2\x81\x60\r\n"));
+}
+
+void TestEditorWindow::unchangedLoadAndSaveKeepsTheBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("lengthNote");
+    QList<QByteArray> utf8Lines = taggedLines(23);
+    utf8Lines[0] = QString("５年　英語").toUtf8();
+    utf8Lines[3] = QString("ねこ 〜").toUtf8();
+    const QByteArray utf8 = joinLines(utf8Lines, "\r\n");
+    QTest::newRow("UTF-8") << utf8 << "";
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF") + utf8 << "";
+    // 纊 has two code page 932 forms; the list keeps the one it had.
+    QList<QByteArray> sjisLines = taggedLines(20);
+    sjisLines[1] = "\xFA\x5C \xED\x40";
+    QTest::newRow("Shift_JIS, 20 lines") << joinLines(sjisLines, "\r\n") << "23行ではありません（20行）";
+}
+
+void TestEditorWindow::unchangedLoadAndSaveKeepsTheBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, lengthNote);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("list.txt"), bytes);
+    ScriptedServices services;
+    EditorWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "list.txt");
+    QCOMPARE(w.lengthNote(), lengthNote);
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+    services.scriptedMessages.nextAnswers = {true};
+    w.save();
+    QCOMPARE(w.result(), int(EditorWindow::Restart));
+    QCOMPARE(readBytes(dir.filePath("list.txt")), bytes);
+}
+
+void TestEditorWindow::damagedBytesAreNamedAndNeverSavedUnseen()
+{
+    QTemporaryDir dir;
+    QList<QByteArray> lines = taggedLines(23);
+    lines[0] = "\x81\x20\xFF\xFE\x80\xA0\xFD";
+    const QByteArray damaged = joinLines(lines, "\r\n");
+    writeBytes(dir.filePath("old.dat"), damaged);
+    ScriptedServices services;
+    EditorWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "old.dat");
+    // Said when it loads, with the line.
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QVERIFY2(services.scriptedMessages.shown.first().text.startsWith("1行目"), qPrintable(services.scriptedMessages.shown.first().text));
+
+    // A save that still holds the damaged place is refused and writes nothing.
+    services.scriptedMessages.nextAnswers = {true};
+    w.save();
+    QCOMPARE(w.result(), 0);
+    QVERIFY2(services.scriptedMessages.shown.last().text.contains("1行目に、読み込めなかったバイト"),
+             qPrintable(services.scriptedMessages.shown.last().text));
+    QCOMPARE(readBytes(dir.filePath("old.dat")), damaged);
+
+    // Once the teacher rewrites the line, the rest keeps its bytes.
+    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
+    QTextCursor cursor(box->document());
+    cursor.select(QTextCursor::LineUnderCursor);
+    cursor.insertText("H1");
+    services.scriptedMessages.nextAnswers = {true};
+    w.save();
+    QCOMPARE(w.result(), int(EditorWindow::Restart));
+    QCOMPARE(readBytes(dir.filePath("old.dat")), joinLines(taggedLines(23), "\r\n"));
 }
 
 void TestEditorWindow::answeringNoChangesNothing()

@@ -137,7 +137,7 @@ void TestWordListFile::notAFileName()
     QDir(dir.path()).mkdir("sub");
     const SaveOutcome outcome = saveWordList(dir.path(), name, "text");
     QCOMPARE(outcome.kind, SaveOutcome::Failed);
-    QCOMPARE(outcome.message, QString("パスが見つからないか、保存するファイル名が正しくありません"));
+    QCOMPARE(outcome.message.section('\n', 0, 0), QString("パスが見つからないか、保存するファイル名が正しくありません"));
     QVERIFY(!QFile::exists(dir.filePath("sub/words.txt")));
     QVERIFY(!deleteWordList(dir.path(), name));
 }
@@ -176,7 +176,9 @@ void TestWordListFile::failedWriteLeavesTheOldFileWhole()
     const SaveOutcome outcome = saveWordList(dir.path(), "w.txt", QString(5000, QLatin1Char('x')));
     setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(outcome.kind, SaveOutcome::Failed);
-    QCOMPARE(outcome.message, kSaveFailure);
+    // The fixed text, then why: the path and the system's reason.
+    QCOMPARE(outcome.message.section('\n', 0, 0), kSaveFailure);
+    QVERIFY2(outcome.message.section('\n', 1).contains(dir.filePath("w.txt")), qPrintable(outcome.message));
     QCOMPARE(readBytes(dir.filePath("w.txt")), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"w.txt"});
 }

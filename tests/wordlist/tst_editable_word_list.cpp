@@ -37,14 +37,16 @@ static QByteArray restOfAList()
 void TestEditableWordList::unchangedTextGivesTheLoadedBytes_data()
 {
     QTest::addColumn<QByteArray>("loaded");
-    QTest::addColumn<QByteArray>("saved");  // what an unchanged save writes
+    QTest::addColumn<QByteArray>("saved");  // what an unchanged save writes; empty: refused
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<QList<int>>("undecodable");
 
     const QByteArray animals = readBytes(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"));
     QTest::newRow("Shift_JIS example list") << animals << animals << TextEncoding::ShiftJis << QList<int>{};
     const QByteArray damaged = QByteArray("\x81\x20\xff\xfe\x80\xa0\xfd\r\n") + restOfAList();
-    QTest::newRow("81 20 FF FE 80 A0 FD on line 1") << damaged << damaged << TextEncoding::ShiftJis << QList<int>{1};
+    // Bytes that decode to nothing are never saved unseen: the teacher must
+    // rewrite those places first.
+    QTest::newRow("81 20 FF FE 80 A0 FD on line 1") << damaged << QByteArray() << TextEncoding::ShiftJis << QList<int>{1};
     // Code page 932 has two byte forms for 纊 (and for many other
     // characters); an encoder writes only one of them.
     const QByteArray twoForms = "\xed\x40\r\n\xfa\x5c\r\n\xed\x40\xfa\x5c\r\n";
@@ -57,7 +59,7 @@ void TestEditableWordList::unchangedTextGivesTheLoadedBytes_data()
     QTest::newRow("UTF-8 with mark") << marked << marked << TextEncoding::Utf8WithMark << QList<int>{};
     const QByteArray markedDamaged = platform::kUtf8Mark + utf8("りんご\r\nみ\xffかん\r\n\xe3\x81");
     QTest::newRow("UTF-8 with mark and broken bytes")
-        << markedDamaged << markedDamaged + "\r\n" << TextEncoding::Utf8WithMark << QList<int>{2, 3};
+        << markedDamaged << QByteArray() << TextEncoding::Utf8WithMark << QList<int>{2, 3};
     const QByteArray nbsp = utf8("a\xc2\xa0" "b\r\n");
     QTest::newRow("UTF-8 no-break space") << nbsp << nbsp << TextEncoding::Utf8 << QList<int>{};
     const QByteArray katakanaPair = "cat\r\n\xc8\xba\r\n";
@@ -92,6 +94,11 @@ void TestEditableWordList::unchangedTextGivesTheLoadedBytes()
     QString shown = list.text();
     shown.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     const SaveBytes bytes = list.bytesToSave(shown);
+    if (saved.isEmpty()) {
+        QVERIFY(!bytes.ok && bytes.bytes.isEmpty());
+        QCOMPARE(bytes.line, undecodable.first());
+        return;
+    }
     QVERIFY2(bytes.ok, qPrintable(bytes.refusal));
     QCOMPARE(bytes.bytes, saved);
     // Saving again, unchanged, adds nothing.
@@ -112,13 +119,13 @@ void TestEditableWordList::editedLines_data()
                                                      << QByteArray("\xed\x40\r\nnew\r\n\xfa\x5c\r\n") << 0;
     QTest::newRow("of two lines that look the same, the untouched one keeps its form")
         << QByteArray("\xed\x40\r\n\xfa\x5c\r\n") << QString::fromUtf8("new\n纊\n") << QByteArray("new\r\n\xfa\x5c\r\n") << 0;
-    QTest::newRow("of two damaged lines that look the same, the untouched one keeps its bytes")
-        << QByteArray("\xff\r\n\xfe\r\nok\r\n") << "x\n" + bad + "\nok\n" << QByteArray("x\r\n\xfe\r\nok\r\n") << 0;
+    QTest::newRow("an untouched damaged line is refused too")
+        << QByteArray("\xff\r\n\xfe\r\nok\r\n") << "x\n" + bad + "\nok\n" << QByteArray() << 2;
     // Edits at both ends and a look-alike line deleted in between: only the
     // order of the kept lines tells that the second one stayed.
     QTest::newRow("the kept one of two look-alike lines, between two edits")
-        << QByteArray("X0\r\n\xff\r\ny\r\n\xfe\r\nW0\r\n") << "X1\ny\n" + bad + "\nW1\n"
-        << QByteArray("X1\r\ny\r\n\xfe\r\nW1\r\n") << 0;
+        << QByteArray("X0\r\n\xed\x40\r\ny\r\n\xfa\x5c\r\nW0\r\n") << QString::fromUtf8("X1\ny\n纊\nW1\n")
+        << QByteArray("X1\r\ny\r\n\xfa\x5c\r\nW1\r\n") << 0;
     QTest::newRow("a moved line takes the form left free") << twoForms << QString::fromUtf8("old\n纊\n纊")
                                                                    << QByteArray("old\r\n\xed\x40\r\n\xfa\x5c\r\n") << 0;
     QTest::newRow("a copied line takes the form it was copied from")
@@ -132,8 +139,8 @@ void TestEditableWordList::editedLines_data()
                                                  << QString::fromUtf8("x\nばなな\n")
                                                  << platform::kUtf8Mark + utf8("x\r\nばなな\r\n") << 0;
     const QByteArray damaged = "\x81\x20\xff\r\nok\r\n";
-    QTest::newRow("an untouched damaged line moves with its bytes")
-        << damaged << "ok\n" + bad + " " + bad + "\n" << QByteArray("ok\r\n\x81\x20\xff\r\n") << 0;
+    QTest::newRow("an untouched damaged line, moved")
+        << damaged << "ok\n" + bad + " " + bad + "\n" << QByteArray() << 2;
     QTest::newRow("a changed line still holding an undecodable place")
         << damaged << "ok\nok\n" + bad + "! " + bad + "\n" << QByteArray() << 3;
     // UTF-8 could hold U+FFFD itself: the place must still be refused, or the
