@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     registerFontSubstitutions();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints a Miro-VELA word list as a worksheet, to a PDF file or a printer."));
+    parser.setApplicationDescription(QStringLiteral("Prints Miro-VELA word lists as worksheets, to PDF files or a printer."));
     const QCommandLineOption output({"o", "output"}, "write one PDF file with every list's pages (default: one PDF beside each WORDLIST, its extension replaced by .pdf)", "FILE");
     const QCommandLineOption printerOpt({"P", "printer"}, "print on that printer instead of writing a PDF (one job)", "NAME");
     const QCommandLineOption sheetOpt("sheet", "sheet style: 1 (four-line staves, default) or 2 (one line)", "1|2", "1");
@@ -211,7 +211,7 @@ int main(int argc, char *argv[])
             const QString earlier = listOfPdf.value(resolvedPath(pdf));
             if (!earlier.isEmpty())
                 return usageError(QStringLiteral("%1 and %2 would both be printed to %3; use --output")
-                                      .arg(earlier, wordList, pdf));
+                                      .arg(earlier, wordList, QDir::cleanPath(pdf)));
             listOfPdf.insert(resolvedPath(pdf), wordList);
             jobs.append({pdf, {}});
         }
@@ -245,7 +245,8 @@ int main(int argc, char *argv[])
             printErr(QStringLiteral("%1: %2").arg(wordList, error));
             return 1;
         }
-        jobs[jobs.size() == 1 ? 0 : i].lists.append(formsInMemory(texts, wordList));
+        OutputJob &job = jobs.size() == 1 ? jobs.first() : jobs[i];  // one job for all, or one each
+        job.lists.append(formsInMemory(texts, wordList));
     }
 
     PrintCommand command;
