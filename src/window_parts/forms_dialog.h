@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <memory>
 #include <optional>
 
@@ -30,4 +29,4 @@ private:
 // The dialog, modal over owner; no value when cancelled.
 std::optional<int> askFormCount(QWidget *owner);
 
-}  // namespace window_parts
+} // namespace window_parts
