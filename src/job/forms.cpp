@@ -15,23 +15,22 @@ QChar formLetter(int form)
 
 RandomEngine formEngine(quint64 seed, int form)
 {
-    std::seed_seq sequence { std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(form) };
+    std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(form)};
     return RandomEngine(sequence);
 }
 
 QList<QByteArray> formTexts(const QByteArray &list, const FormsChoice &choice, QString *error)
 {
     if (choice.count <= 1 && !choice.shuffleFirst)
-        return { list };
+        return {list};
     const QList<QByteArray> lines = wordlist::splitLines(list);
     if (lines.size() < wordlist::kWordListLines) {
-        *error
-            = QStringLiteral("it has %1 lines; re-ordering needs %2").arg(lines.size()).arg(wordlist::kWordListLines);
+        *error = QStringLiteral("it has %1 lines; re-ordering needs %2").arg(lines.size()).arg(wordlist::kWordListLines);
         return {};
     }
 
     QList<QByteArray> forms;
-    QList<QByteArray> printed; // each form's 23 lines, to tell the forms apart
+    QList<QByteArray> printed;  // each form's 23 lines, to tell the forms apart
     if (choice.shuffleFirst) {
         // The same order --shuffle with this seed gives without forms.
         RandomEngine engine(choice.seed);
@@ -64,11 +63,11 @@ QList<FormInput> inputsOf(const QList<QByteArray> &texts, const QString &sourceN
 {
     QList<FormInput> forms;
     for (int form = 0; form < texts.size(); ++form)
-        forms.append({ texts.size() > 1 ? formLetter(form) : QChar(), printing::JobInput(texts.at(form), sourceName) });
+        forms.append({texts.size() > 1 ? formLetter(form) : QChar(), printing::JobInput(texts.at(form), sourceName)});
     return forms;
 }
 
-} // namespace
+}  // namespace
 
 QList<FormInput> makeForms(const QByteArray &list, const QString &sourceName, const FormsChoice &choice)
 {
@@ -91,4 +90,4 @@ ListSource listInMemory(QByteArray list, QString sourceName, FormsChoice choice)
     };
 }
 
-} // namespace job
+}  // namespace job

@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QList>
+
 #include <functional>
 
 namespace job {
@@ -22,7 +23,7 @@ struct FormInput
 using ListSource = std::function<QList<FormInput>()>;
 
 constexpr int kMinForms = 2;
-constexpr int kMaxForms = 26; // lettered A to Z
+constexpr int kMaxForms = 26;  // lettered A to Z
 
 // How a word list is printed: in how many forms, and whether form A is
 // re-ordered too. The seed decides every order, so the same seed gives the
@@ -63,4 +64,4 @@ ListSource listInMemory(QByteArray list, QString sourceName, FormsChoice choice 
 // Forms already made by formTexts; lettered when there are several.
 ListSource formsInMemory(QList<QByteArray> texts, QString sourceName);
 
-} // namespace job
+}  // namespace job

@@ -23,4 +23,4 @@ void answerHeading(printing::PrintJob &job, QChar letter)
     page.text(kAnswerHeadingX, kAnswerHeadingY, answerHeadingText(letter));
 }
 
-} // namespace layouts::form_letter
+}  // namespace layouts::form_letter

@@ -28,4 +28,4 @@ constexpr double kAnswerHeadingSize = 18;
 QString answerHeadingText(QChar letter);
 void answerHeading(printing::PrintJob &job, QChar letter);
 
-} // namespace layouts::form_letter
+}  // namespace layouts::form_letter

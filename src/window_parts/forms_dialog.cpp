@@ -7,9 +7,7 @@
 
 namespace window_parts {
 
-FormsDialog::FormsDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(std::make_unique<Ui::FormsDialogForm>())
+FormsDialog::FormsDialog(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::FormsDialogForm>())
 {
     ui->setupUi(this);
     ui->formCount->setRange(job::kMinForms, job::kMaxForms);
@@ -45,4 +43,4 @@ std::optional<int> askFormCount(QWidget *owner)
     return dialog.formCount();
 }
 
-} // namespace window_parts
+}  // namespace window_parts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+
 #include <memory>
 #include <optional>
 
@@ -29,4 +30,4 @@ private:
 // The dialog, modal over owner; no value when cancelled.
 std::optional<int> askFormCount(QWidget *owner);
 
-} // namespace window_parts
+}  // namespace window_parts

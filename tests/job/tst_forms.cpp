@@ -30,7 +30,7 @@ bool isTagged(const QString &text, QChar tag)
 // What a recorded page shows, as far as forms are concerned.
 struct Page
 {
-    char kind; // 'S' sheet, 'P' blank practice page, 'M' practice print, 'K' answer page
+    char kind;  // 'S' sheet, 'P' blank practice page, 'M' practice print, 'K' answer page
     QString letter;
     QStringList questions, answers;
     QString firstHeading;
@@ -41,7 +41,7 @@ QList<Page> pagesOf(const RecordingSurface &job, Paper paper)
     const double f = paperFactor(paper);
     QList<Page> pages;
     for (int n = 1; n <= job.pageCount(); ++n) {
-        Page page { 'P', {}, {}, {}, {} };
+        Page page{'P', {}, {}, {}, {}};
         for (const RecordedOp &op : job.page(n)) {
             if (op.kind != RecordedOp::Text)
                 continue;
@@ -55,9 +55,9 @@ QList<Page> pagesOf(const RecordingSurface &job, Paper paper)
             else if (isTagged(op.text, 'A'))
                 page.answers << op.text;
             if (page.kind == 'P') {
-                page.kind = op.text == "月　　　日　（　　　）　№" ? 'M'
-                    : op.text == "◆答え合わせをしましょう。"       ? 'K'
-                                                                   : 'S';
+                page.kind = op.text == "月　　　日　（　　　）　№"   ? 'M'
+                          : op.text == "◆答え合わせをしましょう。" ? 'K'
+                                                                  : 'S';
                 page.firstHeading = op.text;
             }
         }
@@ -88,7 +88,7 @@ QList<QByteArray> questionsOf(const QByteArray &text)
     return wordlist::splitLines(text).mid(3, 10);
 }
 
-} // namespace
+}  // namespace
 
 class TestForms : public QObject
 {
@@ -144,7 +144,7 @@ void TestForms::formTextsKeepPairsAndDiffer()
         QCOMPARE(questions.size(), 10);
         orders.insert(questionsOf(text).join(' '));
     }
-    QCOMPARE(orders.size(), count); // every form differs from every other
+    QCOMPARE(orders.size(), count);  // every form differs from every other
 }
 
 void TestForms::formAIsTheListItself()
@@ -185,13 +185,12 @@ void TestForms::shuffleReordersFormAToo()
     QCOMPARE(texts.size(), 4);
     // Form A takes the order a plain re-ordering with the same seed gives.
     wordlist::RandomEngine engine(42);
-    const QByteArray shuffled
-        = wordlist::reorderedText(wordlist::splitLines(kList), wordlist::drawQuestionOrder(engine));
+    const QByteArray shuffled = wordlist::reorderedText(wordlist::splitLines(kList), wordlist::drawQuestionOrder(engine));
     QCOMPARE(texts.first(), shuffled);
     QVERIFY(texts.first() != kList);
     QCOMPARE(QSet<QByteArray>(texts.begin(), texts.end()).size(), 4);
     // One form with a shuffle is that re-ordering, unlettered.
-    QCOMPARE(formTexts(kList, forms(1, 42, true), &error), QList<QByteArray> { shuffled });
+    QCOMPARE(formTexts(kList, forms(1, 42, true), &error), QList<QByteArray>{shuffled});
     QVERIFY(makeForms(kList, "list.dat", forms(1, 42, true)).first().letter.isNull());
 }
 
@@ -221,7 +220,7 @@ void TestForms::tooShortToReorder()
         QFAIL("a short list made forms");
     } catch (const PrintFailure &failure) {
         QVERIFY2(failure.reason().startsWith("short.dat: ") && failure.reason().contains("20 lines"),
-            qPrintable(failure.reason()));
+                 qPrintable(failure.reason()));
     }
 }
 
@@ -232,7 +231,7 @@ void TestForms::pageOrderAndLetters_data()
     QTest::addColumn<bool>("practice");
     QTest::addColumn<int>("paper");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("pages"); // kind and letter of each page
+    QTest::addColumn<QString>("pages");  // kind and letter of each page
     using A = AnswerPlacement;
     QTest::newRow("one form: as without forms, no letter")
         << 0 << int(A::AnswerPage) << true << int(Paper::A4) << 1 << "S P K";
@@ -247,8 +246,8 @@ void TestForms::pageOrderAndLetters_data()
         all += QString("S%1 ").arg(QChar('A' + k));
         keys += QString(" K%1").arg(QChar('A' + k));
     }
-    QTest::newRow("26 forms, answer pages")
-        << 1 << int(A::AnswerPage) << false << int(Paper::A4) << 26 << all.trimmed() + keys;
+    QTest::newRow("26 forms, answer pages") << 1 << int(A::AnswerPage) << false << int(Paper::A4) << 26
+                                            << all.trimmed() + keys;
 }
 
 void TestForms::pageOrderAndLetters()
@@ -264,7 +263,7 @@ void TestForms::pageOrderAndLetters()
     options.answersValue = AnswerPlacement(answers);
     options.practiceSheetValue = practice;
     options.paperValue = Paper(paper);
-    const auto job = record({ listInMemory(kList, "unit.dat", forms(count)) }, options);
+    const auto job = record({listInMemory(kList, "unit.dat", forms(count))}, options);
     QStringList seen;
     for (const Page &page : pagesOf(*job, Paper(paper)))
         seen << QString(QChar(page.kind)) + page.letter;
@@ -279,7 +278,8 @@ void TestForms::pageOrderAndLetters()
         const QString letter = ops.last().text;
         bool headed = false;
         for (const RecordedOp &op : ops)
-            headed = headed || (op.text == letter + " 版" && op.y1 == float(30 * f) && op.size == float(18 * f));
+            headed = headed
+                  || (op.text == letter + " 版" && op.y1 == float(30 * f) && op.size == float(18 * f));
         QVERIFY2(headed, qPrintable("answer page " + QString::number(n)));
     }
 }
@@ -302,7 +302,7 @@ void TestForms::answersFollowTheirForm()
     FixedPrintOptions options;
     options.sheetValue = Sheet(sheet);
     options.answersValue = AnswerPlacement(answers);
-    const auto job = record({ listInMemory(kList, "unit.dat", forms(6, 3)) }, options);
+    const auto job = record({listInMemory(kList, "unit.dat", forms(6, 3))}, options);
     QHash<QString, QStringList> questions, answersOf;
     for (const Page &page : pagesOf(*job, options.paperValue)) {
         QVERIFY(!page.letter.isEmpty());
@@ -329,17 +329,15 @@ void TestForms::severalListsInOneJob()
     second[0] = "Second";
     FixedPrintOptions options;
     options.answersValue = AnswerPlacement::AnswerPage;
-    const auto job
-        = record({ listInMemory(kList, "one.dat", forms(2)), listInMemory(joinLines(second, "\r\n"), "two.dat"),
-                     listInMemory(kList, "three.dat", forms(2)) },
-            options);
+    const auto job = record({listInMemory(kList, "one.dat", forms(2)), listInMemory(joinLines(second, "\r\n"), "two.dat"),
+                             listInMemory(kList, "three.dat", forms(2))},
+                            options);
     QStringList seen;
     for (const Page &page : pagesOf(*job, options.paperValue))
         seen << page.firstHeading.left(6) + page.letter;
     // Each list's forms, then their keys, before the next list.
     const QString key = "◆答え合わせ";
-    QCOMPARE(
-        seen, QStringList({ "H1A", "H1B", key + "A", key + "B", "Second", key, "H1A", "H1B", key + "A", key + "B" }));
+    QCOMPARE(seen, QStringList({"H1A", "H1B", key + "A", key + "B", "Second", key, "H1A", "H1B", key + "A", key + "B"}));
     // Millimetres and the font rule at the start of every page.
     int scaleModes = 0;
     for (const RecordedOp &op : job->ops)
@@ -352,7 +350,7 @@ void TestForms::aBadListStopsTheWholeJob()
     struct Target : PrintTarget
     {
         std::shared_ptr<RecordingSurface> surface = std::make_shared<RecordingSurface>();
-        Choice choose(Paper) override { return { surface, 1, 1 }; }
+        Choice choose(Paper) override { return {surface, 1, 1}; }
     } target;
     struct Messages : platform::MessagePort
     {
@@ -363,11 +361,11 @@ void TestForms::aBadListStopsTheWholeJob()
     FixedPrintOptions options;
     options.answersValue = AnswerPlacement::PracticePrint;
     PrintCommand command;
-    QVERIFY(!command.print(
-        { listInMemory(kList, "one.dat", forms(3)), listInMemory(joinLines(taggedLines(20), "\r\n"), "two.dat") },
-        options, target, messages));
+    QVERIFY(!command.print({listInMemory(kList, "one.dat", forms(3)),
+                            listInMemory(joinLines(taggedLines(20), "\r\n"), "two.dat")},
+                           options, target, messages));
     QVERIFY2(command.lastFailure().startsWith("two.dat: line 21 is missing"), qPrintable(command.lastFailure()));
-    QCOMPARE(messages.shown, QStringList { kPrintFailureMessage });
+    QCOMPARE(messages.shown, QStringList{kPrintFailureMessage});
     // Nothing of it reached the device.
     QCOMPARE(target.surface->ops.size(), 1);
     QCOMPARE(target.surface->ops.first().kind, RecordedOp::Abort);
