@@ -205,6 +205,27 @@ void TestForms::alikePairsStillGiveEveryForm()
     const QList<QByteArray> texts = formTexts(joinLines(lines, "\r\n"), forms(26), &error);
     QCOMPARE(texts.size(), 26);
     QCOMPARE(texts.at(25), texts.at(1));
+
+    // Nine alike pairs and one other allow ten orders (where the other
+    // stands): ten forms take all ten, an eleventh has to repeat one.
+    lines = taggedLines(3);
+    for (int i = 0; i < 9; ++i)
+        lines << "same question";
+    lines << "other question";
+    for (int i = 0; i < 9; ++i)
+        lines << "same answer";
+    lines << "other answer";
+    const QByteArray fewOrders = joinLines(lines, "\r\n");
+    for (quint64 seed : {1, 2, 3}) {
+        const QList<QByteArray> ten = formTexts(fewOrders, forms(10, seed), &error);
+        QCOMPARE(QSet<QByteArray>(ten.begin() + 1, ten.end()).size(), 9);
+        QVERIFY(!ten.mid(1).contains(joinLines(lines, "\r\n")));
+        for (const QByteArray &text : ten) {
+            const QList<QByteArray> formLines = wordlist::splitLines(text);
+            QCOMPARE(formLines.indexOf("other question") + 10, formLines.indexOf("other answer"));
+        }
+        QCOMPARE(formTexts(fewOrders, forms(11, seed), &error).size(), 11);
+    }
 }
 
 void TestForms::tooShortToReorder()
