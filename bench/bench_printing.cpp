@@ -1,5 +1,6 @@
-// Prints how long mirovela-print takes for a three-page job, and how long
-// each page kind takes in process, to a PDF and to the recording surface.
+// Prints how long mirovela-print takes for a three-page job, for many lists
+// in one run against one run each, and for 26 forms against one; and how
+// long each page kind takes in process, to a PDF and to the recording surface.
 #include "layouts/four_line_sheet.h"
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
@@ -36,6 +37,21 @@ QByteArray wordList()
     return list;
 }
 
+// Runs the tool once; the time in milliseconds, or a negative value when it failed.
+double timedRun(const QString &tool, const QStringList &args)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.start(tool, args);
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::printf("mirovela-print failed: %s\n", process.readAllStandardError().constData());
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -69,6 +85,45 @@ int main(int argc, char *argv[])
     std::printf("mirovela-print, 3 pages (sheet 1, practice page, answer page): median %6.1f ms over 20 runs "
                 "(target < 150 ms)\n",
                 median(whole));
+
+    // A term's lists: 100 one-page lists in one run, against a run for each.
+    QStringList lists;
+    for (int i = 0; i < 100; ++i) {
+        lists << dir.filePath(QString("unit%1.dat").arg(i));
+        QFile file(lists.last());
+        file.open(QIODevice::WriteOnly);
+        file.write(wordList());
+    }
+    std::vector<double> together, separately;
+    for (int round = 0; round < 3; ++round) {
+        const double one = timedRun(tool, QStringList{"-o", dir.filePath("term.pdf")} + lists);
+        double each = 0;
+        for (const QString &unit : lists) {
+            const double t = timedRun(tool, {"-o", dir.filePath("unit.pdf"), unit});
+            if (t < 0)
+                return 1;
+            each += t;
+        }
+        if (one < 0)
+            return 1;
+        together.push_back(one);
+        separately.push_back(each);
+    }
+    const double term = median(together), runs = median(separately);
+    std::printf("100 one-page lists: one run %7.1f ms, 100 runs %7.1f ms: ratio %.3f (target <= 0.15)\n", term, runs,
+                term / runs);
+
+    // A class set: 26 forms with their answer pages, against one form.
+    std::vector<double> oneForm, manyForms;
+    for (int i = 0; i < 11; ++i) {
+        oneForm.push_back(timedRun(tool, {"--answers", "page", "-o", dir.filePath("one.pdf"), list}));
+        manyForms.push_back(
+            timedRun(tool, {"--forms", "26", "--answers", "page", "-o", dir.filePath("forms.pdf"), list}));
+        if (oneForm.back() < 0 || manyForms.back() < 0)
+            return 1;
+    }
+    std::printf("answer pages: 26 forms (52 pages) %6.1f ms, one form (2 pages) %6.1f ms: ratio %.2f (target <= 4)\n",
+                median(manyForms), median(oneForm), median(manyForms) / median(oneForm));
 
     using Routines = std::vector<void (*)(PrintJob &)>;
     const std::vector<std::pair<const char *, Routines>> kinds{

@@ -7,6 +7,8 @@
 #include "wordlist/line_reader.h"
 #include "wordlist/reordering.h"
 
+#include <QSet>
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -73,6 +75,13 @@ QString resolvedPath(const QString &path)
     return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
 }
 
+// One PDF or one print job, and the lists it holds in the order given.
+struct OutputJob
+{
+    QString pdfFile;  // empty when printing
+    QList<ListSource> lists;
+};
+
 template <typename T>
 std::optional<T> pick(const QString &value, std::initializer_list<std::pair<const char *, T>> choices)
 {
@@ -95,9 +104,9 @@ int main(int argc, char *argv[])
     registerFontSubstitutions();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints a Miro-VELA word list as a worksheet, to a PDF file or a printer."));
-    const QCommandLineOption output({"o", "output"}, "write a PDF file (default: WORDLIST with its extension replaced by .pdf)", "FILE");
-    const QCommandLineOption printerOpt({"P", "printer"}, "print on that printer instead of writing a PDF", "NAME");
+    parser.setApplicationDescription(QStringLiteral("Prints Miro-VELA word lists as worksheets, to PDF files or a printer."));
+    const QCommandLineOption output({"o", "output"}, "write one PDF file with every list's pages (default: one PDF beside each WORDLIST, its extension replaced by .pdf)", "FILE");
+    const QCommandLineOption printerOpt({"P", "printer"}, "print on that printer instead of writing a PDF (one job)", "NAME");
     const QCommandLineOption sheetOpt("sheet", "sheet style: 1 (four-line staves, default) or 2 (one line)", "1|2", "1");
     const QCommandLineOption answersOpt("answers", "where the answers go (default none); bottom needs sheet 1, right needs sheet 2",
                                         "none|bottom|right|page|practice", "none");
@@ -105,14 +114,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption nameOpt("name", "label of the name field (default Name)", "Name|Namae", "Name");
     const QCommandLineOption paperOpt("paper", "paper (default A4; B5 and B6 are the JIS sizes)", "A4|A5|B5|B6", "A4");
     const QCommandLineOption fontOpt("font", "print font (default \"ＭＳゴシック\", resolved as the program resolves it)", "FAMILY");
-    const QCommandLineOption shuffleOpt("shuffle", "put the ten pairs into a random order first; the file is not changed");
-    const QCommandLineOption seedOpt("seed", "with --shuffle, the same N gives the same order", "N");
+    const QCommandLineOption shuffleOpt("shuffle", "put the ten pairs into a random order first (with --forms, form A too); the file is not changed");
+    const QCommandLineOption formsOpt("forms",
+                                      "print N lettered forms (2-26) of each list: form A in the list's order, every "
+                                      "further form in its own; with --answers page the answer pages of a list's forms "
+                                      "follow its sheets together",
+                                      "N");
+    const QCommandLineOption seedOpt("seed", "with --shuffle or --forms, the same N gives the same orders, for every list alike", "N");
     const QCommandLineOption copiesOpt("copies", "number of copies (default 1)", "N", "1");
     parser.addOptions({output, printerOpt, sheetOpt, answersOpt, practiceOpt, nameOpt, paperOpt, fontOpt, shuffleOpt,
-                       seedOpt, copiesOpt});
+                       formsOpt, seedOpt, copiesOpt});
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
-    parser.addPositionalArgument("WORDLIST", "the word list to print (23 lines, Shift_JIS)");
+    parser.addPositionalArgument("WORDLIST", "the word lists to print (23 lines each), in this order", "WORDLIST...");
 
     if (!parser.parse(QGuiApplication::arguments()))
         return usageError(parser.errorText());
@@ -125,11 +139,9 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1)
-        return usageError(positional.isEmpty() ? QStringLiteral("no word list given")
-                                               : QStringLiteral("only one word list can be printed at a time"));
-    const QString wordList = positional.first();
+    const QStringList wordLists = parser.positionalArguments();
+    if (wordLists.isEmpty())
+        return usageError(QStringLiteral("no word list given"));
 
     FixedPrintOptions options;
     const auto sheet = pick<Sheet>(parser.value(sheetOpt), {{"1", Sheet::Staves}, {"2", Sheet::SingleLine}});
@@ -165,10 +177,20 @@ int main(int argc, char *argv[])
     const int copies = parser.value(copiesOpt).toInt(&number);
     if (!number || copies < 1 || copies > 999)
         return usageError(QStringLiteral("--copies must be a number from 1 to 999, not '%1'").arg(parser.value(copiesOpt)));
+    FormsChoice forms;
+    if (parser.isSet(formsOpt)) {
+        forms.count = parser.value(formsOpt).toInt(&number);
+        if (!number || forms.count < kMinForms || forms.count > kMaxForms)
+            return usageError(QStringLiteral("--forms must be a number from %1 to %2, not '%3'")
+                                  .arg(kMinForms)
+                                  .arg(kMaxForms)
+                                  .arg(parser.value(formsOpt)));
+    }
+    forms.shuffleFirst = parser.isSet(shuffleOpt);
     std::optional<quint64> seed;
     if (parser.isSet(seedOpt)) {
-        if (!parser.isSet(shuffleOpt))
-            return usageError(QStringLiteral("--seed is only used with --shuffle"));
+        if (!parser.isSet(shuffleOpt) && !parser.isSet(formsOpt))
+            return usageError(QStringLiteral("--seed is only used with --shuffle or --forms"));
         seed = parser.value(seedOpt).toULongLong(&number);
         if (!number)
             return usageError(QStringLiteral("--seed must be a whole number, not '%1'").arg(parser.value(seedOpt)));
@@ -176,34 +198,57 @@ int main(int argc, char *argv[])
     if (parser.isSet(output) && parser.isSet(printerOpt))
         return usageError(QStringLiteral("--output and --printer cannot be used together"));
 
-    CommandLineTarget target;
-    target.copies = copies;
-    target.printerName = parser.value(printerOpt);
-    if (target.printerName.isEmpty()) {
-        const QFileInfo source(wordList);
-        target.pdfFile = parser.isSet(output) ? parser.value(output)
-                                              : source.dir().filePath(source.completeBaseName() + ".pdf");
-        if (resolvedPath(target.pdfFile) == resolvedPath(wordList))
+    // Where the pages go: one PDF or one print job for every list, or without
+    // -o and -P one PDF beside each list. No PDF may replace a list, and no
+    // two lists may share a default PDF.
+    QList<OutputJob> jobs;
+    const QString printerName = parser.value(printerOpt);
+    if (!printerName.isEmpty() || parser.isSet(output)) {
+        jobs.append({parser.value(output), {}});
+    } else {
+        QHash<QString, QString> listOfPdf;
+        for (const QString &wordList : wordLists) {
+            const QFileInfo source(wordList);
+            const QString pdf = source.dir().filePath(source.completeBaseName() + ".pdf");
+            const QString earlier = listOfPdf.value(resolvedPath(pdf));
+            if (!earlier.isEmpty())
+                return usageError(QStringLiteral("%1 and %2 would both be printed to %3; use --output")
+                                      .arg(earlier, wordList, QDir::cleanPath(pdf)));
+            listOfPdf.insert(resolvedPath(pdf), wordList);
+            jobs.append({pdf, {}});
+        }
+    }
+    QSet<QString> listFiles;
+    for (const QString &wordList : wordLists)
+        listFiles.insert(resolvedPath(wordList));
+    for (const OutputJob &job : jobs)
+        if (!job.pdfFile.isEmpty() && listFiles.contains(resolvedPath(job.pdfFile)))
             return usageError(QStringLiteral("the PDF would replace the word list itself; choose another --output"));
-    }
 
-    // The word list, read as the print job reads a working copy.
-    QByteArray data;
-    QString error;
-    if (!wordlist::readWholeFile(wordList, &data, &error)) {
-        printErr(kPrintFailureMessage);
-        printErr(error);
-        return 1;
-    }
-    if (parser.isSet(shuffleOpt)) {
-        const QList<QByteArray> lines = wordlist::splitLines(data);
-        if (lines.size() < wordlist::kWordListLines) {
-            printErr(wordlist::kReorderFailureMessage);
-            printErr(QStringLiteral("%1 has %2 lines; a word list needs %3").arg(wordList).arg(lines.size()).arg(wordlist::kWordListLines));
+    // Every list is read, and re-ordered into its forms, before anything is
+    // printed: one that cannot be used stops the whole run.
+    wordlist::RandomEngine clock = wordlist::clockSeededEngine();
+    for (int i = 0; i < wordLists.size(); ++i) {
+        const QString &wordList = wordLists.at(i);
+        QByteArray data;
+        QString error;
+        if (!wordlist::readWholeFile(wordList, &data, &error)) {
+            printErr(kPrintFailureMessage);
+            printErr(error);
             return 1;
         }
-        wordlist::RandomEngine engine = seed ? wordlist::RandomEngine(*seed) : wordlist::clockSeededEngine();
-        data = wordlist::reorderedText(lines, wordlist::drawQuestionOrder(engine));
+        // Without --seed every list gets orders of its own; with it, every
+        // list is re-ordered alike, so a list gives the same forms alone or
+        // among others.
+        forms.seed = seed ? *seed : clock();
+        const QList<QByteArray> texts = formTexts(data, forms, &error);
+        if (texts.isEmpty()) {
+            printErr(wordlist::kReorderFailureMessage);
+            printErr(QStringLiteral("%1: %2").arg(wordList, error));
+            return 1;
+        }
+        OutputJob &job = jobs.size() == 1 ? jobs.first() : jobs[i];  // one job for all, or one each
+        job.lists.append(formsInMemory(texts, wordList));
     }
 
     PrintCommand command;
@@ -213,11 +258,29 @@ int main(int argc, char *argv[])
         command.setFontChoice(font);
     }
     StderrMessages messages;
-    const bool printed =
-        command.print([&] { return JobInput(data, wordList); }, options, target, messages);
-    if (!printed) {
-        printErr(command.lastFailure());
-        return 1;
+    // A list too short for the chosen pages stops the run before any PDF is
+    // written or anything is printed.
+    for (const OutputJob &job : jobs) {
+        PrintCommand trial(std::make_shared<FontSettings>(FontSettings{command.fontChoice(), command.printerFont()}));
+        try {
+            RecordingSurface measuredByRule;
+            trial.record(job.lists, options, measuredByRule);
+        } catch (const PrintFailure &failure) {
+            printErr(kPrintFailureMessage);
+            printErr(failure.reason());
+            return 1;
+        }
+    }
+
+    CommandLineTarget target;
+    target.copies = copies;
+    target.printerName = printerName;
+    for (const OutputJob &job : jobs) {
+        target.pdfFile = job.pdfFile;
+        if (!command.print(job.lists, options, target, messages)) {
+            printErr(command.lastFailure());
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,11 +1,13 @@
 #include "job/print_command.h"
 
 #include "layouts/answer_page.h"
+#include "layouts/form_letter.h"
 #include "layouts/four_line_sheet.h"
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
 #include "printing/fonts.h"
 #include "printing/print_job.h"
+#include "wordlist/file_io.h"
 #include "wordlist/paths.h"
 
 namespace job {
@@ -20,6 +22,12 @@ std::function<JobInput()> workingCopyOf(const QString &folder)
     return [path] { return JobInput::open(path); };
 }
 
+ListSource oneForm(const std::function<JobInput()> &openInput)
+{
+    return [openInput] { return QList<FormInput>{{QChar(), openInput()}}; };
+}
+
+
 }  // namespace
 
 bool PrintCommand::print(const QString &folder, const PrintOptions &options, PrintTarget &target,
@@ -31,6 +39,26 @@ bool PrintCommand::print(const QString &folder, const PrintOptions &options, Pri
 bool PrintCommand::print(const std::function<JobInput()> &openInput, const PrintOptions &options,
                          PrintTarget &target, platform::MessagePort &messages)
 {
+    return print(QList<ListSource>{oneForm(openInput)}, options, target, messages);
+}
+
+bool PrintCommand::printForms(const QString &folder, const FormsChoice &forms, const PrintOptions &options,
+                              PrintTarget &target, platform::MessagePort &messages)
+{
+    const QString path = wordlist::JoinDir(folder, wordlist::kMainWorkingCopy);
+    const ListSource workingCopy = [path, forms] {
+        QByteArray data;
+        QString error;
+        if (!wordlist::readWholeFile(path, &data, &error))
+            throw PrintFailure(error);
+        return makeForms(data, path, forms);
+    };
+    return print(QList<ListSource>{workingCopy}, options, target, messages);
+}
+
+bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &options, PrintTarget &target,
+                         platform::MessagePort &messages)
+{
     m_lastFailure.clear();
     std::shared_ptr<PageSurface> device;
     try {
@@ -41,7 +69,7 @@ bool PrintCommand::print(const std::function<JobInput()> &openInput, const Print
         device->setCopies(int16_t(choice.copies));
         device->setOrientation(int16_t(choice.orientation));
         // Nothing reaches the device before the whole job has been drawn.
-        const std::unique_ptr<RecordingSurface> recording = record(openInput, options, *device);
+        const std::unique_ptr<RecordingSurface> recording = record(lists, options, *device);
         replay(*recording, *device);
         return true;
     } catch (const PrintFailure &failure) {
@@ -87,11 +115,18 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
 std::unique_ptr<RecordingSurface> PrintCommand::record(const std::function<JobInput()> &openInput,
                                                        const PrintOptions &options, const PageSurface &device)
 {
+    return record(QList<ListSource>{oneForm(openInput)}, options, device);
+}
+
+std::unique_ptr<RecordingSurface> PrintCommand::record(const QList<ListSource> &lists, const PrintOptions &options,
+                                                       const PageSurface &device)
+{
     auto recording = std::make_unique<RecordingSurface>(&device);
     recording->setFont(m_font->printer);
     try {
-        JobInput input = openInput();
-        runPages(*recording, input, options);
+        if (lists.isEmpty())
+            throw PrintFailure(QStringLiteral("the job has no word list"));
+        runPages(*recording, lists, options);
         recording->endDocument();
     } catch (const PrintFailure &) {
         // The printer keeps the font settings the job had reached.
@@ -102,46 +137,70 @@ std::unique_ptr<RecordingSurface> PrintCommand::record(const std::function<JobIn
     return recording;
 }
 
-void PrintCommand::runPages(PageSurface &surface, JobInput &input, const PrintOptions &options) const
+void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options) const
 {
-    surface.setScaleMode(ScaleMode::Millimetres);
-    applyFontNameRule(surface);
-
-    PrintJob job{surface, options, input};
-    const AnswerPlacement answers = options.answers();
-    if (options.sheet() == Sheet::Staves) {
-        if (answers == AnswerPlacement::Bottom) {
-            layouts::four_line_sheet::textWithAnswersBelow(job);
-            layouts::four_line_sheet::rulingWithAnswersBelow(job);
-        } else {
-            layouts::four_line_sheet::text(job);
-            layouts::four_line_sheet::ruling(job);
-        }
-    } else {
-        if (answers == AnswerPlacement::Right) {
-            layouts::one_line_sheet::textWithAnswersRight(job);
-            layouts::one_line_sheet::rulingWithAnswersRight(job);
-        } else {
-            layouts::one_line_sheet::text(job);
-            layouts::one_line_sheet::ruling(job);
-        }
-    }
-
-    auto freshPage = [&] {
-        surface.newPage();
+    bool firstPage = true;
+    auto startPage = [&] {
+        if (!firstPage)
+            surface.newPage();
+        firstPage = false;
         surface.setScaleMode(ScaleMode::Millimetres);
         applyFontNameRule(surface);
     };
-    if (options.practiceSheet()) {
-        freshPage();
-        layouts::practice_pages::blankStaves(job);
-    }
-    if (options.answers() == AnswerPlacement::PracticePrint) {
-        freshPage();
-        layouts::practice_pages::modelAnswers(job);
-    } else if (options.answers() == AnswerPlacement::AnswerPage) {
-        freshPage();
-        layouts::answer_page::draw(job);
+    // A form's pages carry its letter, drawn after everything else on them.
+    auto letter = [](PrintJob &job, QChar form) {
+        if (!form.isNull())
+            layouts::form_letter::draw(job, form);
+    };
+
+    for (const ListSource &list : lists) {
+        QList<FormInput> forms = list();
+        for (FormInput &form : forms) {
+            PrintJob job{surface, options, form.input};
+            startPage();
+            const AnswerPlacement answers = options.answers();
+            if (options.sheet() == Sheet::Staves) {
+                if (answers == AnswerPlacement::Bottom) {
+                    layouts::four_line_sheet::textWithAnswersBelow(job);
+                    layouts::four_line_sheet::rulingWithAnswersBelow(job);
+                } else {
+                    layouts::four_line_sheet::text(job);
+                    layouts::four_line_sheet::ruling(job);
+                }
+            } else {
+                if (answers == AnswerPlacement::Right) {
+                    layouts::one_line_sheet::textWithAnswersRight(job);
+                    layouts::one_line_sheet::rulingWithAnswersRight(job);
+                } else {
+                    layouts::one_line_sheet::text(job);
+                    layouts::one_line_sheet::ruling(job);
+                }
+            }
+            letter(job, form.letter);
+
+            if (options.practiceSheet()) {
+                startPage();
+                layouts::practice_pages::blankStaves(job);
+                letter(job, form.letter);
+            }
+            if (options.answers() == AnswerPlacement::PracticePrint) {
+                startPage();
+                layouts::practice_pages::modelAnswers(job);
+                letter(job, form.letter);
+            }
+        }
+        // The keys of all forms come together after the sheets, so that a
+        // teacher can hand out the sheets and keep the keys.
+        if (options.answers() == AnswerPlacement::AnswerPage) {
+            for (FormInput &form : forms) {
+                PrintJob job{surface, options, form.input};
+                startPage();
+                layouts::answer_page::draw(job);
+                if (!form.letter.isNull())
+                    layouts::form_letter::answerHeading(job, form.letter);
+                letter(job, form.letter);
+            }
+        }
     }
 }
 

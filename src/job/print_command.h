@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/forms.h"
 #include "platform/message_port.h"
 #include "printing/job_input.h"
 #include "printing/page_surface.h"
@@ -81,6 +82,15 @@ public:
     // The same job from another source of lines (the command-line tool).
     bool print(const std::function<JobInput()> &openInput, const PrintOptions &options, PrintTarget &target,
                platform::MessagePort &messages);
+    // One job of several word lists, each in one or more forms: every list's
+    // forms (sheet, practice page, practice print), then, with an answer
+    // page, the answer pages of its forms together.
+    bool print(const QList<ListSource> &lists, const PrintOptions &options, PrintTarget &target,
+               platform::MessagePort &messages);
+    // The working copy of the folder in lettered forms, each with its own
+    // order; the working copy is only read.
+    bool printForms(const QString &folder, const FormsChoice &forms, const PrintOptions &options,
+                    PrintTarget &target, platform::MessagePort &messages);
 
     // The same job shown in the print preview. False, with the print message
     // and no preview, when the job cannot be made.
@@ -91,6 +101,8 @@ public:
     // PrintFailure when it cannot be completed.
     std::unique_ptr<RecordingSurface> record(const std::function<JobInput()> &openInput,
                                              const PrintOptions &options, const PageSurface &device);
+    std::unique_ptr<RecordingSurface> record(const QList<ListSource> &lists, const PrintOptions &options,
+                                             const PageSurface &device);
 
     // The font command: a cancel changes nothing. True when a font was chosen.
     bool chooseFont(FontDialogPort &dialog);
@@ -103,7 +115,7 @@ public:
 
 private:
     void applyFontNameRule(PageSurface &surface) const;
-    void runPages(PageSurface &surface, JobInput &input, const PrintOptions &options) const;
+    void runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options) const;
 
     std::shared_ptr<FontSettings> m_font;
     QString m_lastFailure;

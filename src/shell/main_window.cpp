@@ -85,6 +85,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     connect(ui->printTool, &QAction::triggered, this, &MainWindow::print);
     connect(ui->printAction, &QAction::triggered, this, &MainWindow::print);
     connect(ui->printPreviewAction, &QAction::triggered, this, &MainWindow::printPreview);
+    connect(ui->printFormsAction, &QAction::triggered, this, &MainWindow::printForms);
     connect(ui->fontButton, &QToolButton::clicked, this, &MainWindow::chooseFont);
     connect(ui->fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
     connect(ui->fontTool, &QAction::triggered, this, &MainWindow::chooseFont);
@@ -231,6 +232,18 @@ void MainWindow::printPreview()
 {
     const std::unique_ptr<PreviewPort> preview = m_services.printPreview(this, suggestedPdfPath());
     m_print.preview(folder(), *this, *preview, m_services.messages());
+}
+
+void MainWindow::printForms()
+{
+    const std::optional<int> count = m_services.askFormCount(this);
+    if (!count)
+        return;
+    job::FormsChoice forms;
+    forms.count = *count;
+    forms.seed = m_services.random()();
+    const std::unique_ptr<PrintTarget> target = m_services.printTarget(this, suggestedPdfPath());
+    m_print.printForms(folder(), forms, *this, *target, m_services.messages());
 }
 
 void MainWindow::chooseFont()

@@ -59,6 +59,9 @@ public:
     void reorder();
     void print();
     void printPreview();
+    // Asks for a number of forms, then prints that many lettered forms of
+    // the working copy, each in its own order; nothing is written.
+    void printForms();
     void chooseFont();
     void askExit();
     void showHelp();

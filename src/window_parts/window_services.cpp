@@ -2,6 +2,7 @@
 
 #include "platform/qt_message_port.h"
 #include "window_parts/dialog_ports.h"
+#include "window_parts/forms_dialog.h"
 
 #include <QPrinterInfo>
 #include <QSettings>
@@ -36,6 +37,11 @@ std::unique_ptr<job::FontDialogPort> DesktopServices::fontDialog(QWidget *owner)
 std::unique_ptr<job::PreviewPort> DesktopServices::printPreview(QWidget *owner, const QString &suggestedPdf)
 {
     return std::make_unique<PrintPreview>(owner, suggestedPdf);
+}
+
+std::optional<int> DesktopServices::askFormCount(QWidget *owner)
+{
+    return window_parts::askFormCount(owner);
 }
 
 platform::HelpViewer &DesktopServices::help()

@@ -8,13 +8,14 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
 namespace window_parts {
 
-// What the windows need from the desktop: message boxes, the print and font
-// dialogs, help, randomness and the printer's name. Tests hand in scripted ones.
+// What the windows need from the desktop: message boxes, the print, font and
+// forms dialogs, help, randomness and the printer's name. Tests hand in scripted ones.
 class WindowServices
 {
 public:
@@ -24,6 +25,8 @@ public:
     virtual std::unique_ptr<job::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) = 0;
     virtual std::unique_ptr<job::FontDialogPort> fontDialog(QWidget *owner) = 0;
     virtual std::unique_ptr<job::PreviewPort> printPreview(QWidget *owner, const QString &suggestedPdf) = 0;
+    // How many lettered forms to print (2 to 26); no value when cancelled.
+    virtual std::optional<int> askFormCount(QWidget *owner) = 0;
     virtual platform::HelpViewer &help() = 0;
     virtual wordlist::RandomEngine &random() = 0;
     // Empty when no printer is installed.
@@ -44,6 +47,7 @@ public:
     std::unique_ptr<job::PrintTarget> printTarget(QWidget *owner, const QString &suggestedPdf) override;
     std::unique_ptr<job::FontDialogPort> fontDialog(QWidget *owner) override;
     std::unique_ptr<job::PreviewPort> printPreview(QWidget *owner, const QString &suggestedPdf) override;
+    std::optional<int> askFormCount(QWidget *owner) override;
     platform::HelpViewer &help() override;
     wordlist::RandomEngine &random() override;
     QString defaultPrinterName() override;

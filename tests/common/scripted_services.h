@@ -82,6 +82,15 @@ public:
         return std::make_unique<Preview>(*this);
     }
 
+    // The forms dialog: answers formCountAnswer (no value: cancel).
+    std::optional<int> formCountAnswer;
+    int formDialogs = 0;
+    std::optional<int> askFormCount(QWidget *) override
+    {
+        ++formDialogs;
+        return formCountAnswer;
+    }
+
     platform::HelpViewer &help() override { return m_help; }
     wordlist::RandomEngine &random() override { return engine; }
     QString defaultPrinterName() override { return printerName; }

@@ -1,10 +1,16 @@
 // Each page kind against its design tables, on B5 and on scaled papers.
 #include "common/recording_job.h"
+#include "layouts/answer_page.h"
+#include "layouts/form_letter.h"
 #include "layouts/four_line_sheet.h"
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
+#include "printing/fonts.h"
 #include "printing/print_options.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRectF>
 #include <QtTest>
 
 using namespace printing;
@@ -166,6 +172,8 @@ private Q_SLOTS:
     void pageKinds();
     void workedFigures();
     void routinesReadTheirLinesOnly();
+    void formLetterStandsClear_data();
+    void formLetterStandsClear();
 };
 
 void TestLayouts::pageKinds_data()
@@ -278,6 +286,115 @@ void TestLayouts::routinesReadTheirLinesOnly()
         c.routine(job);
         QCOMPARE(input.linesRead() - c.skip, c.reads);
     }
+}
+
+namespace {
+
+// Boxes in millimetres of what a page draws. A text's box is its character
+// cell in the print font (as the devices place it: top-left at the
+// position); a stroke's box is the stroke with half the pen's width around
+// it, the pen measured at 300 dpi, coarser than any device we print on.
+struct Drawn
+{
+    QRectF box;
+    QString what;
+};
+
+QRectF textBox(const RecordedOp &op)
+{
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(qRound(600 / 0.0254));
+    device.setDotsPerMeterY(qRound(600 / 0.0254));
+    QFont font(kPrintFontName);
+    font.setPointSizeF(op.size);
+    const QFontMetricsF metrics(font, &device);
+    const double mm = 25.4 / 600;
+    return QRectF(op.x1, op.y1, metrics.horizontalAdvance(op.text) * mm, metrics.height() * mm);
+}
+
+QList<Drawn> boxesOf(const QList<RecordedOp> &ops)
+{
+    QList<Drawn> drawn;
+    for (const RecordedOp &op : ops) {
+        if (op.kind == RecordedOp::Text) {
+            drawn.append({textBox(op), op.text});
+        } else {
+            const double half = op.width * 25.4 / 300 / 2;
+            const QRectF stroke = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+            drawn.append({stroke.adjusted(-half, -half, half, half),
+                          QString("stroke (%1, %2)-(%3, %4)").arg(op.x1).arg(op.y1).arg(op.x2).arg(op.y2)});
+        }
+    }
+    return drawn;
+}
+
+}  // namespace
+
+void TestLayouts::formLetterStandsClear_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("paper");
+    const char *kinds[] = {"sheet 1", "sheet 1, answers at the bottom", "sheet 2", "sheet 2, answers at the right",
+                           "practice sheet", "practice print", "answer page"};
+    const std::pair<const char *, Paper> papers[] = {{"A4", Paper::A4}, {"A5", Paper::A5}, {"B5", Paper::B5}, {"B6", Paper::B6}};
+    for (int kind = 0; kind < 7; ++kind)
+        for (const auto &[name, paper] : papers)
+            QTest::addRow("%s, %s", kinds[kind], name) << kind << int(paper);
+}
+
+void TestLayouts::formLetterStandsClear()
+{
+    QFETCH(int, kind);
+    QFETCH(int, paper);
+    registerFontSubstitutions();
+    FixedPrintOptions options;
+    options.paperValue = Paper(paper);
+    const QList<QList<Routine>> routines{
+        {layouts::four_line_sheet::text, layouts::four_line_sheet::ruling},
+        {layouts::four_line_sheet::textWithAnswersBelow, layouts::four_line_sheet::rulingWithAnswersBelow},
+        {layouts::one_line_sheet::text, layouts::one_line_sheet::ruling},
+        {layouts::one_line_sheet::textWithAnswersRight, layouts::one_line_sheet::rulingWithAnswersRight},
+        {layouts::practice_pages::blankStaves},
+        {layouts::practice_pages::modelAnswers},
+        {layouts::answer_page::draw, [](PrintJob &job) { layouts::form_letter::answerHeading(job, 'W'); }}};
+
+    // A real list, with its long Japanese headings.
+    QFile list(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    RecordingSurface surface;
+    surface.setFontName(kPrintFontName);
+    JobInput input(list.readAll(), "animals.dat");
+    if (kind >= 5)
+        for (int i = 0; i < 13; ++i)
+            input.next();
+    PrintJob job{surface, options, input};
+    for (Routine routine : routines.at(kind))
+        routine(job);
+    const QList<RecordedOp> page = surface.page(1);
+    QVERIFY(page.size() > 10);
+
+    // The widest capital: every other letter's box lies within its cell.
+    layouts::form_letter::draw(job, 'W');
+    const QList<RecordedOp> withLetter = surface.page(1);
+    QCOMPARE(withLetter.size(), page.size() + 1);  // the letter adds itself and nothing else
+    const RecordedOp letter = withLetter.last();
+    const double f = paperFactor(Paper(paper));
+    QCOMPARE(letter.x1, float(15 * f));
+    QCOMPARE(letter.y1, float(10 * f));
+    QCOMPARE(letter.size, float(10 * f));
+    const QRectF letterBox = textBox(letter);
+    QVERIFY(letterBox.height() > 0.9 * letter.size * 25.4 / 72);
+
+    const QList<Drawn> others = boxesOf(page);
+    for (const Drawn &other : others)
+        QVERIFY2(!letterBox.intersects(other.box),
+                 qPrintable(QString("the letter at (%1, %2)-(%3, %4) touches %5 at (%6, %7)-(%8, %9)")
+                                .arg(letterBox.left()).arg(letterBox.top()).arg(letterBox.right()).arg(letterBox.bottom())
+                                .arg(other.what).arg(other.box.left()).arg(other.box.top()).arg(other.box.right())
+                                .arg(other.box.bottom())));
+    // And it stands on the paper, clear of its edges by more than a printer's margin.
+    const QSizeF paperSize = QList<QSizeF>{{210, 297}, {148, 210}, {182, 257}, {128, 182}}.at(paper);
+    QVERIFY(letterBox.left() > 5 && letterBox.top() > 5 && letterBox.right() < paperSize.width() - 5);
 }
 
 QTEST_MAIN(TestLayouts)

@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRectF>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -103,6 +105,15 @@ private Q_SLOTS:
     void shuffleKeepsPairsAndFile();
     void outputNeverReplacesTheList_data();
     void outputNeverReplacesTheList();
+    void formsLetteredWithTheirOwnOrders();
+    void sameSeedSameForms();
+    void formLetterClearOfEveryWord_data();
+    void formLetterClearOfEveryWord();
+    void severalListsInOrder();
+    void oneBadListStopsTheRun_data();
+    void oneBadListStopsTheRun();
+    void defaultOutputsBesideEachList();
+    void hundredsOfLists();
 
 private:
     QTemporaryDir m_dir;
@@ -247,6 +258,12 @@ void TestPrintCli::wrongCommandLines_data()
     QTest::newRow("bad copies") << QStringList{"--copies", "0", "x.dat"} << "--copies";
     QTest::newRow("seed without shuffle") << QStringList{"--seed", "4", "x.dat"} << "--shuffle";
     QTest::newRow("bad name") << QStringList{"--name", "Nom", "x.dat"} << "Nom";
+    QTest::newRow("one form") << QStringList{"--forms", "1", "x.dat"} << "--forms must be a number from 2 to 26";
+    QTest::newRow("27 forms") << QStringList{"--forms", "27", "x.dat"} << "--forms must be a number from 2 to 26";
+    QTest::newRow("no forms") << QStringList{"--forms", "0", "x.dat"} << "--forms";
+    QTest::newRow("forms not a number") << QStringList{"--forms", "A", "x.dat"} << "'A'";
+    QTest::newRow("two lists, one default PDF")
+        << QStringList{"unit.dat", "unit.txt"} << "would both be printed to unit.pdf";
 }
 
 void TestPrintCli::wrongCommandLines()
@@ -314,6 +331,259 @@ void TestPrintCli::outputNeverReplacesTheList()
     QCOMPARE(readBytes(dir.filePath("list.dat")), list);
     QCOMPARE(readBytes(dir.filePath("sheet.pdf")), list);
     QVERIFY(QFileInfo(dir.filePath("link.dat")).isSymLink());
+}
+
+namespace {
+
+bool isTagged(const QString &text, QChar tag)
+{
+    return text.size() > 1 && text[0] == tag && text[1].isDigit();
+}
+
+// The corner letter of a page: the one-letter word at (15, 10) design mm.
+const Word *letterOn(const QList<Word> &words, int page, double factor)
+{
+    for (const Word &w : words)
+        if (w.page == page && w.text.size() == 1 && w.text[0].isUpper() && qAbs(w.xMin - pt(15 * factor)) < 1
+            && qAbs(w.yMin - pt(10 * factor)) < 1)
+            return &w;
+    return nullptr;
+}
+
+QStringList tagged(const QList<Word> &words, int page, QChar tag)
+{
+    QStringList found;
+    for (const Word &w : words)
+        if (w.page == page && isTagged(w.text, tag))
+            found << w.text;
+    return found;
+}
+
+}  // namespace
+
+void TestPrintCli::formsLetteredWithTheirOwnOrders()
+{
+    const QString list = m_dir.filePath("tagged.dat");
+    writeBytes(list, joinLines(taggedLines(23), "\r\n"));
+    const QByteArray before = readBytes(list);
+    QList<PdfPage> pages;
+    QList<Word> words;
+    QVERIFY(printAndRead({"--forms", "3", "--seed", "11", "--answers", "page", "--practice-sheet", "--paper", "B5", list},
+                         m_dir.filePath("forms.pdf"), &pages, &words));
+    QCOMPARE(pages.size(), 9);
+    // Sheet and practice page of each form, then the three answer pages.
+    const QString letters = "AABBCCABC";
+    QHash<QString, QStringList> questions, answers;
+    for (int page = 1; page <= 9; ++page) {
+        const Word *letter = letterOn(words, page, 1.0);
+        QVERIFY2(letter && letter->text == letters.mid(page - 1, 1), qPrintable(QString("page %1").arg(page)));
+        // 10 pt, as tall as the other texts are for their size.
+        QVERIFY2(qAbs((letter->yMax - letter->yMin) - 10) < 1, qPrintable(QString::number(letter->yMax - letter->yMin)));
+        questions[letter->text] += tagged(words, page, 'Q');
+        answers[letter->text] += tagged(words, page, 'A');
+    }
+    // The answer pages are headed with their letter: "X 版" beside the heading.
+    for (int page = 7; page <= 9; ++page) {
+        int headings = 0;
+        for (const Word &w : words)
+            headings += w.page == page && w.text == "版" && qAbs(w.yMin - pt(30)) < 1;
+        QCOMPARE(headings, 1);
+    }
+    QSet<QString> orders;
+    for (const QString &letter : {"A", "B", "C"}) {
+        const QStringList q = questions.value(letter), a = answers.value(letter);
+        QCOMPARE(q.size(), 10);
+        QCOMPARE(a.size(), 10);
+        for (int k = 0; k < 10; ++k)
+            QCOMPARE(a.at(k).mid(1).toInt(), q.at(k).mid(1).toInt() + 10);
+        orders.insert(q.join(' '));
+    }
+    QCOMPARE(orders.size(), 3);
+    QCOMPARE(questions.value("A").join(' '), QString("Q4 Q5 Q6 Q7 Q8 Q9 Q10 Q11 Q12 Q13"));
+    QCOMPARE(readBytes(list), before);
+
+    // Without forms, no page carries a letter.
+    pages.clear();
+    words.clear();
+    QVERIFY(printAndRead({"--answers", "page", "--paper", "B5", list}, m_dir.filePath("plain.pdf"), &pages, &words));
+    QVERIFY(!letterOn(words, 1, 1.0) && !letterOn(words, 2, 1.0));
+}
+
+void TestPrintCli::sameSeedSameForms()
+{
+    const QString list = m_dir.filePath("tagged.dat");
+    writeBytes(list, joinLines(taggedLines(23), "\r\n"));
+    auto sheets = [&](const QStringList &args) {
+        QList<PdfPage> pages;
+        QList<Word> words;
+        printAndRead(args + QStringList{"--sheet", "2", list}, m_dir.filePath("seeded.pdf"), &pages, &words);
+        QStringList orders;
+        for (int page = 1; page <= pages.size(); ++page)
+            orders << tagged(words, page, 'Q').join(' ');
+        return orders;
+    };
+    const QStringList first = sheets({"--forms", "5", "--seed", "2024"});
+    QCOMPARE(first.size(), 5);
+    QCOMPARE(sheets({"--forms", "5", "--seed", "2024"}), first);
+    const QStringList other = sheets({"--forms", "5", "--seed", "2025"});
+    QCOMPARE(other.first(), first.first());  // form A is the list's own order
+    QVERIFY(other.mid(1) != first.mid(1));
+    // --shuffle re-orders form A too, as --shuffle alone does with that seed.
+    const QStringList shuffled = sheets({"--forms", "5", "--seed", "2024", "--shuffle"});
+    QCOMPARE(shuffled.first(), sheets({"--seed", "2024", "--shuffle"}).first());
+    QVERIFY(shuffled.first() != first.first());
+    QCOMPARE(QSet<QString>(shuffled.begin(), shuffled.end()).size(), 5);
+}
+
+void TestPrintCli::formLetterClearOfEveryWord_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<double>("factor");
+    const std::pair<const char *, double> papers[] = {{"A4", 1.17}, {"A5", 0.82}, {"B5", 1.0}, {"B6", 0.7}};
+    for (const auto &[paper, factor] : papers) {
+        const QStringList p{"--paper", paper};
+        QTest::addRow("%s: sheet 1, practice page, answer page", paper)
+            << p + QStringList{"--practice-sheet", "--answers", "page"} << factor;
+        QTest::addRow("%s: sheet 1 with answers at the bottom", paper) << p + QStringList{"--answers", "bottom"} << factor;
+        QTest::addRow("%s: sheet 2, practice print", paper)
+            << p + QStringList{"--sheet", "2", "--answers", "practice"} << factor;
+        QTest::addRow("%s: sheet 2 with answers at the right", paper)
+            << p + QStringList{"--sheet", "2", "--answers", "right"} << factor;
+    }
+}
+
+void TestPrintCli::formLetterClearOfEveryWord()
+{
+    QFETCH(QStringList, args);
+    QFETCH(double, factor);
+    QList<PdfPage> pages;
+    QList<Word> words;
+    QVERIFY(printAndRead(args + QStringList{"--forms", "2", "--name", "Namae", m_list}, m_dir.filePath("clear.pdf"),
+                         &pages, &words));
+    QVERIFY(pages.size() >= 2);
+    for (int page = 1; page <= pages.size(); ++page) {
+        const Word *letter = letterOn(words, page, factor);
+        QVERIFY2(letter, qPrintable(QString("no letter on page %1").arg(page)));
+        const QRectF box(QPointF(letter->xMin, letter->yMin), QPointF(letter->xMax, letter->yMax));
+        int others = 0;
+        for (const Word &w : words) {
+            if (w.page != page || &w == letter)
+                continue;
+            ++others;
+            QVERIFY2(!box.intersects(QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax))),
+                     qPrintable(QString("page %1: the letter touches %2").arg(page).arg(w.text)));
+        }
+        // Only the blank practice pages (after each form's sheet) have no words.
+        const bool blankPage = args.contains("--practice-sheet") && (page == 2 || page == 4);
+        QVERIFY(blankPage ? others == 0 : others > 10);
+    }
+}
+
+void TestPrintCli::severalListsInOrder()
+{
+    const QString fruits = m_dir.filePath("fruits.txt");
+    QFile::remove(fruits);
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/fruits.txt"), fruits));
+    QList<PdfPage> pages;
+    QList<Word> words;
+    QVERIFY(printAndRead({"--answers", "page", m_list, fruits, m_list}, m_dir.filePath("term.pdf"), &pages, &words));
+    QCOMPARE(pages.size(), 6);
+    QStringList titles;  // the second heading of each sheet
+    for (const Word &w : words)
+        if (w.text.contains("（Animals）") || w.text.contains("（Fruits）"))
+            titles << QString("%1 %2").arg(w.page).arg(w.text.section(QChar(u'（'), 1).chopped(1));
+    QCOMPARE(titles, QStringList({"1 Animals", "3 Fruits", "5 Animals"}));
+    // Each list's answer page follows its own sheet.
+    QStringList firstAnswers;
+    for (int page : {2, 4, 6})
+        for (const Word &w : words)
+            if (w.page == page && qAbs(w.yMin - pt(46 * 1.17)) < 1)
+                firstAnswers << w.text;
+    QCOMPARE(firstAnswers, QStringList({"dog", "apple", "dog"}));
+}
+
+void TestPrintCli::oneBadListStopsTheRun_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("bad");  // a 12-line list, a missing one, or one too short to re-order
+    QTest::addColumn<QString>("says");
+    QTest::newRow("default outputs, a short list") << QStringList{} << "short" << "line 13 is missing";
+    QTest::newRow("one PDF, a short list") << QStringList{"-o", "FOLDER/all.pdf"} << "short" << "line 13 is missing";
+    QTest::newRow("default outputs, a missing list") << QStringList{} << "missing" << "missing.dat";
+    QTest::newRow("one PDF, forms from a list too short to re-order")
+        << QStringList{"--forms", "2", "-o", "FOLDER/all.pdf"} << "twenty" << "20 lines";
+    QTest::newRow("answer pages, a list of 20 lines") << QStringList{"--answers", "page"} << "twenty" << "line 21 is missing";
+}
+
+void TestPrintCli::oneBadListStopsTheRun()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, bad);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("first.dat"), readBytes(m_list));
+    writeBytes(dir.filePath("last.dat"), readBytes(m_list));
+    writeBytes(dir.filePath("short.dat"), joinLines(taggedLines(12), "\r\n"));
+    writeBytes(dir.filePath("twenty.dat"), joinLines(taggedLines(20), "\r\n"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    options.replaceInStrings("FOLDER", dir.path());
+
+    const Run r = printTool(options + QStringList{dir.filePath("first.dat"), dir.filePath(bad + ".dat"), dir.filePath("last.dat")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(dir.filePath(bad + ".dat")) && r.err.contains(says), qPrintable(r.err));
+    // Nothing was written, not even for the lists before the bad one.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void TestPrintCli::defaultOutputsBesideEachList()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("unit1") && QDir(dir.path()).mkpath("unit2"));
+    writeBytes(dir.filePath("unit1/animals.dat"), readBytes(m_list));
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/fruits.txt"), dir.filePath("unit2/fruits.txt")));
+    const Run r = printTool({"--forms", "2", "unit1/animals.dat", "unit2/fruits.txt"}, dir.path());
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const std::pair<const char *, const char *> outputs[] = {{"unit1/animals.pdf", "dog"}, {"unit2/fruits.pdf", "apple"}};
+    for (const auto &[pdf, answer] : outputs) {
+        QList<PdfPage> pages;
+        QList<Word> words;
+        readPdf(dir.filePath(pdf), &pages, &words);
+        QCOMPARE(pages.size(), 2);  // forms A and B of that list only
+        QVERIFY(letterOn(words, 1, 1.17) && letterOn(words, 2, 1.17));
+        bool own = false;
+        for (const Word &w : words)
+            own = own || w.text.contains(answer == QLatin1String("dog") ? "Animals" : "Fruits");
+        QVERIFY2(own, pdf);
+    }
+    QCOMPARE(QDir(dir.filePath("unit1")).entryList(QDir::Files), QStringList({"animals.dat", "animals.pdf"}));
+}
+
+void TestPrintCli::hundredsOfLists()
+{
+    QTemporaryDir dir;
+    QStringList lists;
+    for (int i = 1; i <= 300; ++i) {
+        QList<QByteArray> lines = taggedLines(23);
+        lines[0] = "List" + QByteArray::number(i);
+        lists << dir.filePath(QString("unit%1.dat").arg(i, 3, 10, QChar('0')));
+        writeBytes(lists.last(), joinLines(lines, "\r\n"));
+    }
+    QList<PdfPage> pages;
+    QList<Word> words;
+    QVERIFY(printAndRead(lists, dir.filePath("all.pdf"), &pages, &words));
+    QCOMPARE(pages.size(), 300);
+    QStringList headings;
+    for (const Word &w : words)
+        if (w.text.startsWith("List"))
+            headings << QString("%1:%2").arg(w.page).arg(w.text.mid(4));
+    QCOMPARE(headings.size(), 300);
+    for (int i = 0; i < 300; ++i)
+        QCOMPARE(headings.at(i), QString("%1:%1").arg(i + 1));
+
+    // And one PDF beside each.
+    const Run r = printTool(lists);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(QDir(dir.path()).entryList({"unit*.pdf"}, QDir::Files).size(), 300);
 }
 
 QTEST_APPLESS_MAIN(TestPrintCli)

@@ -87,6 +87,10 @@ void TestPrintCups::jobArrivesWhole_data()
     QTest::newRow("queue with a PPD, JIS B5, three pages")
         << "margins" << QStringList{"--paper", "B5", "--practice-sheet", "--answers", "practice"} << 3
         << "516 x 729 pts" << "PageSize=JISB5";
+    QTest::newRow("raw queue, two lists in three forms with their keys: one job")
+        << "capture"
+        << QStringList{"--forms", "3", "--answers", "page", QStringLiteral(MIROVELA_EXAMPLES "/fruits.txt")} << 12
+        << "595 x 842 pts (A4)" << "media=A4";
 }
 
 void TestPrintCups::jobArrivesWhole()

@@ -4,12 +4,16 @@
 #include "printing/fonts.h"
 #include "platform/help_viewer.h"
 #include "shell/main_window.h"
+#include "window_parts/forms_dialog.h"
 #include "window_parts/qt_japanese.h"
 #include "wordlist/reordering.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -49,6 +53,8 @@ private Q_SLOTS:
     void printFromTheWindowToPdf();
     void utf8ListShowsAndPrints_data();
     void utf8ListShowsAndPrints();
+    void printFormsFromTheWindow();
+    void formsDialog();
     void fileMenuItems();
     void helpOpensTheHelpFileOrTheManual_data();
     void helpOpensTheHelpFileOrTheManual();
@@ -446,6 +452,88 @@ void TestMainWindow::printFromTheWindowToPdf()
     QVERIFY(previewTexts.contains("Namae") && previewTexts.contains("dog"));
 }
 
+void TestMainWindow::printFormsFromTheWindow()
+{
+    QTemporaryDir dir;
+    const QByteArray list = joinLines(taggedLines(23), "\r\n");
+    writeBytes(dir.filePath("unit1.dat"), list);
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "unit1.dat");
+    const QByteArray workingCopy = readBytes(dir.filePath("vela.da1"));
+    click(w, "answerPageOption");
+    QAction *printForms = w.findChild<QAction *>("printFormsAction");
+
+    // Cancelled in the forms dialog: no print dialog, no message.
+    printForms->trigger();
+    QCOMPARE(services.formDialogs, 1);
+    QCOMPARE(services.printDialogs, 0);
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+
+    services.formCountAnswer = 3;
+    services.recording = std::make_shared<printing::RecordingSurface>();
+    printForms->trigger();
+    QCOMPARE(services.formDialogs, 2);
+    QCOMPARE(services.printDialogs, 1);
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(w.printCommand().lastFailure()));
+    QCOMPARE(services.suggestedPdf, dir.filePath("unit1.pdf"));
+    // Three sheets, then the three answer pages; every page lettered.
+    const printing::RecordingSurface &job = *services.recording;
+    QCOMPARE(job.pageCount(), 6);
+    const QString letters = "ABCABC";
+    QStringList orders;  // each sheet's questions, in order
+    for (int page = 1; page <= 6; ++page) {
+        QString questions;
+        for (const printing::RecordedOp &op : job.page(page))
+            if (op.text.startsWith('Q'))
+                questions += op.text + ' ';
+        if (page <= 3)
+            orders << questions;
+        QCOMPARE(job.page(page).last().text, QString(letters.at(page - 1)));
+    }
+    QCOMPARE(orders.first(), QString("Q4 Q5 Q6 Q7 Q8 Q9 Q10 Q11 Q12 Q13 "));  // form A: the working copy's order
+    QCOMPARE(orders.removeDuplicates(), 0);
+    // Nothing was written: the working copy and the list are as they were.
+    QCOMPARE(readBytes(dir.filePath("vela.da1")), workingCopy);
+    QCOMPARE(readBytes(dir.filePath("unit1.dat")), list);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"unit1.dat", "vela.da1"}));
+
+    // A working copy too short to re-order: the print message, nothing printed.
+    writeBytes(dir.filePath("vela.da1"), joinLines(taggedLines(20), "\r\n"));
+    services.recording = std::make_shared<printing::RecordingSurface>();
+    printForms->trigger();
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QCOMPARE(services.scriptedMessages.shown.first().text, job::kPrintFailureMessage);
+    QCOMPARE(services.recording->ops.last().kind, printing::RecordedOp::Abort);
+}
+
+void TestMainWindow::formsDialog()
+{
+    window_parts::FormsDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QString("版を分けて印刷"));
+    auto *count = dialog.findChild<QSpinBox *>("formCount");
+    QCOMPARE(count->value(), 2);
+    QCOMPARE(count->minimum(), 2);
+    QCOMPARE(count->maximum(), 26);
+    auto *buttons = dialog.findChild<QDialogButtonBox *>("buttons");
+    QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QString("OK"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("キャンセル"));
+    dialog.setFormCount(30);
+    QCOMPARE(dialog.formCount(), 26);
+    QCOMPARE(dialog.findChild<QLabel *>("formLettersLabel")->text(), QString("（A 版〜Z 版）"));
+
+    // Typed in and confirmed with Enter, as a teacher would.
+    QTimer::singleShot(0, &dialog, [&] {
+        count->selectAll();
+        QTest::keyClicks(count, "5");
+        QTest::keyClick(count, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.formCount(), 5);
+}
+
 void TestMainWindow::fileMenuItems()
 {
     ScriptedServices services;
@@ -453,7 +541,8 @@ void TestMainWindow::fileMenuItems()
     QStringList texts;
     for (const QAction *action : w.findChild<QMenu *>("fileMenu")->actions())
         texts << action->text();
-    QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "", "印刷(&P)...", "印刷プレビュー(&V)", "", "終了(&X)"}));
+    QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "", "印刷(&P)...", "印刷プレビュー(&V)",
+                                 "版を分けて印刷(&M)...", "", "終了(&X)"}));
 }
 
 void TestMainWindow::exitPrompt()
