@@ -40,6 +40,16 @@ class LineDecoder
 {
 public:
     explicit LineDecoder(TextEncoding encoding);
+    // A copy decodes in the same encoding with a converter of its own.
+    LineDecoder(const LineDecoder &other) : LineDecoder(other.m_encoding) {}
+    LineDecoder &operator=(const LineDecoder &other)
+    {
+        if (this != &other)
+            *this = LineDecoder(other.m_encoding);
+        return *this;
+    }
+    LineDecoder(LineDecoder &&) = default;
+    LineDecoder &operator=(LineDecoder &&) = default;
     DecodeResult decode(const QByteArray &line);
     TextEncoding encoding() const { return m_encoding; }
 

@@ -604,7 +604,9 @@ void TestMainWindow::altEOpensTheEditMenu()
     start->setFocus();
     auto *editMenu = find<QMenu>(w, "editMenu");
     QWidget *popup = nullptr;
-    QTimer::singleShot(0, [&] {
+    // Tied to the window, so that a timer still pending at the end cannot
+    // write into this test's stack during the next one.
+    QTimer::singleShot(0, &w, [&] {
         popup = QApplication::activePopupWidget();
         if (popup)
             popup->close();
