@@ -2,8 +2,11 @@
 
 #include "printing/painter_surface.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QPrintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
@@ -18,6 +21,11 @@ PrintDialogTarget::PrintDialogTarget(QWidget *owner, QString suggestedPdf)
 {
 }
 
+void PrintDialogTarget::setBeforeShowing(std::function<void(QPrintDialog &)> hook)
+{
+    m_beforeShowing = std::move(hook);
+}
+
 namespace {
 
 // The default printer with the paper of the paper option; without a printer,
@@ -30,11 +38,77 @@ std::unique_ptr<QPrinter> startingPrinter(Paper paper, const QString &suggestedP
     } else {
         printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         printer->setPageSize(pageSizeFor(paper));
+        // The dialog offers this name when the user switches to a PDF file;
+        // set on the engine, it leaves the printer a printer. The dialog
+        // clears it again when a printer is chosen.
+        printer->printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, suggestedPdf);
     }
     // Qt names a PDF after the document when the user switches to a file.
     printer->setDocName(QFileInfo(suggestedPdf).completeBaseName());
     return printer;
 }
+
+// The entry of a paper combo box that is this paper: a printer names its
+// papers its own way (JISB5 for JIS B5), so papers are compared by size.
+int paperEntry(const QComboBox &papers, const QPageSize &wanted)
+{
+    for (int i = 0; i < papers.count(); ++i) {
+        const QPageSize offered = papers.itemData(i).value<QPageSize>();
+        if (offered.isValid() && offered.isEquivalentTo(wanted))
+            return i;
+    }
+    const QSizeF want = wanted.size(QPageSize::Point);
+    for (int i = 0; i < papers.count(); ++i) {
+        const QSizeF size = papers.itemData(i).value<QPageSize>().size(QPageSize::Point);
+        if (qAbs(size.width() - want.width()) <= 1 && qAbs(size.height() - want.height()) <= 1)
+            return i;
+    }
+    return -1;
+}
+
+// Qt's print dialog sets the paper from its own page settings, which start
+// on the printer's default paper (a printer with a PPD) or US Letter (a PDF
+// after such a printer), whatever the printer was given. This keeps the
+// paper of the paper option: the page settings open on it, and unless the
+// user accepted another paper there, the job gets it.
+class PaperKeeper : public QObject
+{
+public:
+    PaperKeeper(QDialog &printDialog, QPageSize paper) : m_dialog(printDialog), m_paper(std::move(paper))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaperKeeper() override { qApp->removeEventFilter(this); }
+
+    // The paper for the job once the print dialog was accepted.
+    QPageSize chosen() const { return m_userPaper.isValid() ? m_userPaper : m_paper; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+            return false;
+        auto *settings = qobject_cast<QDialog *>(watched);
+        if (!settings || settings->parent() != &m_dialog)
+            return false;
+        auto *papers = settings->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        if (!papers)
+            return false;
+        if (event->type() == QEvent::Show) {
+            const int entry = paperEntry(*papers, m_userPaper.isValid() ? m_userPaper : m_paper);
+            if (entry >= 0)
+                papers->setCurrentIndex(entry);
+        } else if (settings->result() == QDialog::Accepted) {
+            m_userPaper = papers->currentData().value<QPageSize>();
+        }
+        return false;
+    }
+
+private:
+    QDialog &m_dialog;
+    QPageSize m_paper;
+    QPageSize m_userPaper;
+};
 
 }  // namespace
 
@@ -47,6 +121,9 @@ PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    PaperKeeper keeper(dialog, pageSizeFor(paper));
+    if (m_beforeShowing)
+        m_beforeShowing(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return choice;
     choice.copies = printer->copyCount();
@@ -56,8 +133,11 @@ PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
         if (printer->outputFileName().isEmpty() || printer->outputFileName().endsWith(QLatin1Char('/')))
             printer->setOutputFileName(m_suggestedPdf);
         printer->setResolution(600);
+        printer->setPageSize(keeper.chosen());
         printer->setFullPage(true);
         printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    } else {
+        printer->setPageSize(keeper.chosen());
     }
     choice.surface = std::make_shared<PainterSurface>(std::move(printer));
     return choice;
