@@ -45,6 +45,7 @@ private Q_SLOTS:
     void jobArrivesWhole();
     void queueThatCannotPrint_data();
     void queueThatCannotPrint();
+    void copiesAreTheQueues();
 
 private:
     PrivateCups m_cups;
@@ -148,6 +149,20 @@ void TestPrintCups::queueThatCannotPrint()
     QVERIFY2(r.err.contains("印刷を中止しました") && r.err.contains(says), qPrintable(r.err));
     QCOMPARE(m_cups.documents(queue), QStringList{});
     QCOMPARE(m_cups.jobsLeft(queue, 0), QStringList{});
+}
+
+void TestPrintCups::copiesAreTheQueues()
+{
+    // One document of the job's pages; the queue is told how many copies.
+    const int before = m_cups.documents("capture").size();
+    const Run r = printTool({"-P", "capture", "--copies", "3", "--answers", "page"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QStringList documents = m_cups.waitForDocuments("capture", before + 1);
+    QCOMPARE(documents.size(), before + 1);
+    QCOMPARE(PrivateCups::jobArguments(documents.last()).value("copies"), QString("3"));
+    const Run info = run("pdfinfo", {documents.last()});
+    QVERIFY2(info.out.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info.out));
+    QCOMPARE(m_cups.jobsLeft(), QStringList{});
 }
 
 QTEST_APPLESS_MAIN(TestPrintCups)
