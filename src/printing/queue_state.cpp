@@ -14,9 +14,8 @@ QString stateMessage(const char *printerUri)
         return QString();
     ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");  // frees the request
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"); // frees the request
     QString message;
     if (response) {
         if (ipp_attribute_t *attribute = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
@@ -26,21 +25,20 @@ QString stateMessage(const char *printerUri)
     return message;
 }
 
-}  // namespace
+} // namespace
 
 QString queueRefusal(const QString &printerName)
 {
     // Qt names a printer's instance after a slash; CUPS takes it apart.
     const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
     const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toUtf8();
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t *dest
+        = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
     if (!dest)
         return QStringLiteral("no printer named %1 is installed (%2)")
             .arg(printerName, QString::fromUtf8(cupsLastErrorString()));
-    auto option = [dest](const char *name) {
-        return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options));
-    };
+    auto option
+        = [dest](const char *name) { return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options)); };
     const QString state = option("printer-state");
     const QString accepting = option("printer-is-accepting-jobs");
     // printer-state 5 is "stopped": jobs would wait in the queue unprinted.
@@ -60,4 +58,4 @@ QString queueRefusal(const QString &printerName)
     return QString();
 }
 
-}  // namespace printing
+} // namespace printing

@@ -10,4 +10,4 @@ namespace printing {
 // time, never from a list kept since the program started.
 QString queueRefusal(const QString &printerName);
 
-}  // namespace printing
+} // namespace printing

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <sys/stat.h>
 
 using namespace printing;
@@ -22,9 +21,10 @@ namespace {
 int pdfPages(const QString &pdf)
 {
     QProcess info;
-    info.start("pdfinfo", {pdf});
+    info.start("pdfinfo", { pdf });
     info.waitForFinished();
-    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(info.readAllStandardOutput()));
+    const QRegularExpressionMatch m
+        = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(info.readAllStandardOutput()));
     return info.exitCode() == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -47,7 +47,7 @@ std::unique_ptr<RecordingSurface> twoPages(const PageSurface &device)
     return recording;
 }
 
-}  // namespace
+} // namespace
 
 class TestPainterSurface : public QObject
 {
@@ -99,10 +99,12 @@ void TestPainterSurface::previewWritesNothingAndItsPrintIsChecked()
     QVERIFY(replayed);
     QCOMPARE(pdfPages(pdf), 2 * copies);
     QFileInfo written(pdf);
-    QCOMPARE(written.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-                                      | QFile::ReadOther | QFile::WriteOther),
-             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"sheet.pdf"});
+    QCOMPARE(written.permissions()
+            & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                | QFile::WriteOther),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { "sheet.pdf" });
 }
 
 void TestPainterSurface::printFromPreviewThatCannotBeWritten()
@@ -129,7 +131,8 @@ void TestPainterSurface::printFromPreviewThatCannotBeWritten()
     preview.print();
     QVERIFY2(failure.contains(pdf), qPrintable(failure));
     QVERIFY(QFileInfo(pdf).isDir());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"sheet.pdf"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { "sheet.pdf" });
 }
 
 QTEST_MAIN(TestPainterSurface)

@@ -55,7 +55,7 @@ struct Word
 // Page sizes (points) and words of a PDF, as pdftotext -bbox reads them.
 void readPdf(const QString &pdf, QList<QSizeF> *pages, QList<Word> *words)
 {
-    const Run r = run("pdftotext", {"-bbox", pdf, "-"});
+    const Run r = run("pdftotext", { "-bbox", pdf, "-" });
     QVERIFY2(r.exitCode == 0, qPrintable(pdf));
     static const QRegularExpression tag(
         R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
@@ -65,7 +65,7 @@ void readPdf(const QString &pdf, QList<QSizeF> *pages, QList<Word> *words)
         if (!m.captured(1).isEmpty())
             pages->append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
         else
-            words->append({m.captured(5), m.captured(3).toDouble(), m.captured(4).toDouble(), int(pages->size())});
+            words->append({ m.captured(5), m.captured(3).toDouble(), m.captured(4).toDouble(), int(pages->size()) });
     }
 }
 
@@ -105,7 +105,10 @@ public:
         struct Target : job::PrintTarget
         {
             QueueServices &s;
-            explicit Target(QueueServices &services) : s(services) {}
+            explicit Target(QueueServices &services)
+                : s(services)
+            {
+            }
             Choice choose(Paper paper) override
             {
                 ++s.printDialogs;
@@ -128,7 +131,7 @@ struct DialogSteps
     bool toPdf = false;
     int copies = 1;
     bool openPageSettings = false;
-    QPageSize shownInSettings;  // what the page settings showed when opened
+    QPageSize shownInSettings; // what the page settings showed when opened
 };
 
 // Drives the real print dialog: once it is up, the steps are taken and the
@@ -140,7 +143,7 @@ void drive(window_parts::PrintDialogTarget &target, DialogSteps &steps)
             auto *printers = dialog.findChild<QComboBox *>("printers");
             QVERIFY(printers);
             if (steps.toPdf)
-                printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+                printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
             auto *copies = dialog.findChild<QSpinBox *>("copies");
             QVERIFY(copies);
             copies->setValue(steps.copies);
@@ -163,7 +166,7 @@ void drive(window_parts::PrintDialogTarget &target, DialogSteps &steps)
     });
 }
 
-}  // namespace
+} // namespace
 
 class TestPrintWindowCups : public QObject
 {
@@ -183,7 +186,7 @@ private Q_SLOTS:
     void printerPanelNamesTheDefaultQueue();
 
 private:
-    void setDefault(const QString &queue) { QCOMPARE(m_cups.client("lpadmin", {"-d", queue}), 0); }
+    void setDefault(const QString &queue) { QCOMPARE(m_cups.client("lpadmin", { "-d", queue }), 0); }
     PrivateCups m_cups;
     QTemporaryDir m_dir;
 };
@@ -192,7 +195,7 @@ void TestPrintWindowCups::initTestCase()
 {
     // Before anything asks CUPS: the scheduler a process talks to is fixed
     // at its first question.
-    switch (m_cups.start({"capture"}, {"margins"}, "capture")) {
+    switch (m_cups.start({ "capture" }, { "margins" }, "capture")) {
     case PrivateCups::Start::Running:
         break;
     case PrivateCups::Start::NotInstalled:
@@ -217,7 +220,7 @@ void TestPrintWindowCups::dialogOpensOnThePaperOption_data()
     QTest::addColumn<bool>("openPageSettings");
     // The queue with a PPD is the one whose own default paper (A4) Qt's
     // dialog would otherwise take, or US Letter for a PDF after it.
-    for (const char *queue : {"capture", "margins"}) {
+    for (const char *queue : { "capture", "margins" }) {
         QTest::addRow("%s: JIS B5 on the printer", queue) << queue << Paper::B5 << false << false;
         QTest::addRow("%s: JIS B6 on the printer", queue) << queue << Paper::B6 << false << false;
         QTest::addRow("%s: A5 as a PDF", queue) << queue << Paper::A5 << true << false;
@@ -245,7 +248,8 @@ void TestPrintWindowCups::dialogOpensOnThePaperOption()
     QVERIFY(choice.surface);
     QPrinter &printer = static_cast<PainterSurface &>(*choice.surface).printer();
     const QPageSize wanted = pageSizeFor(paper);
-    QVERIFY2(printer.pageLayout().pageSize().isEquivalentTo(wanted), qPrintable(printer.pageLayout().pageSize().name()));
+    QVERIFY2(
+        printer.pageLayout().pageSize().isEquivalentTo(wanted), qPrintable(printer.pageLayout().pageSize().name()));
     if (openPageSettings)
         QVERIFY2(steps.shownInSettings.isEquivalentTo(wanted), qPrintable(steps.shownInSettings.name()));
     if (toPdf) {
@@ -284,8 +288,8 @@ void TestPrintWindowCups::dialogCopies()
     steps.toPdf = toPdf;
     steps.copies = 3;
     drive(target, steps);
-    QVERIFY2(w.printCommand().print(w.folder(), w, target, services.messages()),
-             qPrintable(w.printCommand().lastFailure()));
+    QVERIFY2(
+        w.printCommand().print(w.folder(), w, target, services.messages()), qPrintable(w.printCommand().lastFailure()));
 
     QString document = pdf;
     if (!toPdf) {
@@ -299,7 +303,7 @@ void TestPrintWindowCups::dialogCopies()
     QList<Word> words;
     readPdf(document, &pages, &words);
     QCOMPARE(pages.size(), toPdf ? 6 : 2);
-    QCOMPARE(m_cups.jobsLeft(), QStringList{});
+    QCOMPARE(m_cups.jobsLeft(), QStringList {});
 }
 
 void TestPrintWindowCups::windowPrintsOnTheQueue_data()
@@ -307,8 +311,8 @@ void TestPrintWindowCups::windowPrintsOnTheQueue_data()
     QTest::addColumn<QString>("queue");
     QTest::addColumn<Paper>("paper");
     QTest::addColumn<double>("factor");
-    QTest::addColumn<QSizeF>("size");  // points
-    QTest::addColumn<QString>("asked");  // the paper as the queue was asked for it
+    QTest::addColumn<QSizeF>("size"); // points
+    QTest::addColumn<QString>("asked"); // the paper as the queue was asked for it
     const struct
     {
         Paper paper;
@@ -317,12 +321,12 @@ void TestPrintWindowCups::windowPrintsOnTheQueue_data()
         QSizeF size;
         const char *raw;
         const char *ppd;
-    } papers[] = {{Paper::A4, "A4", 1.17, {595.28, 841.89}, "media=A4", "PageSize=A4"},
-                  {Paper::A5, "A5", 0.82, {419.53, 595.28}, "media=A5", "PageSize=A5"},
-                  // Without a PPD, Qt asks by the PPD standard's names, where
-                  // B5 and B6 are the JIS sizes (ISO's are ISOB5, ISOB6).
-                  {Paper::B5, "JIS B5", 1.0, {515.91, 728.50}, "media=B5", "PageSize=JISB5"},
-                  {Paper::B6, "JIS B6", 0.7, {362.83, 515.91}, "media=B6", "PageSize=JISB6"}};
+    } papers[] = { { Paper::A4, "A4", 1.17, { 595.28, 841.89 }, "media=A4", "PageSize=A4" },
+        { Paper::A5, "A5", 0.82, { 419.53, 595.28 }, "media=A5", "PageSize=A5" },
+        // Without a PPD, Qt asks by the PPD standard's names, where
+        // B5 and B6 are the JIS sizes (ISO's are ISOB5, ISOB6).
+        { Paper::B5, "JIS B5", 1.0, { 515.91, 728.50 }, "media=B5", "PageSize=JISB5" },
+        { Paper::B6, "JIS B6", 0.7, { 362.83, 515.91 }, "media=B6", "PageSize=JISB6" } };
     for (const auto &p : papers) {
         QTest::addRow("raw queue, %s", p.name) << "capture" << p.paper << p.factor << p.size << p.raw;
         QTest::addRow("queue with margins, %s", p.name) << "margins" << p.paper << p.factor << p.size << p.ppd;
@@ -357,7 +361,7 @@ void TestPrintWindowCups::windowPrintsOnTheQueue()
     QCOMPARE(pages.size(), 1);
     // Qt gives a page size in whole points to a queue with a PPD.
     QVERIFY2(qAbs(pages[0].width() - size.width()) < 1 && qAbs(pages[0].height() - size.height()) < 1,
-             qPrintable(QString("%1 x %2").arg(pages[0].width()).arg(pages[0].height())));
+        qPrintable(QString("%1 x %2").arg(pages[0].width()).arg(pages[0].height())));
 
     // The design is measured from the printable area's corner: the queue
     // with a PPD has it 20 pt in from the left and 40 pt down; a raw queue
@@ -376,7 +380,7 @@ void TestPrintWindowCups::windowPrintsOnTheQueue()
     QVERIFY(name);
     QVERIFY2(qAbs(name->x - (corner.x() + pt(82 * factor))) < 1.0, qPrintable(QString::number(name->x)));
     QVERIFY2(qAbs(name->y - (corner.y() + pt(18 * factor))) < 1.0, qPrintable(QString::number(name->y)));
-    QCOMPARE(m_cups.jobsLeft(), QStringList{});
+    QCOMPARE(m_cups.jobsLeft(), QStringList {});
 }
 
 void TestPrintWindowCups::windowCopiesReachTheQueue()
@@ -404,11 +408,11 @@ void TestPrintWindowCups::windowCopiesReachTheQueue()
 void TestPrintWindowCups::failedJobSendsNothing_data()
 {
     QTest::addColumn<QString>("queue");
-    QTest::addColumn<int>("lines");  // in the working copy
+    QTest::addColumn<int>("lines"); // in the working copy
     QTest::addColumn<QString>("failure");
     // Answers on a page of their own: 12 lines fail on the sheet after its
     // heading and questions, 13 on the answer page after a whole sheet.
-    for (const char *queue : {"capture", "margins"}) {
+    for (const char *queue : { "capture", "margins" }) {
         QTest::addRow("%s, 12 lines", queue) << queue << 12 << "line 13 is missing";
         QTest::addRow("%s, 13 lines", queue) << queue << 13 << "line 14 is missing";
     }
@@ -434,14 +438,14 @@ void TestPrintWindowCups::failedJobSendsNothing()
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     QCOMPARE(services.scriptedMessages.shown[0].text, job::kPrintFailureMessage);
     QVERIFY2(w.printCommand().lastFailure().contains(failure), qPrintable(w.printCommand().lastFailure()));
-    QCOMPARE(m_cups.jobsLeft(queue, 0), QStringList{});
-    QTest::qWait(500);  // a job sent would have landed by now
+    QCOMPARE(m_cups.jobsLeft(queue, 0), QStringList {});
+    QTest::qWait(500); // a job sent would have landed by now
     QCOMPARE(m_cups.documents(queue).size(), before);
 }
 
 void TestPrintWindowCups::printerPanelNamesTheDefaultQueue()
 {
-    for (const QString &queue : {QString("margins"), QString("capture")}) {
+    for (const QString &queue : { QString("margins"), QString("capture") }) {
         setDefault(queue);
         QueueServices services;
         shell::MainWindow w(services);
