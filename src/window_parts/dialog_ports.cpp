@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -83,16 +84,33 @@ public:
     // The paper for the job once the print dialog was accepted.
     QPageSize chosen() const { return m_userPaper.isValid() ? m_userPaper : m_paper; }
 
+    // Sets up a printer the print dialog handed back for the job: the kept
+    // paper; a PDF at 600 dpi on the whole page, named as offered.
+    void settle(QPrinter &printer, const QString &suggestedPdf) const
+    {
+        printer.setPageSize(chosen());
+        if (printer.outputFormat() != QPrinter::PdfFormat)
+            return;
+        // The dialog may offer a folder or leave the printer's resolution.
+        if (printer.outputFileName().isEmpty() || printer.outputFileName().endsWith(QLatin1Char('/')))
+            printer.setOutputFileName(suggestedPdf);
+        printer.setResolution(600);
+        printer.setFullPage(true);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
             return false;
+        // The page settings: a dialog of the print dialog's own (for the
+        // preview, of the print dialog it opens) holding the paper list.
         auto *settings = qobject_cast<QDialog *>(watched);
-        if (!settings || settings->parent() != &m_dialog)
+        if (!settings || settings == &m_dialog || !descendsFromDialog(settings))
             return false;
         auto *papers = settings->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
-        if (!papers)
+        if (!papers || papers->window() != settings)
             return false;
         if (event->type() == QEvent::Show) {
             const int entry = paperEntry(*papers, m_userPaper.isValid() ? m_userPaper : m_paper);
@@ -105,6 +123,15 @@ protected:
     }
 
 private:
+    // QWidget::isAncestorOf stops at a window, and the settings are one.
+    bool descendsFromDialog(const QObject *object) const
+    {
+        for (const QObject *parent = object->parent(); parent; parent = parent->parent())
+            if (parent == &m_dialog)
+                return true;
+        return false;
+    }
+
     QDialog &m_dialog;
     QPageSize m_paper;
     QPageSize m_userPaper;
@@ -128,17 +155,7 @@ PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
         return choice;
     choice.copies = printer->copyCount();
     choice.orientation = printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    if (printer->outputFormat() == QPrinter::PdfFormat) {
-        // The dialog may offer a folder or leave the printer's resolution.
-        if (printer->outputFileName().isEmpty() || printer->outputFileName().endsWith(QLatin1Char('/')))
-            printer->setOutputFileName(m_suggestedPdf);
-        printer->setResolution(600);
-        printer->setPageSize(keeper.chosen());
-        printer->setFullPage(true);
-        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    } else {
-        printer->setPageSize(keeper.chosen());
-    }
+    keeper.settle(*printer, m_suggestedPdf);
     choice.surface = std::make_shared<PainterSurface>(std::move(printer));
     return choice;
 }
@@ -148,16 +165,29 @@ PrintPreview::PrintPreview(QWidget *owner, QString suggestedPdf)
 {
 }
 
+void PrintPreview::setBeforeShowing(std::function<void(QPrintPreviewDialog &)> hook)
+{
+    m_beforeShowing = std::move(hook);
+}
+
 void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &)> &paint)
 {
     const std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
     QPrintPreviewDialog dialog(printer.get(), m_owner);
     dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    // The print dialog the preview opens keeps the paper as ours does.
+    PaperKeeper keeper(dialog, pageSizeFor(paper));
     // Called for the preview and again for a print started from it.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *target) {
-        PainterSurface surface(*target);
-        paint(surface);
-    });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this, &paint, &keeper](QPrinter *target) {
+                         const QPaintEngine *engine = target->paintEngine();
+                         if (engine && engine->type() != QPaintEngine::Picture)
+                             keeper.settle(*target, m_suggestedPdf);
+                         PainterSurface surface(*target);
+                         paint(surface);
+                     });
+    if (m_beforeShowing)
+        m_beforeShowing(dialog);
     dialog.exec();
 }
 

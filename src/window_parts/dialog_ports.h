@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPrintDialog;
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace window_parts {
@@ -28,16 +29,21 @@ private:
     std::function<void(QPrintDialog &)> m_beforeShowing;
 };
 
-// Qt's print preview, opening on the paper of the paper option.
+// Qt's print preview, opening on the paper of the paper option; a print
+// from it keeps that paper as the print dialog does.
 class PrintPreview : public job::PreviewPort
 {
 public:
     PrintPreview(QWidget *owner, QString suggestedPdf);
     void show(printing::Paper paper, const std::function<bool(printing::PageSurface &)> &paint) override;
 
+    // Called with the preview just before it is shown (tests drive it from here).
+    void setBeforeShowing(std::function<void(QPrintPreviewDialog &)> hook);
+
 private:
     QWidget *m_owner;
     QString m_suggestedPdf;
+    std::function<void(QPrintPreviewDialog &)> m_beforeShowing;
 };
 
 class FontDialog : public job::FontDialogPort

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -184,6 +185,8 @@ private Q_SLOTS:
     void failedJobSendsNothing_data();
     void failedJobSendsNothing();
     void printerPanelNamesTheDefaultQueue();
+    void printFromThePreviewKeepsThePaper_data();
+    void printFromThePreviewKeepsThePaper();
 
 private:
     void setDefault(const QString &queue) { QCOMPARE(m_cups.client("lpadmin", { "-d", queue }), 0); }
@@ -451,6 +454,78 @@ void TestPrintWindowCups::printerPanelNamesTheDefaultQueue()
         shell::MainWindow w(services);
         QCOMPARE(w.statusPanel(2), QStringLiteral("通常使うプリンタ ： ") + queue);
     }
+}
+
+void TestPrintWindowCups::printFromThePreviewKeepsThePaper_data()
+{
+    QTest::addColumn<bool>("toPdf");
+    QTest::newRow("to the queue with a PPD") << false;
+    QTest::newRow("to a PDF") << true;
+}
+
+void TestPrintWindowCups::printFromThePreviewKeepsThePaper()
+{
+    QFETCH(bool, toPdf);
+    setDefault("margins");
+    const QString pdf = m_dir.filePath("animals.pdf");
+    QFile::remove(pdf);
+    const int before = m_cups.documents("margins").size();
+    ScriptedServices services;
+    shell::MainWindow w(services);
+    w.setFolder(m_dir.path());
+    w.loadFile("animals.dat");
+    w.findChild<QAbstractButton *>("b6Option")->click();
+
+    // The preview's print button opens Qt's print dialog; take it as it
+    // opens, or switched to a PDF file.
+    window_parts::PrintPreview preview(&w, pdf);
+    bool printed = false;
+    preview.setBeforeShowing([&](QPrintPreviewDialog &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            QTimer::singleShot(0, &dialog, [&] {
+                auto *printDialog = dialog.findChild<QPrintDialog *>();
+                QVERIFY(printDialog);
+                auto *printers = printDialog->findChild<QComboBox *>("printers");
+                if (toPdf)
+                    printers->setCurrentIndex(printers->count() - 1);
+                printed = true;
+                printDialog->accept();
+            });
+            QAction *print = nullptr;
+            for (QAction *action : dialog.findChildren<QAction *>())
+                if (action->text().remove('&') == "Print")
+                    print = action;
+            QVERIFY(print);
+            print->trigger();
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+    });
+    QVERIFY(w.printCommand().preview(w.folder(), w, preview, services.messages()));
+    QVERIFY(printed);
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(w.printCommand().lastFailure()));
+
+    QString document = pdf;
+    QPointF corner(0, 0);
+    if (!toPdf) {
+        const QStringList documents = m_cups.waitForDocuments("margins", before + 1);
+        QCOMPARE(documents.size(), before + 1);
+        document = documents.last();
+        corner = QPointF(20, 40);
+    }
+    QList<QSizeF> pages;
+    QList<Word> words;
+    readPdf(document, &pages, &words);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(qAbs(pages[0].width() - 362.83) < 1 && qAbs(pages[0].height() - 515.91) < 1,
+        qPrintable(QString("%1 x %2").arg(pages[0].width()).arg(pages[0].height())));
+    const Word *name = nullptr;
+    for (const Word &word : words)
+        if (word.text == "Name")
+            name = &word;
+    QVERIFY(name);
+    QVERIFY2(qAbs(name->x - (corner.x() + pt(82 * 0.7))) < 1.0, qPrintable(QString::number(name->x)));
+    QVERIFY2(qAbs(name->y - (corner.y() + pt(18 * 0.7))) < 1.0, qPrintable(QString::number(name->y)));
 }
 
 QTEST_MAIN(TestPrintWindowCups)
