@@ -94,6 +94,7 @@ int main(int argc, char *argv[])
         {"practice print", {layouts::practice_pages::modelAnswers}},
     };
     FixedPrintOptions options;
+    // "to PDF" includes the checked write, whose sync waits for the disk.
     std::printf("%-32s %12s %12s   (target <= 10 ms a page)\n", "page kind, in process", "to PDF", "recorded");
     for (const auto &[name, routines] : kinds) {
         auto draw = [&, routines = routines](PageSurface &surface) {
