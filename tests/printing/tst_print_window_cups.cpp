@@ -184,6 +184,8 @@ private Q_SLOTS:
     void windowCopiesReachTheQueue();
     void failedJobSendsNothing_data();
     void failedJobSendsNothing();
+    void queueThatCannotPrint_data();
+    void queueThatCannotPrint();
     void printerPanelNamesTheDefaultQueue();
     void printFromThePreviewKeepsThePaper_data();
     void printFromThePreviewKeepsThePaper();
@@ -444,6 +446,40 @@ void TestPrintWindowCups::failedJobSendsNothing()
     QCOMPARE(m_cups.jobsLeft(queue, 0), QStringList {});
     QTest::qWait(500); // a job sent would have landed by now
     QCOMPARE(m_cups.documents(queue).size(), before);
+}
+
+void TestPrintWindowCups::queueThatCannotPrint_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("stopped") << "cupsdisable"
+                             << "the printer margins is stopped";
+    QTest::newRow("refusing jobs") << "cupsreject"
+                                   << "the printer margins does not accept jobs";
+}
+
+void TestPrintWindowCups::queueThatCannotPrint()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, failure);
+    QCOMPARE(m_cups.client(command, { "margins" }), 0);
+    auto restore = qScopeGuard([&] {
+        m_cups.client("cancel", { "-a", "margins" });
+        m_cups.client("cupsaccept", { "margins" });
+        m_cups.client("cupsenable", { "margins" });
+    });
+    const int before = m_cups.documents("margins").size();
+    QueueServices services;
+    services.queue = "margins";
+    shell::MainWindow w(services);
+    w.setFolder(m_dir.path());
+    w.loadFile("animals.dat");
+    w.print();
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QCOMPARE(services.scriptedMessages.shown[0].text, job::kPrintFailureMessage);
+    QVERIFY2(w.printCommand().lastFailure().contains(failure), qPrintable(w.printCommand().lastFailure()));
+    QCOMPARE(m_cups.jobsLeft("margins", 0), QStringList {});
+    QCOMPARE(m_cups.documents("margins").size(), before);
 }
 
 void TestPrintWindowCups::printerPanelNamesTheDefaultQueue()
