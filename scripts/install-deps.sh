@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build
   qt6-base-dev qt6-translations-l10n
+  # whether a printer's queue takes jobs
+  libcups2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   poppler-utils xvfb xauth
   # the Debian package and its checks; optipng keeps the manual's pictures small

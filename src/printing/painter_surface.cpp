@@ -1,14 +1,15 @@
 #include "printing/painter_surface.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/atomic_write.h"
+#include "platform/pdf_check.h"
+#include "printing/queue_state.h"
+
+#include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace printing {
 
@@ -51,22 +52,44 @@ std::unique_ptr<QPrinter> makeDevicePrinter(const QString &printerName, Paper pa
     return printer;
 }
 
-PainterSurface::PainterSurface(QPrinter &printer) : m_printer(&printer) {}
+// The PDF as Qt's PDF engine makes it for the printer, but into memory: the
+// engine does not report a failed write, so the file is written afterwards
+// by a write that checks.
+struct PainterSurface::PdfInMemory
+{
+    QString target;
+    QBuffer bytes;
+    std::unique_ptr<QPdfWriter> writer;
+};
+
+namespace {
+
+// A printer that really prints or writes; the print preview lends its
+// printer with an engine that only collects pictures.
+bool drawsForReal(const QPrinter &printer)
+{
+    const QPaintEngine *engine = printer.paintEngine();
+    return engine && engine->type() != QPaintEngine::Picture;
+}
+
+}  // namespace
+
+PainterSurface::PainterSurface(QPrinter &printer) : m_printer(&printer)
+{
+    // A print from the preview into a PDF file is written as any other.
+    if (printer.outputFormat() == QPrinter::PdfFormat && drawsForReal(printer)) {
+        m_pdf = std::make_unique<PdfInMemory>();
+        m_pdf->target = printer.outputFileName();
+        m_copies = qMax(1, printer.copyCount());
+    }
+}
 
 PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer)
     : m_ownedPrinter(std::move(printer)), m_printer(m_ownedPrinter.get())
 {
     if (m_printer->outputFormat() == QPrinter::PdfFormat) {
-        m_pdfTarget = m_printer->outputFileName();
-        const QFileInfo target(m_pdfTarget);
-        QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                            + QStringLiteral(".XXXXXX"));
-        temp.setAutoRemove(false);
-        if (temp.open()) {
-            m_pdfTemp = temp.fileName();
-            temp.close();
-            m_printer->setOutputFileName(m_pdfTemp);
-        }
+        m_pdf = std::make_unique<PdfInMemory>();
+        m_pdf->target = m_printer->outputFileName();
     }
 }
 
@@ -80,8 +103,29 @@ void PainterSurface::begin()
 {
     if (m_painter.isActive())
         return;
-    if (!m_pdfTarget.isEmpty() && m_pdfTemp.isEmpty())
-        throw PrintFailure(QStringLiteral("%1: cannot be written in that folder").arg(m_pdfTarget));
+    if (m_pdf) {
+        if (m_pdf->target.isEmpty())
+            throw PrintFailure(QStringLiteral("no file was named for the PDF"));
+        // The printer's page layout (paper, orientation, margins or the
+        // full page) and resolution, so that every position is the same.
+        m_pdf->bytes.open(QIODevice::WriteOnly);
+        m_pdf->writer = std::make_unique<QPdfWriter>(&m_pdf->bytes);
+        m_pdf->writer->setResolution(m_printer->resolution());
+        m_pdf->writer->setPageLayout(m_printer->pageLayout());
+        m_pdf->writer->setCreator(m_printer->creator());
+        m_pdf->writer->setTitle(m_printer->docName());
+        m_pdf->writer->setPdfVersion(m_printer->pdfVersion());
+        if (!m_painter.begin(m_pdf->writer.get()))
+            throw PrintFailure(QStringLiteral("%1: the PDF could not be started").arg(m_pdf->target));
+        m_dotsPerMm = m_pdf->writer->resolution() / 25.4;
+        return;
+    }
+    if (drawsForReal(*m_printer)) {
+        // Qt hands a job to a queue that cannot print it and calls it done.
+        const QString refusal = queueRefusal(m_printer->printerName());
+        if (!refusal.isEmpty())
+            throw PrintFailure(refusal);
+    }
     if (!m_painter.begin(m_printer))
         throw PrintFailure(QStringLiteral("the printer %1 could not start the job").arg(deviceName()));
     m_dotsPerMm = m_printer->resolution() / 25.4;
@@ -112,9 +156,23 @@ float PainterSurface::lineHeightOf(const SurfaceFont &font) const
 void PainterSurface::paintText(float x, float y, const QString &text)
 {
     begin();
-    const QFont font = qFontFor(this->font());
+    drawText(x, y, font(), text);
+    if (m_copies > 1) {
+        RecordedOp op;
+        op.kind = RecordedOp::Text;
+        op.x1 = x;
+        op.y1 = y;
+        op.font = font();
+        op.text = text;
+        m_drawn.append(op);
+    }
+}
+
+void PainterSurface::drawText(float x, float y, const SurfaceFont &settings, const QString &text)
+{
+    const QFont font = qFontFor(settings);
     m_painter.setFont(font);
-    m_painter.setPen(QColor(this->font().color));
+    m_painter.setPen(QColor(settings.color));
     const QFontMetricsF metrics(font, m_printer);
     m_painter.drawText(QPointF(px(x), px(y) + metrics.ascent()), text);
 }
@@ -122,65 +180,119 @@ void PainterSurface::paintText(float x, float y, const QString &text)
 void PainterSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
 {
     begin();
+    RecordedOp op;
+    op.kind = kind == LineKind::Box ? RecordedOp::Box : RecordedOp::Line;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.width = drawWidth();
+    op.style = int(drawStyle());
+    drawStroke(op);
+    if (m_copies > 1)
+        m_drawn.append(op);
+}
+
+void PainterSurface::drawStroke(const RecordedOp &stroke)
+{
     QPen pen(Qt::black);
-    pen.setWidthF(drawWidth());
-    if (drawStyle() == DrawStyle::Dotted) {
+    pen.setWidthF(stroke.width);
+    if (DrawStyle(stroke.style) == DrawStyle::Dotted) {
         // A square cap would turn every dot into a dash.
         pen.setStyle(Qt::DotLine);
         pen.setCapStyle(Qt::FlatCap);
     }
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
-    if (kind == LineKind::Box)
-        m_painter.drawRect(QRectF(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2))).normalized());
+    const QPointF from(px(stroke.x1), px(stroke.y1));
+    const QPointF to(px(stroke.x2), px(stroke.y2));
+    if (stroke.kind == RecordedOp::Box)
+        m_painter.drawRect(QRectF(from, to).normalized());
     else
-        m_painter.drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
+        m_painter.drawLine(from, to);
+}
+
+bool PainterSurface::startPage()
+{
+    return m_pdf ? m_pdf->writer->newPage() : m_printer->newPage();
 }
 
 void PainterSurface::newPage()
 {
     begin();
-    if (!m_printer->newPage())
+    if (!startPage())
         throw PrintFailure(QStringLiteral("the printer %1 could not start a new page").arg(deviceName()));
+    ++m_pages;
+    if (m_copies > 1) {
+        RecordedOp op;
+        op.kind = RecordedOp::NewPage;
+        m_drawn.append(op);
+    }
 }
 
 void PainterSurface::endDocument()
 {
     begin();
+    if (m_pdf) {
+        finishPdf();
+        return;
+    }
     m_finished = true;
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
         throw PrintFailure(QStringLiteral("the printer %1 could not finish the job").arg(deviceName()));
-    if (!m_pdfTemp.isEmpty()) {
-        // rename() replaces the old file in one step.
-        if (std::rename(QFile::encodeName(m_pdfTemp).constData(), QFile::encodeName(m_pdfTarget).constData()) != 0) {
-            QFile::remove(m_pdfTemp);
-            throw PrintFailure(QStringLiteral("%1: the PDF could not be put in place").arg(m_pdfTarget));
+}
+
+void PainterSurface::finishPdf()
+{
+    // The copies after the first, each from a fresh page, in the job's order.
+    for (int copy = 2; copy <= m_copies; ++copy) {
+        if (!startPage())
+            throw PrintFailure(QStringLiteral("%1: the PDF could not take another page").arg(m_pdf->target));
+        for (const RecordedOp &op : std::as_const(m_drawn)) {
+            if (op.kind == RecordedOp::Text)
+                drawText(op.x1, op.y1, op.font, op.text);
+            else if (op.kind == RecordedOp::NewPage)
+                startPage();
+            else
+                drawStroke(op);
         }
-        QFile::setPermissions(m_pdfTarget, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        m_pdfTemp.clear();
     }
+    m_finished = true;
+    if (!m_painter.end())
+        throw PrintFailure(QStringLiteral("%1: the PDF could not be finished").arg(m_pdf->target));
+    m_pdf->writer.reset();
+    QString error;
+    platform::AtomicWriteOptions options;
+    options.check = platform::pdfContentCheck(m_pages * m_copies);
+    const bool written = platform::writeFileAtomically(m_pdf->target, m_pdf->bytes.data(), &error, options);
+    m_pdf->bytes.close();
+    m_pdf->bytes.setData(QByteArray());
+    if (!written)
+        throw PrintFailure(error);
 }
 
 void PainterSurface::abort()
 {
     m_finished = true;
     if (m_painter.isActive()) {
-        m_printer->abort();
+        // A PDF in memory is simply dropped; a printer's job is taken back.
+        if (!m_pdf)
+            m_printer->abort();
         m_painter.end();
     }
-    discardPdf();
-}
-
-void PainterSurface::discardPdf()
-{
-    if (!m_pdfTemp.isEmpty())
-        QFile::remove(m_pdfTemp);
-    m_pdfTemp.clear();
+    if (m_pdf) {
+        m_pdf->writer.reset();
+        m_pdf->bytes.close();
+        m_pdf->bytes.setData(QByteArray());
+    }
 }
 
 void PainterSurface::setCopies(int16_t copies)
 {
-    m_printer->setCopyCount(copies);
+    if (m_pdf)
+        m_copies = qMax<int>(1, copies);
+    else
+        m_printer->setCopyCount(copies);
 }
 
 void PainterSurface::setOrientation(int16_t orientation)
@@ -190,8 +302,10 @@ void PainterSurface::setOrientation(int16_t orientation)
 
 QString PainterSurface::deviceName() const
 {
+    if (m_pdf)
+        return m_pdf->target;
     if (m_printer->outputFormat() == QPrinter::PdfFormat)
-        return m_pdfTarget;
+        return m_printer->outputFileName();
     return m_printer->printerName();
 }
 

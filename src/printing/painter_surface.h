@@ -2,6 +2,7 @@
 
 #include "printing/page_surface.h"
 #include "printing/print_options.h"
+#include "printing/recording_surface.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -10,14 +11,22 @@
 
 namespace printing {
 
-// Draws with QPainter on a QPrinter: a CUPS printer, or a PDF file. A PDF is
-// written to a temporary file beside its target and renamed over it only
-// when the job ends well, so a failed job leaves an existing file as it was.
+// Draws with QPainter on a QPrinter: a CUPS printer, or a PDF file.
+//
+// A PDF is drawn into memory with the printer's page layout and resolution,
+// and only a whole document is written, through the checked file write: a
+// write that does not fully reach the disk fails the job and leaves an
+// existing file as it was. With several copies the job stands in the file
+// that many times, one after the other, since a PDF has no copy count.
+//
+// A printer is asked first whether its queue takes jobs: a stopped queue or
+// one refusing jobs fails the job before anything is sent.
 class PainterSurface : public PageSurface
 {
 public:
     explicit PainterSurface(std::unique_ptr<QPrinter> printer);
-    // Draws on a printer someone else owns and set up (the print preview's).
+    // Draws on a printer someone else owns and set up (the print preview's,
+    // and the one a print from the preview goes to).
     explicit PainterSurface(QPrinter &printer);
     ~PainterSurface() override;
 
@@ -38,16 +47,25 @@ protected:
     void paintLine(float x1, float y1, float x2, float y2, LineKind kind) override;
 
 private:
+    struct PdfInMemory;
+
     void begin();
+    void drawText(float x, float y, const SurfaceFont &font, const QString &text);
+    void drawStroke(const RecordedOp &stroke);
+    bool startPage();
+    void finishPdf();
     QFont qFontFor(const SurfaceFont &font) const;
     double px(float mm) const { return mm * m_dotsPerMm; }
-    void discardPdf();
 
     std::unique_ptr<QPrinter> m_ownedPrinter;
     QPrinter *m_printer;
+    std::unique_ptr<PdfInMemory> m_pdf;  // set when the output is a PDF file
     QPainter m_painter;
-    QString m_pdfTarget;  // the file the PDF replaces when the job ends well
-    QString m_pdfTemp;
+    // What the first copy drew, page breaks included, for the copies after
+    // it; kept only for a PDF of several copies.
+    QList<RecordedOp> m_drawn;
+    int m_copies = 1;
+    int m_pages = 1;
     double m_dotsPerMm = 0;
     bool m_finished = false;
 };

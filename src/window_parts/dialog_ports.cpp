@@ -2,8 +2,12 @@
 
 #include "printing/painter_surface.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QPaintEngine>
+#include <QPrintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
@@ -18,6 +22,11 @@ PrintDialogTarget::PrintDialogTarget(QWidget *owner, QString suggestedPdf)
 {
 }
 
+void PrintDialogTarget::setBeforeShowing(std::function<void(QPrintDialog &)> hook)
+{
+    m_beforeShowing = std::move(hook);
+}
+
 namespace {
 
 // The default printer with the paper of the paper option; without a printer,
@@ -30,11 +39,103 @@ std::unique_ptr<QPrinter> startingPrinter(Paper paper, const QString &suggestedP
     } else {
         printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         printer->setPageSize(pageSizeFor(paper));
+        // The dialog offers this name when the user switches to a PDF file;
+        // set on the engine, it leaves the printer a printer. The dialog
+        // clears it again when a printer is chosen.
+        printer->printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, suggestedPdf);
     }
     // Qt names a PDF after the document when the user switches to a file.
     printer->setDocName(QFileInfo(suggestedPdf).completeBaseName());
     return printer;
 }
+
+// The entry of a paper combo box that is this paper: a printer names its
+// papers its own way (JISB5 for JIS B5), so papers are compared by size.
+int paperEntry(const QComboBox &papers, const QPageSize &wanted)
+{
+    for (int i = 0; i < papers.count(); ++i) {
+        const QPageSize offered = papers.itemData(i).value<QPageSize>();
+        if (offered.isValid() && offered.isEquivalentTo(wanted))
+            return i;
+    }
+    const QSizeF want = wanted.size(QPageSize::Point);
+    for (int i = 0; i < papers.count(); ++i) {
+        const QSizeF size = papers.itemData(i).value<QPageSize>().size(QPageSize::Point);
+        if (qAbs(size.width() - want.width()) <= 1 && qAbs(size.height() - want.height()) <= 1)
+            return i;
+    }
+    return -1;
+}
+
+// Qt's print dialog sets the paper from its own page settings, which start
+// on the printer's default paper (a printer with a PPD) or US Letter (a PDF
+// after such a printer), whatever the printer was given. This keeps the
+// paper of the paper option: the page settings open on it, and unless the
+// user accepted another paper there, the job gets it.
+class PaperKeeper : public QObject
+{
+public:
+    PaperKeeper(QDialog &printDialog, QPageSize paper) : m_dialog(printDialog), m_paper(std::move(paper))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaperKeeper() override { qApp->removeEventFilter(this); }
+
+    // The paper for the job once the print dialog was accepted.
+    QPageSize chosen() const { return m_userPaper.isValid() ? m_userPaper : m_paper; }
+
+    // Sets up a printer the print dialog handed back for the job: the kept
+    // paper; a PDF at 600 dpi on the whole page, named as offered.
+    void settle(QPrinter &printer, const QString &suggestedPdf) const
+    {
+        printer.setPageSize(chosen());
+        if (printer.outputFormat() != QPrinter::PdfFormat)
+            return;
+        // The dialog may offer a folder or leave the printer's resolution.
+        if (printer.outputFileName().isEmpty() || printer.outputFileName().endsWith(QLatin1Char('/')))
+            printer.setOutputFileName(suggestedPdf);
+        printer.setResolution(600);
+        printer.setFullPage(true);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+            return false;
+        // The page settings: a dialog of the print dialog's own (for the
+        // preview, of the print dialog it opens) holding the paper list.
+        auto *settings = qobject_cast<QDialog *>(watched);
+        if (!settings || settings == &m_dialog || !descendsFromDialog(settings))
+            return false;
+        auto *papers = settings->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        if (!papers || papers->window() != settings)
+            return false;
+        if (event->type() == QEvent::Show) {
+            const int entry = paperEntry(*papers, m_userPaper.isValid() ? m_userPaper : m_paper);
+            if (entry >= 0)
+                papers->setCurrentIndex(entry);
+        } else if (settings->result() == QDialog::Accepted) {
+            m_userPaper = papers->currentData().value<QPageSize>();
+        }
+        return false;
+    }
+
+private:
+    // QWidget::isAncestorOf stops at a window, and the settings are one.
+    bool descendsFromDialog(const QObject *object) const
+    {
+        for (const QObject *parent = object->parent(); parent; parent = parent->parent())
+            if (parent == &m_dialog)
+                return true;
+        return false;
+    }
+
+    QDialog &m_dialog;
+    QPageSize m_paper;
+    QPageSize m_userPaper;
+};
 
 }  // namespace
 
@@ -47,18 +148,14 @@ PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    PaperKeeper keeper(dialog, pageSizeFor(paper));
+    if (m_beforeShowing)
+        m_beforeShowing(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return choice;
     choice.copies = printer->copyCount();
     choice.orientation = printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    if (printer->outputFormat() == QPrinter::PdfFormat) {
-        // The dialog may offer a folder or leave the printer's resolution.
-        if (printer->outputFileName().isEmpty() || printer->outputFileName().endsWith(QLatin1Char('/')))
-            printer->setOutputFileName(m_suggestedPdf);
-        printer->setResolution(600);
-        printer->setFullPage(true);
-        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    }
+    keeper.settle(*printer, m_suggestedPdf);
     choice.surface = std::make_shared<PainterSurface>(std::move(printer));
     return choice;
 }
@@ -68,16 +165,29 @@ PrintPreview::PrintPreview(QWidget *owner, QString suggestedPdf)
 {
 }
 
+void PrintPreview::setBeforeShowing(std::function<void(QPrintPreviewDialog &)> hook)
+{
+    m_beforeShowing = std::move(hook);
+}
+
 void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &)> &paint)
 {
     const std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
     QPrintPreviewDialog dialog(printer.get(), m_owner);
     dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    // The print dialog the preview opens keeps the paper as ours does.
+    PaperKeeper keeper(dialog, pageSizeFor(paper));
     // Called for the preview and again for a print started from it.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *target) {
-        PainterSurface surface(*target);
-        paint(surface);
-    });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this, &paint, &keeper](QPrinter *target) {
+                         const QPaintEngine *engine = target->paintEngine();
+                         if (engine && engine->type() != QPaintEngine::Picture)
+                             keeper.settle(*target, m_suggestedPdf);
+                         PainterSurface surface(*target);
+                         paint(surface);
+                     });
+    if (m_beforeShowing)
+        m_beforeShowing(dialog);
     dialog.exec();
 }
 

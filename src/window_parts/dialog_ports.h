@@ -2,34 +2,48 @@
 
 #include "job/print_command.h"
 
+#include <functional>
+
+class QPrintDialog;
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace window_parts {
 
 // The print dialog: no selection range; copies and orientation come from it;
-// it opens on the paper of the paper option and, for output to a file, on a
-// PDF named after the loaded word list.
+// it opens on the paper of the paper option, for a printer and for a PDF
+// file alike, and for output to a file on a PDF named after the loaded word
+// list, also when a printer is installed.
 class PrintDialogTarget : public job::PrintTarget
 {
 public:
     PrintDialogTarget(QWidget *owner, QString suggestedPdf);
     Choice choose(printing::Paper paper) override;
 
+    // Called with the dialog just before it is shown (tests drive it from here).
+    void setBeforeShowing(std::function<void(QPrintDialog &)> hook);
+
 private:
     QWidget *m_owner;
     QString m_suggestedPdf;
+    std::function<void(QPrintDialog &)> m_beforeShowing;
 };
 
-// Qt's print preview, opening on the paper of the paper option.
+// Qt's print preview, opening on the paper of the paper option; a print
+// from it keeps that paper as the print dialog does.
 class PrintPreview : public job::PreviewPort
 {
 public:
     PrintPreview(QWidget *owner, QString suggestedPdf);
     void show(printing::Paper paper, const std::function<bool(printing::PageSurface &)> &paint) override;
 
+    // Called with the preview just before it is shown (tests drive it from here).
+    void setBeforeShowing(std::function<void(QPrintPreviewDialog &)> hook);
+
 private:
     QWidget *m_owner;
     QString m_suggestedPdf;
+    std::function<void(QPrintPreviewDialog &)> m_beforeShowing;
 };
 
 class FontDialog : public job::FontDialogPort

@@ -5,9 +5,18 @@
 #include <QProcess>
 #include <QRectF>
 #include <QSet>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testfiles;
 
@@ -20,10 +29,13 @@ struct Run
     QString err;
 };
 
-Run run(const QString &program, const QStringList &args, const QString &workingFolder = QString())
+Run run(const QString &program, const QStringList &args, const QString &workingFolder = QString(),
+        const std::function<void()> &inChild = {})
 {
     QProcess process;
     process.setWorkingDirectory(workingFolder);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(program, args);
     Run r;
     if (!process.waitForFinished(60000))
@@ -34,10 +46,54 @@ Run run(const QString &program, const QStringList &args, const QString &workingF
     return r;
 }
 
-Run printTool(const QStringList &args, const QString &workingFolder = QString())
+Run printTool(const QStringList &args, const QString &workingFolder = QString(),
+              const std::function<void()> &inChild = {})
 {
-    return run(QStringLiteral(MIROVELA_PRINT_EXE), args, workingFolder);
+    return run(QStringLiteral(MIROVELA_PRINT_EXE), args, workingFolder, inChild);
 }
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+// The page count pdfinfo reads, or -1 when it cannot read the file.
+int pdfPages(const QString &pdf)
+{
+    const Run info = run("pdfinfo", {pdf});
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info.out);
+    return info.exitCode == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A tmpfs of the given size where the test may mount one (root).
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const char *size)
+    {
+        m_mounted = ::geteuid() == 0
+            && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                       (QByteArray("size=") + size).constData())
+                == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
 
 struct Word
 {
@@ -114,6 +170,11 @@ private Q_SLOTS:
     void oneBadListStopsTheRun();
     void defaultOutputsBesideEachList();
     void hundredsOfLists();
+    void failedWriteKeepsTheOldPdf_data();
+    void failedWriteKeepsTheOldPdf();
+    void pdfKeepsItsModeAndFollowsLinks();
+    void killedMidJob();
+    void copiesRepeatTheJobInOneFile();
 
 private:
     QTemporaryDir m_dir;
@@ -584,6 +645,148 @@ void TestPrintCli::hundredsOfLists()
     const Run r = printTool(lists);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(QDir(dir.path()).entryList({"unit*.pdf"}, QDir::Files).size(), 300);
+}
+
+void TestPrintCli::failedWriteKeepsTheOldPdf_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");  // in the system's words, as the tool reports it
+    QTest::newRow("full disk") << "full disk" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::newRow("file-size limit, SIGXFSZ ignored") << "size limit" << QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("the PDF's name is a folder") << "folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+    QTest::newRow("the folder is missing") << "missing" << QString::fromLocal8Bit(std::strerror(ENOENT));
+}
+
+void TestPrintCli::failedWriteKeepsTheOldPdf()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    // A one-page PDF of about 12 KB is there; the new job, three pages, is
+    // bigger than the 16 KB disk or the 8 KB limit leaves room for.
+    SmallDisk disk("16k");
+    QTemporaryDir base;
+    QString folder = base.path();
+    if (fault == "full disk") {
+        if (!disk.mounted())
+            QSKIP("mounting a small tmpfs needs root with the right to mount");
+        folder = disk.path();
+    }
+    const QString list = folder + "/animals.dat";
+    QVERIFY(QFile::copy(m_list, list));
+    QString pdf = folder + "/animals.pdf";
+    if (fault == "folder")
+        QVERIFY(QDir(folder).mkdir("animals.pdf"));
+    else
+        QCOMPARE(printTool({list}).exitCode, 0);
+    const QString oldPdf = pdf;
+    const QByteArray old = QFileInfo(pdf).isFile() ? readBytes(pdf) : QByteArray();
+    if (fault == "missing")
+        pdf = folder + "/gone/animals.pdf";
+    const QStringList before = entries(folder);
+
+    std::function<void()> inChild;
+    if (fault == "size limit")
+        inChild = [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{8 * 1024, 8 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        };
+    const Run r = printTool({"--practice-sheet", "--answers", "page", "-o", pdf, list}, QString(), inChild);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("印刷を中止しました") && r.err.contains(pdf) && r.err.contains(reason), qPrintable(r.err));
+    if (!old.isEmpty()) {
+        QVERIFY2(readBytes(oldPdf) == old, "the old PDF changed");
+        QCOMPARE(pdfPages(oldPdf), 1);
+    }
+    QCOMPARE(entries(folder), before);
+}
+
+void TestPrintCli::pdfKeepsItsModeAndFollowsLinks()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("real");
+    QVERIFY(QFile::link(dir.filePath("real"), dir.filePath("linked")));
+    const QString pdf = dir.filePath("real/sheet.pdf");
+
+    // A new PDF gets the usual mode; an existing one keeps its own.
+    const mode_t mask = ::umask(027);
+    const Run created = printTool({"-o", pdf, m_list});
+    ::umask(mask);
+    QVERIFY2(created.exitCode == 0, qPrintable(created.err));
+    QCOMPARE(QString::number(modeOf(pdf), 8), QString("640"));
+    QCOMPARE(::chmod(QFile::encodeName(pdf).constData(), 0600), 0);
+    const Run replaced = printTool({"--answers", "page", "-o", pdf, m_list});
+    QVERIFY2(replaced.exitCode == 0, qPrintable(replaced.err));
+    QCOMPARE(QString::number(modeOf(pdf), 8), QString("600"));
+    QCOMPARE(pdfPages(pdf), 2);
+
+    // Through a linked folder, and onto a link: the file it names is
+    // replaced, the links stay links.
+    QVERIFY(QFile::link("real/sheet.pdf", dir.filePath("link.pdf")));
+    const Run throughFolder = printTool({"--practice-sheet", "--answers", "page", "-o", dir.filePath("linked/sheet.pdf"), m_list});
+    QVERIFY2(throughFolder.exitCode == 0, qPrintable(throughFolder.err));
+    QCOMPARE(pdfPages(pdf), 3);
+    const Run ontoLink = printTool({"-o", dir.filePath("link.pdf"), m_list});
+    QVERIFY2(ontoLink.exitCode == 0, qPrintable(ontoLink.err));
+    QCOMPARE(pdfPages(pdf), 1);
+    QVERIFY(QFileInfo(dir.filePath("link.pdf")).isSymLink());
+    QVERIFY(QFileInfo(dir.filePath("linked")).isSymLink());
+    QCOMPARE(QString::number(modeOf(pdf), 8), QString("600"));
+    QCOMPARE(entries(dir.filePath("real")), QStringList{"sheet.pdf"});
+}
+
+void TestPrintCli::killedMidJob()
+{
+    // kill -9 at a random moment of a job of 150 pages: the old PDF is
+    // whole or the new one is, and nothing else is left in the folder.
+    QTemporaryDir dir;
+    const QString list = dir.filePath("animals.dat");
+    QVERIFY(QFile::copy(m_list, list));
+    const QString pdf = dir.filePath("animals.pdf");
+    QCOMPARE(printTool({list}).exitCode, 0);
+    const QByteArray old = readBytes(pdf);
+    int replaced = 0;
+    const int trials = 20;
+    for (int trial = 0; trial < trials; ++trial) {
+        QProcess tool;
+        tool.start(QStringLiteral(MIROVELA_PRINT_EXE), {"--copies", "50", "--practice-sheet", "--answers", "page", list});
+        QVERIFY(tool.waitForStarted());
+        QThread::usleep(QRandomGenerator::global()->bounded(400000));
+        tool.kill();  // SIGKILL
+        QVERIFY(tool.waitForFinished(20000));
+        const int pages = pdfPages(pdf);
+        const bool isOld = readBytes(pdf) == old;
+        QVERIFY2(isOld || pages == 150, qPrintable(QString("trial %1: %2 pages").arg(trial).arg(pages)));
+        QCOMPARE(entries(dir.path()), QStringList({"animals.dat", "animals.pdf"}));
+        replaced += !isOld;
+        if (!isOld)
+            writeBytes(pdf, old);
+    }
+    qInfo("%d of %d jobs finished before the kill", replaced, trials);
+}
+
+void TestPrintCli::copiesRepeatTheJobInOneFile()
+{
+    QList<PdfPage> pages;
+    QList<Word> words;
+    QVERIFY(printAndRead({"--copies", "3", "--paper", "B5", "--answers", "page", m_list}, m_dir.filePath("copies.pdf"),
+                         &pages, &words));
+    QCOMPARE(pages.size(), 6);
+    // Collated: sheet, answers, sheet, answers …, each copy word for word
+    // and place for place the first.
+    auto page = [&](int n) {
+        QStringList onPage;
+        for (const Word &w : words)
+            if (w.page == n)
+                onPage << QString("%1 %2 %3").arg(w.text).arg(w.xMin, 0, 'f', 2).arg(w.yMin, 0, 'f', 2);
+        return onPage;
+    };
+    QVERIFY(page(1).join(' ').contains("Name"));
+    QVERIFY(page(2).join(' ').contains("答え合わせ"));
+    for (int copy = 1; copy < 3; ++copy) {
+        QCOMPARE(page(1 + 2 * copy), page(1));
+        QCOMPARE(page(2 + 2 * copy), page(2));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPrintCli)

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void jobArrivesWhole();
     void queueThatCannotPrint_data();
     void queueThatCannotPrint();
+    void copiesAreTheQueues();
 
 private:
     PrivateCups m_cups;
@@ -121,33 +122,51 @@ void TestPrintCups::jobArrivesWhole()
 void TestPrintCups::queueThatCannotPrint_data()
 {
     QTest::addColumn<QString>("queue");
-    QTest::addColumn<QString>("prepare");  // a CUPS command run on the queue first
-    QTest::newRow("no such queue") << "nosuch" << "";
-    QTest::newRow("stopped (cupsdisable)") << "paused" << "cupsdisable";
-    QTest::newRow("not accepting jobs (cupsreject)") << "paused" << "cupsreject";
+    QTest::addColumn<QStringList>("prepare");  // a CUPS command run on the queue first
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no such queue") << "nosuch" << QStringList{} << "no printer named nosuch";
+    QTest::newRow("stopped (cupsdisable)") << "paused" << QStringList{"cupsdisable"} << "the printer paused is stopped";
+    QTest::newRow("stopped, with a reason") << "paused" << QStringList{"cupsdisable", "-r", "paper jam in tray 2"}
+                                            << "is stopped (paper jam in tray 2)";
+    QTest::newRow("not accepting jobs (cupsreject)")
+        << "paused" << QStringList{"cupsreject"} << "the printer paused does not accept jobs";
+    QTest::newRow("not accepting jobs, with a reason")
+        << "paused" << QStringList{"cupsreject", "-r", "toner is out"} << "does not accept jobs (toner is out)";
 }
 
 void TestPrintCups::queueThatCannotPrint()
 {
     QFETCH(QString, queue);
-    QFETCH(QString, prepare);
+    QFETCH(QStringList, prepare);
+    QFETCH(QString, says);
     if (!prepare.isEmpty())
-        QCOMPARE(m_cups.client(prepare, {queue}), 0);
+        QCOMPARE(m_cups.client(prepare.first(), prepare.mid(1) + QStringList{queue}), 0);
     auto restore = qScopeGuard([&] {
         m_cups.client("cancel", {"-a", queue});
         m_cups.client("cupsaccept", {queue});
         m_cups.client("cupsenable", {queue});
     });
     const Run r = printTool({"-P", queue});
-    // Today a job for a stopped queue is left waiting in it and one for a
-    // refusing queue is lost, both reported as printed; the print path
-    // that checks the queue's state first mends that.
-    QEXPECT_FAIL("stopped (cupsdisable)", "a stopped queue is not checked before the job is sent", Abort);
-    QEXPECT_FAIL("not accepting jobs (cupsreject)", "a refusing queue is not checked before the job is sent", Abort);
+    // Nothing is sent: a job for a stopped queue would wait there unprinted
+    // and one for a refusing queue would be lost, both called printed.
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("印刷を中止しました") && r.err.contains(queue), qPrintable(r.err));
+    QVERIFY2(r.err.contains("印刷を中止しました") && r.err.contains(says), qPrintable(r.err));
     QCOMPARE(m_cups.documents(queue), QStringList{});
     QCOMPARE(m_cups.jobsLeft(queue, 0), QStringList{});
+}
+
+void TestPrintCups::copiesAreTheQueues()
+{
+    // One document of the job's pages; the queue is told how many copies.
+    const int before = m_cups.documents("capture").size();
+    const Run r = printTool({"-P", "capture", "--copies", "3", "--answers", "page"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QStringList documents = m_cups.waitForDocuments("capture", before + 1);
+    QCOMPARE(documents.size(), before + 1);
+    QCOMPARE(PrivateCups::jobArguments(documents.last()).value("copies"), QString("3"));
+    const Run info = run("pdfinfo", {documents.last()});
+    QVERIFY2(info.out.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info.out));
+    QCOMPARE(m_cups.jobsLeft(), QStringList{});
 }
 
 QTEST_APPLESS_MAIN(TestPrintCups)
