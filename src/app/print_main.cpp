@@ -4,6 +4,8 @@
 #include "printing/painter_surface.h"
 #include "job/print_command.h"
 #include "wordlist/file_io.h"
+#include "wordlist/line_count.h"
+#include "wordlist/reading.h"
 #include "wordlist/line_reader.h"
 #include "wordlist/reordering.h"
 
@@ -36,10 +38,18 @@ int usageError(const QString &what)
     return 2;
 }
 
+// What mirovela-print says when a job stops; the window's fixed message
+// speaks of a cancel button this tool does not have. The reason follows on
+// the next line.
+const QString kStopped = QStringLiteral("印刷を中止しました。");
+
 class StderrMessages : public platform::MessagePort
 {
 public:
-    void inform(const QString &text, const QString &, Icon) override { printErr(text); }
+    void inform(const QString &text, const QString &, Icon) override
+    {
+        printErr(text == kPrintFailureMessage ? kStopped : text);
+    }
     bool askYesNo(const QString &, const QString &, Icon) override { return false; }
 };
 
@@ -232,11 +242,15 @@ int main(int argc, char *argv[])
         const QString &wordList = wordLists.at(i);
         QByteArray data;
         QString error;
-        if (!wordlist::readWholeFile(wordList, &data, &error)) {
-            printErr(kPrintFailureMessage);
+        if (!wordlist::readWordListFile(wordList, &data, &error)) {
+            printErr(kStopped);
             printErr(error);
             return 1;
         }
+        // Printed all the same, with empty places or lines left out, as the
+        // window prints such a list.
+        if (const QString note = wordlist::lineCountNote(wordlist::countLines(data)); !note.isEmpty())
+            printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));
         // Without --seed every list gets orders of its own; with it, every
         // list is re-ordered alike, so a list gives the same forms alone or
         // among others.
@@ -266,7 +280,7 @@ int main(int argc, char *argv[])
             RecordingSurface measuredByRule;
             trial.record(job.lists, options, measuredByRule);
         } catch (const PrintFailure &failure) {
-            printErr(kPrintFailureMessage);
+            printErr(kStopped);
             printErr(failure.reason());
             return 1;
         }

@@ -156,6 +156,8 @@ private Q_SLOTS:
     void printFontIsResolved_data();
     void printFontIsResolved();
     void failedJobWritesNothing();
+    void listsAsTeachersHaveThem_data();
+    void listsAsTeachersHaveThem();
     void wrongCommandLines_data();
     void wrongCommandLines();
     void shuffleKeepsPairsAndFile();
@@ -297,14 +299,73 @@ void TestPrintCli::failedJobWritesNothing()
     writeBytes(pdf, "an older sheet");
     const Run r = printTool({shortList});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY(r.err.contains("印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。"));
+    // The tool has no cancel button to speak of: it says it stopped, and why.
+    QVERIFY2(r.err.contains("印刷を中止しました。") && !r.err.contains("キャンセル"), qPrintable(r.err));
     QVERIFY2(r.err.contains("line 13 is missing; the file has 12 lines"), qPrintable(r.err));
+    QVERIFY2(r.err.contains(shortList + ": 23行ではありません（12行）"), qPrintable(r.err));
     QCOMPARE(readBytes(pdf), QByteArray("an older sheet"));
     QCOMPARE(QDir(m_dir.path()).entryList({".short.pdf*"}, QDir::Hidden | QDir::Files), QStringList{});
 
     const Run missing = printTool({m_dir.filePath("none.dat")});
     QCOMPARE(missing.exitCode, 1);
     QVERIFY(missing.err.contains(m_dir.filePath("none.dat")));
+}
+
+void TestPrintCli::listsAsTeachersHaveThem_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");  // on standard error
+    QTest::addColumn<QString>("printed");  // a word the PDF holds
+    QTest::newRow("UTF-8") << "utf8" << 0 << "" << "ねこ";
+    QTest::newRow("UTF-8 with its mark") << "utf8-mark" << 0 << "" << "ねこ";
+    QTest::newRow("24 lines: printed, with a note") << "24" << 0 << "23行ではありません（24行）" << "Q13";
+    QTest::newRow("a FIFO without a writer") << "fifo" << 1 << "名前付きパイプ (FIFO)" << "";
+    QTest::newRow("a folder") << "folder" << 1 << "フォルダ" << "";
+    QTest::newRow("over 1 MiB") << "huge" << 1 << "大きすぎる" << "";
+}
+
+void TestPrintCli::listsAsTeachersHaveThem()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QFETCH(QString, printed);
+    QTemporaryDir dir;
+    const QString list = dir.filePath("list.txt");
+    QList<QByteArray> lines = taggedLines(23);
+    lines[3] = QString("ねこ").toUtf8();
+    if (kind == "utf8")
+        writeBytes(list, joinLines(lines, "\n"));
+    else if (kind == "utf8-mark")
+        writeBytes(list, "\xEF\xBB\xBF" + joinLines(lines, "\r\n"));
+    else if (kind == "24")
+        writeBytes(list, joinLines(taggedLines(24), "\r\n"));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("list.txt"));
+    else if (kind == "huge")
+        writeBytes(list, QByteArray(1024 * 1024 + 1, 'x'));
+
+    const Run r = printTool({list, "-o", dir.filePath("out.pdf")});  // a FIFO that hung would time out here
+    QCOMPARE(r.exitCode, exitCode);
+    if (says.isEmpty())
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    else
+        QVERIFY2(r.err.contains(says) && r.err.contains(list), qPrintable(r.err));
+    if (exitCode != 0) {
+        QVERIFY(!QFile::exists(dir.filePath("out.pdf")));
+        return;
+    }
+    QCOMPARE(r.err.count('\n'), says.isEmpty() ? 0 : 1);  // a note is one line
+    QList<PdfPage> pages;
+    QList<Word> words;
+    readPdf(dir.filePath("out.pdf"), &pages, &words);
+    bool found = false;
+    for (const Word &w : words)
+        found = found || w.text == printed;
+    QVERIFY2(found, qPrintable(printed));
 }
 
 void TestPrintCli::wrongCommandLines_data()
