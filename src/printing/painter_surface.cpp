@@ -180,14 +180,7 @@ void PainterSurface::drawText(float x, float y, const SurfaceFont &settings, con
 void PainterSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
 {
     begin();
-    RecordedOp op;
-    op.kind = kind == LineKind::Box ? RecordedOp::Box : RecordedOp::Line;
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.width = drawWidth();
-    op.style = int(drawStyle());
+    const RecordedOp op = strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle());
     drawStroke(op);
     if (m_copies > 1)
         m_drawn.append(op);

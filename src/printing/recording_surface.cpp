@@ -86,15 +86,20 @@ void RecordingSurface::paintText(float x, float y, const QString &text)
 void RecordingSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
 {
     countDrawing();
+    ops.append(strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle()));
+}
+
+RecordedOp strokeOp(float x1, float y1, float x2, float y2, LineKind kind, int16_t width, DrawStyle style)
+{
     RecordedOp op;
     op.kind = kind == LineKind::Box ? RecordedOp::Box : RecordedOp::Line;
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
-    op.width = drawWidth();
-    op.style = int(drawStyle());
-    ops.append(op);
+    op.width = width;
+    op.style = int(style);
+    return op;
 }
 
 void RecordingSurface::scaleModeSet(printing::ScaleMode mode)

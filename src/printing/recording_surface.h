@@ -22,6 +22,9 @@ struct RecordedOp
     int style = 0;
 };
 
+// A line or a box with the pen it is drawn with.
+RecordedOp strokeOp(float x1, float y1, float x2, float y2, LineKind kind, int16_t width, DrawStyle style);
+
 // A surface that draws nothing and records every operation. A job is drawn
 // whole onto one first; only a complete recording is replayed onto a device.
 class RecordingSurface : public PageSurface

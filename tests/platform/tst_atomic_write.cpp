@@ -1,5 +1,6 @@
 // The file-replacing write against real faults: a full disk, a file-size
 // limit, a read-only folder, links, modes and kill -9 in the middle.
+#include "common/small_disk.h"
 #include "common/test_files.h"
 #include "platform/atomic_write.h"
 #include "platform/pdf_check.h"
@@ -67,29 +68,6 @@ QString systemText(int err)
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-// A tmpfs of the given size, mounted for one test where the test may mount.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const char *size)
-    {
-        m_mounted = ::geteuid() == 0
-            && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                       (QByteArray("size=") + size).constData())
-                == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 // A file-size limit for as long as it lives.
 class FileSizeLimit

@@ -1,4 +1,6 @@
 // mirovela-print end to end: real PDFs, read back with poppler's tools.
+#include "common/run_program.h"
+#include "common/small_disk.h"
 #include "common/test_files.h"
 
 #include <QFile>
@@ -21,30 +23,6 @@
 using namespace testfiles;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QString &program, const QStringList &args, const QString &workingFolder = QString(),
-        const std::function<void()> &inChild = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(workingFolder);
-    if (inChild)
-        process.setChildProcessModifier(inChild);
-    process.start(program, args);
-    Run r;
-    if (!process.waitForFinished(60000))
-        return r;
-    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
-}
 
 Run printTool(const QStringList &args, const QString &workingFolder = QString(),
               const std::function<void()> &inChild = {})
@@ -71,29 +49,6 @@ int pdfPages(const QString &pdf)
     return info.exitCode == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// A tmpfs of the given size where the test may mount one (root).
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const char *size)
-    {
-        m_mounted = ::geteuid() == 0
-            && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                       (QByteArray("size=") + size).constData())
-                == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 struct Word
 {

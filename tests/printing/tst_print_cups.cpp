@@ -1,6 +1,7 @@
 // mirovela-print on a real CUPS scheduler, the tests' own: the job arrives as
 // a PDF of the right pages and paper, and nothing stays in the queue.
 #include "common/private_cups.h"
+#include "common/run_program.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -8,25 +9,8 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    Run r;
-    if (!process.waitForFinished(60000))
-        return r;
-    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
-}
+using testfiles::Run;
+using testfiles::run;
 
 Run printTool(const QStringList &args)
 {

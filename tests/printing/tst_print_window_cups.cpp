@@ -2,6 +2,7 @@
 // dialog driven as a user would (paper, PDF output, copies), and the main
 // window's print command sending its job to a queue.
 #include "common/private_cups.h"
+#include "common/run_program.h"
 #include "common/scripted_services.h"
 #include "common/test_files.h"
 #include "printing/fonts.h"
@@ -29,22 +30,8 @@ Q_DECLARE_METATYPE(printing::Paper)
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-};
-
-Run run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    Run r;
-    if (process.waitForFinished(60000))
-        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    return r;
-}
+using testfiles::Run;
+using testfiles::run;
 
 struct Word
 {
