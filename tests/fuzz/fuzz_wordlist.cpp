@@ -66,17 +66,31 @@ static void checkEditableList(const QByteArray &bytes, const QList<QByteArray> &
         previous = line;
     }
 
-    // An unchanged save gives back the loaded bytes, only with CR LF line ends.
+    // An unchanged save gives back the loaded bytes, only with CR LF line
+    // ends; a list with bytes that decode to nothing is refused, naming a line
+    // no later than the first such line.
+    const bool damaged = !list.undecodableLines().isEmpty();
     const wordlist::SaveBytes unchanged = list.bytesToSave(list.text());
-    check(unchanged.ok);
-    check(unchanged.bytes == (lines.isEmpty() ? wordlist::kCrLf : wordlist::withCrLfLineEnds(bytes)));
+    if (damaged) {
+        check(!unchanged.ok && unchanged.bytes.isEmpty());
+        check(unchanged.line >= 1 && unchanged.line <= list.undecodableLines().first());
+    } else {
+        check(unchanged.ok);
+        check(unchanged.bytes == (lines.isEmpty() ? wordlist::kCrLf : wordlist::withCrLfLineEnds(bytes)));
+    }
 
-    // One line changed: that line is new, every other line keeps its bytes.
+    // One line changed (and, in a damaged list, every line showing a damaged
+    // place rewritten): those lines are new, every other line keeps its bytes.
     if (lines.isEmpty())
         return;
-    const int changed = int(uint(bytes.at(0)) % uint(lines.size()));
     QStringList edited = list.text().split(QLatin1Char('\n'));
-    edited[changed] = QStringLiteral("changed");
+    QList<bool> rewritten(lines.size(), false);
+    rewritten[int(uint(bytes.at(0)) % uint(lines.size()))] = true;
+    for (int i = 0; damaged && i < lines.size(); ++i)
+        rewritten[i] = rewritten[i] || edited.at(i).contains(QChar(platform::kUndecodable));
+    for (int i = 0; i < lines.size(); ++i)
+        if (rewritten[i])
+            edited[i] = QStringLiteral("changed");
     const wordlist::SaveBytes saved = list.bytesToSave(edited.join(QLatin1Char('\n')));
     check(saved.ok);
     QList<QByteArray> out = wordlist::splitLines(saved.bytes);
@@ -87,7 +101,7 @@ static void checkEditableList(const QByteArray &bytes, const QList<QByteArray> &
         out[0].remove(0, platform::kUtf8Mark.size());
     }
     for (int i = 0; i < lines.size(); ++i) {
-        if (i == changed)
+        if (rewritten[i])
             check(out.at(i) == "changed");
         else if (!(mark && i == 0))
             check(out.at(i) == lines.at(i));
