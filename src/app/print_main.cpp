@@ -3,6 +3,7 @@
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
 #include "job/print_command.h"
+#include "wordlist/editable_word_list.h"
 #include "wordlist/file_io.h"
 #include "wordlist/line_count.h"
 #include "wordlist/reading.h"
@@ -13,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -85,6 +87,17 @@ QString resolvedPath(const QString &path)
     return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
 }
 
+// Whether -o names a file that is there, is not called .pdf and holds no
+// PDF (another word list, a document): a slip in -o must not replace it.
+bool holdsSomethingElse(const QString &path)
+{
+    QFile file(path);
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) || !QFileInfo(path).isFile()
+        || !file.open(QIODevice::ReadOnly))
+        return false;
+    return !file.read(5).startsWith("%PDF-");
+}
+
 // One PDF or one print job, and the lists it holds in the order given.
 struct OutputJob
 {
@@ -131,7 +144,7 @@ int main(int argc, char *argv[])
                                       "follow its sheets together",
                                       "N");
     const QCommandLineOption seedOpt("seed", "with --shuffle or --forms, the same N gives the same orders, for every list alike", "N");
-    const QCommandLineOption copiesOpt("copies", "number of copies (default 1)", "N", "1");
+    const QCommandLineOption copiesOpt("copies", "number of copies (default 1); a PDF holds the job N times", "N", "1");
     parser.addOptions({output, printerOpt, sheetOpt, answersOpt, practiceOpt, nameOpt, paperOpt, fontOpt, shuffleOpt,
                        formsOpt, seedOpt, copiesOpt});
     const QCommandLineOption helpOpt = parser.addHelpOption();
@@ -234,6 +247,10 @@ int main(int argc, char *argv[])
     for (const OutputJob &job : jobs)
         if (!job.pdfFile.isEmpty() && listFiles.contains(resolvedPath(job.pdfFile)))
             return usageError(QStringLiteral("the PDF would replace the word list itself; choose another --output"));
+    for (const OutputJob &job : jobs)
+        if (!job.pdfFile.isEmpty() && holdsSomethingElse(job.pdfFile))
+            return usageError(QStringLiteral("%1 is there and is not a PDF; it is not replaced: choose another --output")
+                                  .arg(job.pdfFile));
 
     // Every list is read, and re-ordered into its forms, before anything is
     // printed: one that cannot be used stops the whole run.
@@ -251,6 +268,9 @@ int main(int argc, char *argv[])
         // window prints such a list.
         if (const QString note = wordlist::lineCountNote(wordlist::countLines(data)); !note.isEmpty())
             printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));
+        // Bytes that are no characters print as "�": said, with their lines.
+        if (const QString note = wordlist::EditableWordList(data).undecodableNote(); !note.isEmpty())
+            printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note.section(QLatin1Char('\n'), 0, 0)));
         // Without --seed every list gets orders of its own; with it, every
         // list is re-ordered alike, so a list gives the same forms alone or
         // among others.

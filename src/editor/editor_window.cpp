@@ -106,7 +106,7 @@ void EditorWindow::load(const QString &fileName)
             m_services.messages().inform(note, platform::kProgramTitle, MessagePort::Icon::Warning);
     }
     if (!result.ok)
-        m_services.messages().inform(QStringLiteral("ワードリストを読み込めませんでした。\n%1").arg(result.error),
+        m_services.messages().inform(result.message(),
                                      platform::kProgramTitle, MessagePort::Icon::Warning);
 }
 

@@ -199,7 +199,7 @@ void MainWindow::loadFile(const QString &fileName)
     }
     if (!result.ok) {
         // Otherwise the next print would quietly use an older list.
-        m_services.messages().inform(QStringLiteral("ワードリストを読み込めませんでした。\n%1").arg(result.error),
+        m_services.messages().inform(result.message(),
                                      platform::kProgramTitle, platform::MessagePort::Icon::Warning);
     }
 }

@@ -7,6 +7,10 @@
 
 namespace wordlist {
 
+inline const QString kLoadFailure = QStringLiteral("ワードリストを読み込めませんでした。");
+inline const QString kWorkingCopyFailure =
+    QStringLiteral("ワードリストは読み込めましたが、その写し（作業ファイル）を書き込めませんでした。このままでは印刷できません。");
+
 struct LoadResult
 {
     bool ok = false;
@@ -15,6 +19,9 @@ struct LoadResult
     QString fileName;    // the editor shows it in its file-name box
     QByteArray text;     // every line of the file followed by CR LF
     QString error;       // why the load failed: a Japanese message with the path and the reason
+
+    // What the user is told when the load failed: which part failed, then why.
+    QString message() const { return (read ? kWorkingCopyFailure : kLoadFailure) + QLatin1Char('\n') + error; }
 };
 
 // Loads a word list picked in a file list: removes the folder's scratch

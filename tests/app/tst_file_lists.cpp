@@ -2,6 +2,7 @@
 // word list, and what the folder tree shows.
 #include "common/list_clicks.h"
 #include "common/scripted_services.h"
+#include "wordlist/loading.h"
 #include "common/test_files.h"
 #include "editor/editor_window.h"
 #include "shell/main_window.h"
@@ -52,7 +53,7 @@ int loadFailures(const ScriptedServices &services)
 {
     int n = 0;
     for (const auto &shown : services.scriptedMessages.shown)
-        n += shown.text.contains("ワードリストを読み込めませんでした") ? 1 : 0;
+        n += shown.text.startsWith(wordlist::kLoadFailure) || shown.text.startsWith(wordlist::kWorkingCopyFailure) ? 1 : 0;
     return n;
 }
 

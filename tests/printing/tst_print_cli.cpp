@@ -379,23 +379,28 @@ void TestPrintCli::outputNeverReplacesTheList_data()
     // Run in a folder holding list.dat, sub/, link.dat -> list.dat,
     // linked -> that folder itself, and a list named sheet.pdf.
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("named as the input") << QStringList{"-o", "list.dat", "list.dat"};
-    QTest::newRow("absolute output, relative input") << QStringList{"-o", "FOLDER/list.dat", "list.dat"};
-    QTest::newRow("through ./") << QStringList{"-o", "./list.dat", "list.dat"};
-    QTest::newRow("through ..") << QStringList{"-o", "sub/../list.dat", "list.dat"};
-    QTest::newRow("input through ..") << QStringList{"-o", "list.dat", "sub/../list.dat"};
-    QTest::newRow("output a symbolic link to the list") << QStringList{"-o", "link.dat", "list.dat"};
-    QTest::newRow("input a symbolic link to the list") << QStringList{"-o", "list.dat", "link.dat"};
-    QTest::newRow("through a linked folder") << QStringList{"-o", "linked/list.dat", "list.dat"};
-    QTest::newRow("a list named .pdf, default output") << QStringList{"sheet.pdf"};
+    QTest::addColumn<QString>("says");
+    QTest::newRow("named as the input") << QStringList{"-o", "list.dat", "list.dat"} << QString("would replace the word list");
+    QTest::newRow("absolute output, relative input") << QStringList{"-o", "FOLDER/list.dat", "list.dat"} << QString("would replace the word list");
+    QTest::newRow("through ./") << QStringList{"-o", "./list.dat", "list.dat"} << QString("would replace the word list");
+    QTest::newRow("through ..") << QStringList{"-o", "sub/../list.dat", "list.dat"} << QString("would replace the word list");
+    QTest::newRow("input through ..") << QStringList{"-o", "list.dat", "sub/../list.dat"} << QString("would replace the word list");
+    QTest::newRow("output a symbolic link to the list") << QStringList{"-o", "link.dat", "list.dat"} << QString("would replace the word list");
+    QTest::newRow("input a symbolic link to the list") << QStringList{"-o", "list.dat", "link.dat"} << QString("would replace the word list");
+    QTest::newRow("through a linked folder") << QStringList{"-o", "linked/list.dat", "list.dat"} << QString("would replace the word list");
+    QTest::newRow("a list named .pdf, default output") << QStringList{"sheet.pdf"} << QString("would replace the word list");
+    // Nor any other file that is not a PDF: a slip in -o, or another list.
+    QTest::newRow("another word list") << QStringList{"-o", "other.txt", "list.dat"} << QString("is not a PDF");
 }
 
 void TestPrintCli::outputNeverReplacesTheList()
 {
     QFETCH(QStringList, args);
+    QFETCH(QString, says);
     QTemporaryDir dir;
     const QByteArray list = readBytes(m_list);
     writeBytes(dir.filePath("list.dat"), list);
+    writeBytes(dir.filePath("other.txt"), "another list\r\n");
     writeBytes(dir.filePath("sheet.pdf"), list);
     QVERIFY(QDir(dir.path()).mkdir("sub"));
     QVERIFY(QFile::link("list.dat", dir.filePath("link.dat")));
@@ -404,8 +409,9 @@ void TestPrintCli::outputNeverReplacesTheList()
 
     const Run r = printTool(args, dir.path());
     QCOMPARE(r.exitCode, 2);
-    QVERIFY2(r.err.contains("would replace the word list"), qPrintable(r.err));
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
     QCOMPARE(readBytes(dir.filePath("list.dat")), list);
+    QCOMPARE(readBytes(dir.filePath("other.txt")), QByteArray("another list\r\n"));
     QCOMPARE(readBytes(dir.filePath("sheet.pdf")), list);
     QVERIFY(QFileInfo(dir.filePath("link.dat")).isSymLink());
 }

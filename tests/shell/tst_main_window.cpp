@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "window_parts/forms_dialog.h"
 #include "window_parts/qt_japanese.h"
+#include "wordlist/loading.h"
 #include "wordlist/reordering.h"
 
 #include <QAbstractButton>
@@ -367,7 +368,7 @@ void TestMainWindow::loadThatCannotWriteTheWorkingCopySaysSo()
     w.loadFile("unit1.dat");
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     const QString message = services.scriptedMessages.shown.first().text;
-    QVERIFY2(message.contains(dir.filePath("vela.da1")) && message.contains("読み込めませんでした"), qPrintable(message));
+    QVERIFY2(message.contains(dir.filePath("vela.da1")) && message.startsWith(wordlist::kWorkingCopyFailure), qPrintable(message));
     QCOMPARE(services.scriptedMessages.shown.first().caption, QString("mirovela"));
 }
 
