@@ -124,10 +124,15 @@ TextEncoding detectEncoding(const QByteArray &bytes)
 
 static std::unique_ptr<QStringDecoder> newDecoder(TextEncoding encoding)
 {
-    // Qt's UTF-8 decoder drops a leading mark and turns each bad byte into U+FFFD.
+    // Qt's UTF-8 decoder turns each bad byte into U+FFFD and, unless told
+    // otherwise, drops a leading mark: right for the mark of a marked list,
+    // wrong for a U+FEFF that is text in a list without one.
     if (encoding == TextEncoding::ShiftJis)
         return std::make_unique<QStringDecoder>(kCodec, QStringConverter::Flag::Stateless);
-    return std::make_unique<QStringDecoder>(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    if (encoding == TextEncoding::Utf8WithMark)
+        return std::make_unique<QStringDecoder>(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    return std::make_unique<QStringDecoder>(QStringConverter::Utf8,
+                                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
 }
 
 LineDecoder::LineDecoder(TextEncoding encoding) : m_encoding(encoding), m_decoder(newDecoder(encoding)) {}
