@@ -19,6 +19,7 @@ private Q_SLOTS:
     void encodesInTheLoadedEncoding_data();
     void encodesInTheLoadedEncoding();
     void lineDecoderDecodesEachLineAsAlone();
+    void onlyAListsOwnMarkIsDropped();
 };
 
 Q_DECLARE_METATYPE(platform::TextEncoding)
@@ -206,6 +207,20 @@ void TestTextEncoding::lineDecoderDecodesEachLineAsAlone()
             QCOMPARE(inTurn.complete, alone.complete);
         }
         QVERIFY(!decodeText("\xfe", encoding).complete);
+    }
+}
+
+// A list's mark is no text, but a U+FEFF after it, or in a list without a
+// mark, is: dropping it would make encode-then-decode lose a character.
+void TestTextEncoding::onlyAListsOwnMarkIsDropped()
+{
+    const QString text = QString(QChar(0xFEFF)) + QString::fromUtf8("英語");
+    QCOMPARE(decodeText(kUtf8Mark + text.toUtf8(), TextEncoding::Utf8WithMark).text, text);
+    QCOMPARE(decodeText(text.toUtf8(), TextEncoding::Utf8).text, text);
+    for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf8WithMark}) {
+        const EncodeResult encoded = encodeText(text, encoding);
+        QVERIFY(encoded.ok);
+        QCOMPARE(decodeText(encoded.bytes, encoding).text, text);
     }
 }
 
