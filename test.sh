@@ -7,6 +7,8 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 status=0
-scripts/fuzz.sh 20 || status=$?
+# A fixed seed: the suite's verdict is the same run after run; longer,
+# exploring runs are scripts/fuzz.sh SECONDS.
+MIROVELA_FUZZ_SEED=1 scripts/fuzz.sh 20 || status=$?
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure) || status=$?
 exit $status

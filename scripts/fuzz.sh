@@ -31,9 +31,13 @@ cmake --build build-fuzz --target fuzz_wordlist >/dev/null
 corpus="build-fuzz/corpus"
 mkdir -p "$corpus"
 cp -n examples/*.dat examples/*.txt "$corpus"/ 2>/dev/null || true
-echo "fuzz: running fuzz_wordlist for ${seconds} s"
+# MIROVELA_FUZZ_SEED fixes the fuzzer's random choices, so that a run can be
+# repeated; without it every run explores afresh.
+seed_arg=()
+[ -n "${MIROVELA_FUZZ_SEED:-}" ] && seed_arg=(-seed="$MIROVELA_FUZZ_SEED")
+echo "fuzz: running fuzz_wordlist for ${seconds} s${MIROVELA_FUZZ_SEED:+ (seed $MIROVELA_FUZZ_SEED)}"
 ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/fuzz_wordlist -max_total_time="$seconds" -max_len=4096 \
-  -print_final_stats=0 "$corpus" tests/fuzz/corpus 2>build-fuzz/fuzz.log || { tail -40 build-fuzz/fuzz.log; exit 1; }
+  "${seed_arg[@]}" -artifact_prefix=build-fuzz/ -print_final_stats=0 "$corpus" tests/fuzz/corpus 2>build-fuzz/fuzz.log || { tail -40 build-fuzz/fuzz.log; exit 1; }
 # The last status line: runs, then "cov:", the code edges the inputs reached.
 done_line="$(grep -E '^#[0-9]+.*DONE' build-fuzz/fuzz.log | tail -1 || true)"
 echo "fuzz: ${done_line:-no final status line in build-fuzz/fuzz.log}"
