@@ -92,11 +92,18 @@ QList<int> EditableWordList::matchLoadedLines(const QStringList &editedKeys) con
         ++tail;
     }
 
-    // The rest by the longest common subsequence, while its table stays small.
+    // Lines rewritten in place leave as many lines between as there were: a
+    // kept line is the one at its own place (of two look-alikes, the longest
+    // common subsequence could pair either). Otherwise the rest by the
+    // longest common subsequence, while its table stays small.
     const qsizetype rows = n - head - tail;
     const qsizetype cols = m - head - tail;
     constexpr qsizetype kMaxCells = 4 * 1000 * 1000;
-    if (rows > 0 && cols > 0 && rows * cols <= kMaxCells && qMin(rows, cols) < 65535) {
+    if (rows > 0 && rows == cols) {
+        for (qsizetype k = head; k < head + rows; ++k)
+            if (m_lines.at(k).key == editedKeys.at(k))
+                pair(k, k);
+    } else if (rows > 0 && cols > 0 && rows * cols <= kMaxCells && qMin(rows, cols) < 65535) {
         std::vector<quint16> length(size_t((rows + 1) * (cols + 1)), 0);
         auto at = [&](qsizetype i, qsizetype j) -> quint16 & { return length[size_t(i * (cols + 1) + j)]; };
         for (qsizetype i = rows - 1; i >= 0; --i)
