@@ -128,11 +128,11 @@ void TestEditableWordList::editedLines_data()
         << QByteArray("X1\r\ny\r\n\xfa\x5c\r\nW1\r\n") << 0;
     // Of two look-alikes side by side, the one rewritten is the one at its place.
     QTest::newRow("look-alikes side by side, the second rewritten")
-        << QByteArray("a\r\n\xed\x40\r\n\xfa\x5c\r\nb\r\n") << QString::fromUtf8("a\n纊\nnew\nb\n")
-        << QByteArray("a\r\n\xed\x40\r\nnew\r\nb\r\n") << 0;
+        << QByteArray("x\r\n\xed\x40\r\n\xfa\x5c\r\nb\r\n") << QString::fromUtf8("y\n纊\nnew\nb\n")
+        << QByteArray("y\r\n\xed\x40\r\nnew\r\nb\r\n") << 0;
     QTest::newRow("look-alikes side by side, the first rewritten")
-        << QByteArray("a\r\n\xed\x40\r\n\xfa\x5c\r\nb\r\n") << QString::fromUtf8("a\nnew\n纊\nb\n")
-        << QByteArray("a\r\nnew\r\n\xfa\x5c\r\nb\r\n") << 0;
+        << QByteArray("x\r\n\xed\x40\r\n\xfa\x5c\r\nb\r\n") << QString::fromUtf8("y\nnew\n纊\nb\n")
+        << QByteArray("y\r\nnew\r\n\xfa\x5c\r\nb\r\n") << 0;
     QTest::newRow("a moved line takes the form left free") << twoForms << QString::fromUtf8("old\n纊\n纊")
                                                                    << QByteArray("old\r\n\xed\x40\r\n\xfa\x5c\r\n") << 0;
     QTest::newRow("a copied line takes the form it was copied from")
