@@ -49,6 +49,22 @@ Window makeWindow(const QString &kind, ScriptedServices &services)
     return w;
 }
 
+// Shows the window on a folder holding the named word lists, with a folder
+// standing where the window's working copy would go: every load fails and
+// says so once, which is how the tests count loads.
+bool showOnListsThatFailToLoad(Window &w, const QString &window, const QString &folder, const QStringList &names)
+{
+    for (const QString &name : names)
+        writeBytes(QDir(folder).filePath(name), joinLines(taggedLines(23), "\r\n"));
+    if (!QDir(folder).mkdir(window == "main" ? "vela.da1" : "mirovela.da1"))
+        return false;
+    w.widget->show();
+    if (!QTest::qWaitForWindowActive(w.widget.get()))
+        return false;
+    w.setFolder(folder);
+    return true;
+}
+
 int loadFailures(const ScriptedServices &services)
 {
     int n = 0;
@@ -113,15 +129,9 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus()
     QFETCH(QString, lastLoaded);
 
     QTemporaryDir dir;
-    for (const char *name : { "a.dat", "b.dat", "c.dat" })
-        writeBytes(dir.filePath(name), joinLines(taggedLines(23), "\r\n"));
-    QVERIFY(QDir(dir.path()).mkdir(window == "main" ? "vela.da1" : "mirovela.da1"));
-
     ScriptedServices services;
     Window w = makeWindow(window, services);
-    w.widget->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.widget.get()));
-    w.setFolder(dir.path());
+    QVERIFY(showOnListsThatFailToLoad(w, window, dir.path(), {"a.dat", "b.dat", "c.dat"}));
     QListView *files = w.files();
     QCOMPARE(files->model()->rowCount(files->rootIndex()), 3);
     w.folders()->setFocus();
@@ -204,14 +214,9 @@ void TestFileLists::tabbingAroundChangesNothing()
 {
     QFETCH(QString, window);
     QTemporaryDir dir;
-    for (const char *name : { "a.dat", "b.dat" })
-        writeBytes(dir.filePath(name), joinLines(taggedLines(23), "\r\n"));
-    QVERIFY(QDir(dir.path()).mkdir(window == "main" ? "vela.da1" : "mirovela.da1"));
     ScriptedServices services;
     Window w = makeWindow(window, services);
-    w.widget->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.widget.get()));
-    w.setFolder(dir.path());
+    QVERIFY(showOnListsThatFailToLoad(w, window, dir.path(), {"a.dat", "b.dat"}));
     QWidget *start = w.child("driveList");
     start->setFocus(Qt::TabFocusReason);
 
