@@ -1,4 +1,5 @@
 // mirovela: the window program.
+#include "platform/command_line.h"
 #include "platform/instance_lock.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
@@ -12,29 +13,78 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+
+namespace {
+
+const char *kProgram = "mirovela";
+
+// The window system's own options, which QApplication takes out of the
+// arguments: with one of them the options are read again after it starts.
+bool isWindowSystemOption(const QString &name)
+{
+    static const QStringList names = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                      "qwindowicon", "qwindowtitle", "reverse", "session", "display", "geometry",
+                                      "style", "stylesheet", "widgetcount", "nograb", "dograb", "title", "visual"};
+    return names.contains(name);
+}
+
+// The options' answer that needs no window: help, the version, or a usage
+// error (exit status 2). No value when the window program is to start.
+std::optional<int> answerWithoutWindow(QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QCommandLineOption help = platform::helpOption();
+    const QCommandLineOption version = platform::versionOption();
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), isWindowSystemOption))
+            return std::nullopt;
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram,
+                     qPrintable(parser.errorText()), kProgram);
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(platform::helpText(parser, QLatin1String(kProgram))), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", kProgram, MIROVELA_VERSION);
+        return 0;
+    }
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "%s: give at most one FOLDER\n", kProgram);
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ミロベラ Miro-VELA: English-vocabulary worksheets"));
+    parser.addOptions({platform::helpOption(), platform::versionOption()});
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("open on this folder (default: the last folder chosen)"),
+                                 QStringLiteral("[FOLDER]"));
+    // Read before the window system starts: --help needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<int> answer = answerWithoutWindow(parser, arguments))
+        return *answer;
+
     platform::provideRuntimeFolder();
     QApplication app(argc, argv);
     app::setProgramIdentity();
     // The main window's close ends the program; the way back from the
     // editor closes it without ending anything.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ミロベラ Miro-VELA: English-vocabulary worksheets"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("open on this folder (default: the last folder chosen)"),
-                                 QStringLiteral("[FOLDER]"));
-    parser.process(app);
-    if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "mirovela: give at most one FOLDER\n");
-        return 2;
-    }
+    if (const std::optional<int> answer = answerWithoutWindow(parser, QApplication::arguments()))
+        return *answer;
 
     // Qt's own buttons and dialogs in Japanese.
     QTranslator qtJapanese;

@@ -1,4 +1,5 @@
 // mirovela-print: prints a word list with the worksheet layouts, no window.
+#include "platform/command_line.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
@@ -147,14 +148,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption copiesOpt("copies", "number of copies (default 1); a PDF holds the job N times", "N", "1");
     parser.addOptions({output, printerOpt, sheetOpt, answersOpt, practiceOpt, nameOpt, paperOpt, fontOpt, shuffleOpt,
                        formsOpt, seedOpt, copiesOpt});
-    const QCommandLineOption helpOpt = parser.addHelpOption();
-    const QCommandLineOption versionOpt = parser.addVersionOption();
+    const QCommandLineOption helpOpt = platform::helpOption();
+    const QCommandLineOption versionOpt = platform::versionOption();
+    parser.addOptions({helpOpt, versionOpt});
     parser.addPositionalArgument("WORDLIST", "the word lists to print (23 lines each), in this order", "WORDLIST...");
 
     if (!parser.parse(QGuiApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(helpOpt)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fputs(qPrintable(platform::helpText(parser, QLatin1String(kProgram))), stdout);
         return 0;
     }
     if (parser.isSet(versionOpt)) {

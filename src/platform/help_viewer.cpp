@@ -1,16 +1,53 @@
 #include "platform/help_viewer.h"
 
+#include "platform/logging.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 
+DesktopHelpViewer::DesktopHelpViewer(MessagePort &messages) : m_messages(messages) {}
+
 bool DesktopHelpViewer::show(QWidget *, const QString &path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QFileInfo(path).isFile()) {
+        qCInfo(lcHelp) << "no help file at" << path;
+        return false;
+    }
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        qCInfo(lcHelp) << "xdg-open is not installed";
+        return false;
+    }
+    // No parent: a viewer still open when the program ends stays open.
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::finished, &m_watch, [this, path](int code, QProcess::ExitStatus status) {
+        qCInfo(lcHelp) << "xdg-open" << path << "ended with" << code
+                       << (status == QProcess::CrashExit ? "(crashed)" : "");
+        if (status != QProcess::NormalExit || code != 0)
+            m_messages.inform(helpNotShownMessage(path), kProgramTitle, MessagePort::Icon::Warning);
+    });
+    qCInfo(lcHelp) << "opening" << path << "with" << opener;
+    process->start(opener, {path});
+    if (!process->waitForStarted()) {
+        qCInfo(lcHelp) << "xdg-open did not start:" << process->errorString();
+        delete process;
+        return false;
+    }
+    return true;
+}
+
+QString helpNotShownMessage(const QString &path)
+{
+    return QCoreApplication::translate("platform::HelpViewer", "ヘルプを表示できませんでした。\nマニュアルはここにあります：\n%1")
+        .arg(path);
 }
 
 QString helpPath(const QString &helpFile)
@@ -21,18 +58,14 @@ QString helpPath(const QString &helpFile)
     return manualPath();
 }
 
+QString manualPath(const QString &programFolder)
+{
+    return QDir::cleanPath(programFolder + QStringLiteral("/" MIROVELA_MANUAL_FROM_BINDIR "/index.html"));
+}
+
 QString manualPath()
 {
-    const QString installed = QStringLiteral(MIROVELA_MANUAL_DIR "/index.html");
-    const QString inSources = QStringLiteral(MIROVELA_SOURCE_MANUAL_DIR "/index.html");
-    const bool fromBuildFolder =
-        QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath().startsWith(
-            QFileInfo(QStringLiteral(MIROVELA_BUILD_DIR)).canonicalFilePath() + QLatin1Char('/'));
-    if (fromBuildFolder && QFileInfo::exists(inSources))
-        return inSources;
-    if (!QFileInfo::exists(installed) && QFileInfo::exists(inSources))
-        return inSources;
-    return installed;
+    return manualPath(QCoreApplication::applicationDirPath());
 }
 
 }  // namespace platform

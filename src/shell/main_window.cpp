@@ -262,8 +262,8 @@ void MainWindow::showHelp()
 {
     const QString path = platform::helpPath(m_helpFile);
     if (!m_services.help().show(this, path))
-        m_services.messages().inform(QStringLiteral("ヘルプを表示できませんでした。\nマニュアルはここにあります：\n%1").arg(path),
-                                     platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+        m_services.messages().inform(platform::helpNotShownMessage(path), platform::kProgramTitle,
+                                     platform::MessagePort::Icon::Warning);
 }
 
 void MainWindow::showAbout()

@@ -12,7 +12,7 @@ namespace window_parts {
 struct DesktopServices::Private
 {
     platform::QtMessagePort messages;
-    platform::DesktopHelpViewer help;
+    platform::DesktopHelpViewer help{messages};
     wordlist::RandomEngine random = wordlist::clockSeededEngine();
 };
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Both programs answer --help and --version with no display at all, in the
+# programs' own words; a wrong option is a usage error (status 2).
+# Usage: help-without-display.sh MIROVELA MIROVELA_PRINT
+set -uo pipefail
+window="$1" print="$2"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+for program in "$window" "$print"; do
+  name="$(basename "$program")"
+  for option in --help -h; do
+    out="$("$program" "$option" 2>&1)"; rc=$?
+    [ $rc -eq 0 ] || fail "$name $option exits $rc: $out"
+    [[ "$(head -1 <<<"$out")" == "Usage: $name "* ]] || fail "$name $option starts '$(head -1 <<<"$out")'"
+    grep -q -- '--help-all\|Displays\|Qt' <<<"$out" && fail "$name $option shows Qt's own options: $out"
+  done
+  for option in --version -v; do
+    out="$("$program" "$option" 2>&1)"; rc=$?
+    [ $rc -eq 0 ] || fail "$name $option exits $rc"
+    [[ "$out" =~ ^$name\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$name $option says '$out'"
+  done
+  out="$("$program" --no-such-option 2>&1)"; rc=$?
+  [ $rc -eq 2 ] || fail "$name --no-such-option exits $rc, not 2"
+  grep -q "Try '$name --help'" <<<"$out" || fail "$name --no-such-option says '$out'"
+done
+[ $status -eq 0 ] && echo "help and version answered without a display"
+exit $status
