@@ -4,7 +4,9 @@
 #   bin/mirovela, bin/mirovela-print
 #   share/applications/mirovela.desktop, share/icons/hicolor/scalable/apps/mirovela.svg
 #   share/metainfo/io.github.mirovela.MiroVela.metainfo.xml
-#   share/man/man1/mirovela.1.gz, share/man/man1/mirovela-print.1.gz
+#   share/icons/hicolor/SIZExSIZE/apps/mirovela.png (16 to 256)
+#   share/man/man1/mirovela.1.gz, share/man/man1/mirovela-print.1.gz, the same in share/man/ja/man1
+#   share/bash-completion/completions/mirovela-print
 #   share/mirovela/manual/       the Japanese manual (help opens index.html)
 #   share/mirovela/examples/     the example word lists
 #   share/doc/mirovela/          copyright, changelog.gz, and links to the manual and examples
@@ -27,14 +29,27 @@ file(MAKE_DIRECTORY "${packaging_build_dir}")
 # Manual pages and the changelog are installed compressed (-n: no name or time
 # inside, so the same source gives the same bytes).
 set(compressed_files)
-foreach(page mirovela mirovela-print)
-  set(source "${CMAKE_SOURCE_DIR}/man/${page}.1")
-  set(target "${packaging_build_dir}/${page}.1.gz")
-  add_custom_command(OUTPUT "${target}"
-    COMMAND ${GZIP_EXECUTABLE} -9 -n -c "${source}" > "${target}"
-    DEPENDS "${source}" VERBATIM)
-  list(APPEND compressed_files "${target}")
-  install(FILES "${target}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# English pages in man/, Japanese ones in man/ja/.
+foreach(language en ja)
+  if(language STREQUAL "en")
+    set(man_source_dir "${CMAKE_SOURCE_DIR}/man")
+    set(man_target_dir "${packaging_build_dir}")
+    set(man_install_dir "${CMAKE_INSTALL_MANDIR}/man1")
+  else()
+    set(man_source_dir "${CMAKE_SOURCE_DIR}/man/${language}")
+    set(man_target_dir "${packaging_build_dir}/${language}")
+    set(man_install_dir "${CMAKE_INSTALL_MANDIR}/${language}/man1")
+  endif()
+  file(MAKE_DIRECTORY "${man_target_dir}")
+  foreach(page mirovela mirovela-print)
+    set(source "${man_source_dir}/${page}.1")
+    set(target "${man_target_dir}/${page}.1.gz")
+    add_custom_command(OUTPUT "${target}"
+      COMMAND ${GZIP_EXECUTABLE} -9 -n -c "${source}" > "${target}"
+      DEPENDS "${source}" VERBATIM)
+    list(APPEND compressed_files "${target}")
+    install(FILES "${target}" DESTINATION "${man_install_dir}")
+  endforeach()
 endforeach()
 add_custom_command(OUTPUT "${packaging_build_dir}/changelog.gz"
   COMMAND ${GZIP_EXECUTABLE} -9 -n -c "${CMAKE_SOURCE_DIR}/packaging/changelog" > "${packaging_build_dir}/changelog.gz"
@@ -44,6 +59,14 @@ add_custom_target(mirovela_compressed_docs ALL DEPENDS ${compressed_files})
 
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/${MIROVELA_METAINFO_ID}.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+# PNG icons for menus and docks that do not draw SVG, made from mirovela.svg
+# (rsvg-convert -w SIZE -h SIZE, then optipng).
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES "${CMAKE_SOURCE_DIR}/packaging/icons/mirovela-${size}.png"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" RENAME mirovela.png)
+endforeach()
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/completion/mirovela-print"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/docs/manual/" DESTINATION "${MIROVELA_MANUAL_DIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/examples/" DESTINATION "${MIROVELA_DATA_DIR}/examples"
   FILES_MATCHING PATTERN "*.dat" PATTERN "*.txt" PATTERN "*.DAT" PATTERN "*.TXT")
@@ -85,7 +108,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/mirovela/mirovela")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The print font, and Qt's own dialogs and buttons in Japanese.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
-# Typing Japanese in the editor, the window fonts, and opening the manual in a browser.
+# Typing Japanese in the editor (an engine and its Qt 6 front end: fcitx5 with
+# Mozc first, IBus with Mozc otherwise, whose front end Qt itself has), the
+# window fonts, and opening the manual in a browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "fcitx5-frontend-qt6 | ibus, fonts-ipafont-mincho, fonts-liberation, xdg-utils")
+  "fcitx5-mozc | ibus-mozc, fcitx5-frontend-qt6 | ibus, fonts-ipafont-mincho, fonts-liberation, xdg-utils")
 include(CPack)

@@ -7,6 +7,7 @@
 #include "layouts/practice_pages.h"
 #include "printing/fonts.h"
 #include "printing/print_job.h"
+#include "platform/logging.h"
 #include "wordlist/file_io.h"
 #include "wordlist/paths.h"
 
@@ -71,9 +72,11 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
         // Nothing reaches the device before the whole job has been drawn.
         const std::unique_ptr<RecordingSurface> recording = record(lists, options, *device);
         replay(*recording, *device);
+        qCInfo(platform::lcPrint) << "printed" << lists.size() << "list(s)," << choice.copies << "copies";
         return true;
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
+        qCInfo(platform::lcPrint) << "print stopped:" << failure.reason();
         if (device)
             device->abort();
         messages.inform(kPrintFailureMessage);

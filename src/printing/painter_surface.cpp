@@ -1,6 +1,7 @@
 #include "printing/painter_surface.h"
 
 #include "platform/atomic_write.h"
+#include "platform/logging.h"
 #include "platform/pdf_check.h"
 #include "printing/queue_state.h"
 
@@ -233,6 +234,8 @@ void PainterSurface::endDocument()
     m_finished = true;
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
         throw PrintFailure(QStringLiteral("the printer %1 could not finish the job").arg(deviceName()));
+    qCInfo(platform::lcPrint) << "sent the job to the printer" << deviceName() << m_pages << "page(s),"
+                              << m_copies << "copies";
 }
 
 void PainterSurface::finishPdf()
@@ -262,6 +265,7 @@ void PainterSurface::finishPdf()
     m_pdf->bytes.setData(QByteArray());
     if (!written)
         throw PrintFailure(error);
+    qCInfo(platform::lcPrint) << "wrote the PDF" << m_pdf->target << m_pages << "page(s)," << m_copies << "copies";
 }
 
 void PainterSurface::abort()

@@ -1,6 +1,7 @@
 #include "wordlist/file_io.h"
 
 #include "platform/atomic_write.h"
+#include "platform/logging.h"
 
 #include <QFile>
 
@@ -18,6 +19,7 @@ bool readWholeFile(const QString &path, QByteArray *data, QString *error)
         *error = QStringLiteral("ファイルを読み込めません: %1\n(%2)").arg(path, file.errorString());
         return false;
     }
+    qCInfo(platform::lcFiles) << "read" << path << data->size() << "bytes";
     return true;
 }
 
@@ -25,12 +27,19 @@ bool replaceFile(const QString &path, const QByteArray &data, QString *error, In
 {
     platform::AtomicWriteOptions options;
     options.inPlaceWhenFolderIsReadOnly = inPlace == InPlace::WhenFolderIsReadOnly;
-    return platform::writeFileAtomically(path, data, error, options);
+    const bool written = platform::writeFileAtomically(path, data, error, options);
+    if (written)
+        qCInfo(platform::lcFiles) << "wrote" << path << data.size() << "bytes";
+    else
+        qCInfo(platform::lcFiles) << "could not write" << path << ":" << *error;
+    return written;
 }
 
 bool replaceThroughScratch(const QString &scratch, const QString &target, const QByteArray &data, QString *error)
 {
-    return platform::replaceThroughScratch(scratch, target, data, error);
+    const bool written = platform::replaceThroughScratch(scratch, target, data, error);
+    qCInfo(platform::lcFiles) << (written ? "wrote" : "could not write") << target << "through" << scratch;
+    return written;
 }
 
 }  // namespace wordlist

@@ -3,6 +3,7 @@
 #include "wordlist/file_io.h"
 #include "wordlist/line_reader.h"
 #include "wordlist/reading.h"
+#include "platform/logging.h"
 
 #include <QFile>
 
@@ -16,8 +17,10 @@ LoadResult loadWordList(const QString &folder, const QString &fileName, WorkingC
     result.sourcePath = JoinDir(folder, fileName);
 
     QByteArray data;
-    if (!readWordListFile(result.sourcePath, &data, &result.error))
+    if (!readWordListFile(result.sourcePath, &data, &result.error)) {
+        qCInfo(platform::lcFiles) << "could not load" << result.sourcePath << ":" << result.error;
         return result;
+    }
     result.text = withCrLfLineEnds(data);  // shares the bytes when already in shape
     result.read = true;
     data.clear();

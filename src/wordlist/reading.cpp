@@ -1,5 +1,7 @@
 #include "wordlist/reading.h"
 
+#include "platform/logging.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -89,6 +91,7 @@ bool readWordListFile(const QString &path, QByteArray *data, QString *error, qin
         return false;
     }
     *data = std::move(bytes);
+    qCInfo(platform::lcFiles) << "read" << path << data->size() << "bytes";
     return true;
 }
 

@@ -37,7 +37,8 @@ for d in fonts-ipafont-gothic qt6-translations-l10n 'libqt6widgets6 (' 'libqt6pr
   [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
 recommends="$(field Recommends)"
-for r in 'fcitx5-frontend-qt6 | ibus' fonts-ipafont-mincho fonts-liberation; do
+# An input method engine with its Qt 6 front end, not the front end alone.
+for r in 'fcitx5-mozc | ibus-mozc' 'fcitx5-frontend-qt6 | ibus' fonts-ipafont-mincho fonts-liberation; do
   [[ "$recommends" == *"$r"* ]] || fail "Recommends lacks $r: $recommends"
 done
 [ "$(field Description | wc -l)" -ge 4 ] || fail "the long description is missing"
@@ -50,11 +51,16 @@ expected=(
   ./usr/share/icons/hicolor/scalable/apps/mirovela.svg
   ./usr/share/metainfo/io.github.mirovela.MiroVela.metainfo.xml
   ./usr/share/man/man1/mirovela.1.gz ./usr/share/man/man1/mirovela-print.1.gz
+  ./usr/share/man/ja/man1/mirovela.1.gz ./usr/share/man/ja/man1/mirovela-print.1.gz
+  ./usr/share/bash-completion/completions/mirovela-print
   ./usr/share/mirovela/manual/index.html
   ./usr/share/mirovela/examples/animals.dat ./usr/share/mirovela/examples/fruits.txt
   ./usr/share/doc/mirovela/copyright ./usr/share/doc/mirovela/changelog.gz
   ./usr/share/doc/mirovela/manual ./usr/share/doc/mirovela/examples
 )
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/mirovela.png")
+done
 for path in "${expected[@]}"; do
   grep -qE " ${path//./\\.}( -> .*)?\$" <<<"$listing" || fail "the package lacks $path"
 done
@@ -65,6 +71,37 @@ fi
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root"
 usr="$root/usr"
+
+# No path of the machine that built the programs is in them: two builds in
+# two folders give the same programs, and nothing is looked up there.
+for program in "$usr"/bin/*; do
+  for path in "$(cd "$build" && pwd -P)" "$(cd "$source" && pwd -P)"; do
+    ! grep -qaF "$path" "$program" || fail "$(basename "$program") holds the build machine's path $path"
+  done
+done
+
+# The PNG icons have the size their folder says.
+for size in 16 22 24 32 48 64 128 256; do
+  png="$usr/share/icons/hicolor/${size}x${size}/apps/mirovela.png"
+  [ -f "$png" ] && { file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a $size x $size PNG"; }
+done
+
+# The licence: GPL-3.0-or-later in Debian's machine-readable copyright form and in the AppStream data.
+copyright="$usr/share/doc/mirovela/copyright"
+head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable form"
+grep -q '^License: GPL-3.0+$' "$copyright" || fail "the copyright file does not give GPL-3.0+"
+grep -qx 'Categories=.*Languages;.*' "$usr/share/applications/mirovela.desktop" ||
+  fail "the desktop entry is not in the Languages category"
+
+# Both programs answer --help and --version with no display.
+for program in mirovela mirovela-print; do
+  out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --help 2>&1)" ||
+    fail "the unpacked $program --help failed: $out"
+  [[ "$out" == "Usage: $program "* ]] || fail "the unpacked $program --help starts '$(head -1 <<<"$out")'"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --version >/dev/null 2>&1 ||
+    fail "the unpacked $program --version failed"
+done
 
 # The links in /usr/share/doc lead to the manual and the examples.
 for link in manual examples; do
@@ -80,6 +117,9 @@ appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
 launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
 [ -f "$usr/share/applications/$launchable" ] || fail "the metainfo launches '$launchable', which the package lacks"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -q "<release version=\"$version\"[^/]*>" "$metainfo" || fail "the release $version has no notes"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo has no project_license"
+grep -q '<url type="help">' "$metainfo" || fail "the metainfo has no help url"
 # Every screenshot is one of the manual's pictures, so it is in the package too.
 shots=0
 while read -r url; do
@@ -90,18 +130,20 @@ done < <(sed -n 's:.*<image>\(.*\)</image>.*:\1:p' "$metainfo")
 
 # Manual pages: render without a warning, carry this version, and describe
 # every option that mirovela-print's --help lists.
-for page in mirovela mirovela-print; do
-  gz="$usr/share/man/man1/$page.1.gz"
-  warnings="$(MANWIDTH=80 man --warnings -l "$gz" 2>&1 >/dev/null)" || fail "man cannot render $page.1"
-  [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
-  zcat "$gz" | grep -q "^\.TH .*\"Miro\\\\-VELA $version\"" || fail "$page.1 is not marked as version $version"
+for gz in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
+  page="${gz#"$usr/share/man/"}"
+  warnings="$(MANWIDTH=80 man --warnings -l "$gz" 2>&1 >/dev/null)" || fail "man cannot render $page"
+  [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+  zcat "$gz" | grep -q "^\.TH .*\"Miro\\\\-VELA $version\"" || fail "$page is not marked as version $version"
 done
-rendered="$(MANWIDTH=200 man -l "$usr/share/man/man1/mirovela-print.1.gz" 2>/dev/null)"
-options="$("$usr/bin/mirovela-print" --help | grep -oE '^ +(-[a-zA-Z], )?--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+' | grep -vx -- --help-all)"
+options="$("$usr/bin/mirovela-print" --help | grep -oE '^ +(-[a-zA-Z], )?--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+')"
 [ -n "$options" ] || fail "mirovela-print --help lists no options"
-for option in $options; do
-  # an entry of its own: "       --copies N" or "       -o, --output FILE"
-  grep -qE -- "^ {7}(-[a-zA-Z], )?$option( |\$)" <<<"$rendered" || fail "mirovela-print(1) has no entry for $option"
+for man in man/man1 man/ja/man1; do
+  rendered="$(MANWIDTH=200 man -l "$usr/share/$man/mirovela-print.1.gz" 2>/dev/null)"
+  for option in $options; do
+    # an entry of its own: "       --copies N" or "       -o, --output FILE"
+    grep -qE -- "^ {7}(-[a-zA-Z], )?$option( |\$)" <<<"$rendered" || fail "$man/mirovela-print.1 has no entry for $option"
+  done
 done
 for file in vela.da1 mirovela.da1 mirovela.da0; do
   for page in mirovela mirovela-print; do

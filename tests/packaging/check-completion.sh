@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# check-completion.sh COMPLETION MIROVELA_PRINT
+# Runs the bash completion of mirovela-print as bash would, for a table of
+# command lines, in a folder of word lists and other files.
+set -uo pipefail
+completion="$1" program="$2"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp" || exit 1
+mkdir lists
+touch animals.dat FRUITS.TXT "my words.txt" notes.pdf report.odt lists/colours.dat
+# shellcheck source=/dev/null
+source "$completion"
+
+failures=0
+# complete EXPECTED WORD...: the candidates for the last word, sorted, one line
+complete_line() {
+  local expected="$1"; shift
+  COMP_WORDS=("$program" "$@")
+  COMP_CWORD=$#
+  COMPREPLY=()
+  _mirovela_print
+  local got
+  got="$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd'|')"
+  if [ "$got" != "$expected" ]; then
+    echo "FAIL: mirovela-print $* <TAB> gives '$got', not '$expected'"
+    failures=$((failures + 1))
+  fi
+}
+
+complete_line '--paper|--practice-sheet|--printer' --p
+complete_line '--copies' --co
+complete_line '1|2' --sheet ''
+complete_line 'page|practice' --answers p
+complete_line 'Namae|Name' --name ''
+complete_line 'B5|B6' --paper B
+complete_line 'FRUITS.TXT|animals.dat|lists|my words.txt' ''
+complete_line 'animals.dat' --paper A4 a
+complete_line 'lists/colours.dat' lists/
+complete_line 'lists|notes.pdf' -o ''
+complete_line '' --copies ''
+
+((failures)) && exit 1
+echo "completion checks passed"
