@@ -65,8 +65,12 @@ bool deleteWordList(const QString &folder, const QString &name, QString *detail)
             *detail = QStringLiteral("no such file: %1").arg(path);
         return false;
     }
-    // Where there is no real trash for the file it is removed: a trash made
-    // up on the spot would only leave a strange folder beside the lists.
+    // The file goes to the trash of its own disk: the home trash, or on a USB
+    // stick or another disk that disk's hidden .Trash-UID at its top, made
+    // when missing, which the desktop's trash shows and empties. Only where
+    // there is none of the user's own (a top folder the user cannot write, a
+    // .Trash-UID someone else made) is the file removed outright; no trash
+    // folder is ever made beside the lists.
     QString reason;
     if (moveToTrash(path, &reason))
         return true;
