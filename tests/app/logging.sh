@@ -9,7 +9,7 @@ cp "$examples/animals.dat" "$tmp/"
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-QT_LOGGING_RULES= "$print" "$tmp/animals.dat" -o "$tmp/quiet.pdf" 2>"$tmp/quiet.err" || fail "mirovela-print failed"
+env -u QT_LOGGING_RULES "$print" "$tmp/animals.dat" -o "$tmp/quiet.pdf" 2>"$tmp/quiet.err" || fail "mirovela-print failed"
 [ -s "$tmp/quiet.err" ] && fail "silent by default, but said: $(cat "$tmp/quiet.err")"
 
 QT_LOGGING_RULES='mirovela.*=true' "$print" "$tmp/animals.dat" -o "$tmp/told.pdf" 2>"$tmp/told.err" ||
