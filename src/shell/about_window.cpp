@@ -17,7 +17,8 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique
 {
     ui->setupUi(this);
     // A window of its own that can be minimised; its contents do not grow.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     scrollWhenCramped(this, false);
     pressButtonsOnEnter(this);

@@ -11,7 +11,8 @@ namespace window_parts {
 FormsDialog::FormsDialog(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::FormsDialogForm>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     pressButtonsOnEnter(this);
     keepOnScreen(this);

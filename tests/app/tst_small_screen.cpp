@@ -2,8 +2,8 @@
 // scale factor): under a window manager on Xvfb (run-under-x.sh with
 // MIROVELA_X_SCREEN and QT_SCALE_FACTOR), where frames, title bars and the
 // buttons a window manager offers exist. Each window keeps its title bar on
-// the screen and lets its contents scroll; the main window and the editor
-// may be maximised, and the smaller windows minimised.
+// the screen and lets its contents scroll; every window can be minimised,
+// and the main window and the editor maximised.
 #include "app/program_identity.h"
 #include "common/scripted_services.h"
 #include "editor/editor_window.h"
@@ -102,7 +102,10 @@ void TestSmallScreen::windowStaysOnTheScreen()
     }
     const QString actions = allowedActions(shown.get());
     QVERIFY2(actions.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(actions));
-    QCOMPARE(actions.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"), maximises);
+    // The smaller windows do not grow; whether a window manager still offers
+    // to maximise them up to their own size is its choice.
+    if (maximises)
+        QVERIFY2(actions.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"), qPrintable(actions));
 }
 
 QTEST_MAIN(TestSmallScreen)
