@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void controlsStartAtTheirDefaults_data();
     void controlsStartAtTheirDefaults();
     void windowStartsEmpty();
+    void designedSizeShowsEverything();
     void printerPanel();
     void answerOptionRule();
     void toolbarAndMenusRunTheButtonsCommands();
@@ -156,6 +159,25 @@ void TestMainWindow::windowStartsEmpty()
     for (QAction *menu : w.menuBar()->actions())
         titles << menu->text();
     QCOMPARE(titles, menus);
+}
+
+void TestMainWindow::designedSizeShowsEverything()
+{
+    // On a screen with room the window opens whole: nothing to scroll, and
+    // a larger window keeps the controls where they were designed.
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *area = find<QScrollArea>(w, "windowScrollArea");
+    QVERIFY(area);
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    const QRect controls = area->widget()->geometry();
+    QCOMPARE(controls.size(), QSize(737, 425));
+    QVERIFY2(controls.topLeft() == QPoint(0, 0), qPrintable(QString("%1,%2").arg(controls.x()).arg(controls.y())));
+    QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(w.maximumWidth() > 1000);
 }
 
 void TestMainWindow::printerPanel()
