@@ -23,6 +23,7 @@ if ! probe; then
     exit 0
   fi
 fi
+echo "fuzz: building the fuzz target with clang into build-fuzz/ (a few minutes the first time)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMIROVELA_FUZZ=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build build-fuzz --target fuzz_wordlist >/dev/null

@@ -4,6 +4,8 @@
 #include "platform/text_encoding.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
+#include "window_parts/read_only_folder.h"
+#include "window_parts/window_fit.h"
 #include "window_parts/window_services.h"
 #include "ui_editor_window.h"
 #include "wordlist/line_count.h"
@@ -21,8 +23,10 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     : QDialog(parent), ui(std::make_unique<Ui::EditorForm>()), m_services(services)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    window_parts::scrollWhenCramped(this, true);
+    window_parts::keepOnScreen(this);
     ui->reorderButton->setIcon(window_parts::icon(window_parts::Picture::Shuffle));
     ui->saveButton->setIcon(window_parts::icon(window_parts::Picture::Save));
     ui->deleteButton->setIcon(window_parts::icon(window_parts::Picture::Delete));
@@ -36,6 +40,7 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     connect(ui->saveButton, &QToolButton::clicked, this, &EditorWindow::save);
     connect(ui->deleteButton, &QToolButton::clicked, this, &EditorWindow::remove);
     connect(ui->backButton, &QPushButton::clicked, this, &EditorWindow::back);
+    window_parts::pressButtonsOnEnter(this);
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -108,6 +113,8 @@ void EditorWindow::load(const QString &fileName)
     if (!result.ok)
         m_services.messages().inform(result.message(),
                                      platform::kProgramTitle, MessagePort::Icon::Warning);
+    else if (const QString notice = window_parts::readOnlyFolderNotice(folder()); !notice.isEmpty())
+        m_services.messages().inform(notice, platform::kProgramTitle, MessagePort::Icon::Information);
 }
 
 void EditorWindow::reorder()
@@ -118,7 +125,8 @@ void EditorWindow::reorder()
     // which the re-ordering does only once it finds the folder's working copy.
     const QString selected = m_browser->selectedFileName();
     const bool loadedHere =
-        wordlist::FileExists(wordlist::JoinDir(folder(), wordlist::workingCopyName(wordlist::WorkingCopy::Editor)));
+        wordlist::FileExists(wordlist::JoinDir(wordlist::workingFolderFor(folder()),
+                                              wordlist::workingCopyName(wordlist::WorkingCopy::Editor)));
     if (loadedHere && !selected.isEmpty())
         ui->fileNameBox->setText(selected);
     const wordlist::ReorderResult result =

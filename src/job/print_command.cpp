@@ -19,7 +19,7 @@ namespace {
 
 std::function<JobInput()> workingCopyOf(const QString &folder)
 {
-    const QString path = wordlist::JoinDir(folder, wordlist::kMainWorkingCopy);
+    const QString path = wordlist::JoinDir(wordlist::workingFolderFor(folder), wordlist::kMainWorkingCopy);
     return [path] { return JobInput::open(path); };
 }
 
@@ -46,7 +46,7 @@ bool PrintCommand::print(const std::function<JobInput()> &openInput, const Print
 bool PrintCommand::printForms(const QString &folder, const FormsChoice &forms, const PrintOptions &options,
                               PrintTarget &target, platform::MessagePort &messages)
 {
-    const QString path = wordlist::JoinDir(folder, wordlist::kMainWorkingCopy);
+    const QString path = wordlist::JoinDir(wordlist::workingFolderFor(folder), wordlist::kMainWorkingCopy);
     const ListSource workingCopy = [path, forms] {
         QByteArray data;
         QString error;

@@ -75,7 +75,7 @@ bool drawsForReal(const QPrinter &printer)
 
 }  // namespace
 
-PainterSurface::PainterSurface(QPrinter &printer) : m_printer(&printer)
+PainterSurface::PainterSurface(QPrinter &printer) : m_printer(&printer), m_forScreen(!drawsForReal(printer))
 {
     // A print from the preview into a PDF file is written as any other.
     if (printer.outputFormat() == QPrinter::PdfFormat && drawsForReal(printer)) {
@@ -195,6 +195,13 @@ void PainterSurface::drawStroke(const RecordedOp &stroke)
         // A square cap would turn every dot into a dash.
         pen.setStyle(Qt::DotLine);
         pen.setCapStyle(Qt::FlatCap);
+    }
+    if (m_forScreen) {
+        // The preview shrinks the page to the window: a pen a few printer
+        // dots wide would thin to nothing and its dots merge or vanish. On
+        // the screen the pen is as many screen pixels wide, so the dots and
+        // the thick baseline show at every zoom.
+        pen.setCosmetic(true);
     }
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);

@@ -67,6 +67,7 @@ private:
     int m_copies = 1;
     int m_pages = 1;
     double m_dotsPerMm = 0;
+    bool m_forScreen = false;  // the print preview's pages
     bool m_finished = false;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/about_window.h"
 
 #include "window_parts/icons.h"
+#include "window_parts/window_fit.h"
 #include "ui_about_window.h"
 
 namespace shell {
@@ -15,8 +16,13 @@ QString versionText()
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::AboutForm>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    // A window of its own that can be minimised; its contents do not grow.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    scrollWhenCramped(this, false);
+    pressButtonsOnEnter(this);
+    keepOnScreen(this);
     ui->Logo->setPixmap(icon(Picture::App).pixmap(ui->Logo->size(), devicePixelRatioF()));
     ui->VersionLabel->setText(versionText());
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);

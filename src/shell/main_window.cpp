@@ -6,6 +6,8 @@
 #include "shell/answer_option_rule.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
+#include "window_parts/read_only_folder.h"
+#include "window_parts/window_fit.h"
 #include "window_parts/window_services.h"
 #include "ui_main_window.h"
 #include "wordlist/line_count.h"
@@ -35,12 +37,8 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
       m_print(std::move(fontSettings))
 {
     ui->setupUi(this);
-    // Alt+E belongs to the edit menu. The name option keeps the "(&E)" of its
-    // caption, as designed, but not the key: it is reached by Tab and arrows.
-    ui->nameOption->setShortcut(QKeySequence());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(icon(Picture::App));
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowMaximizeButtonHint);
 
     ui->reorderButton->setIcon(icon(Picture::Shuffle));
     ui->printButton->setIcon(icon(Picture::Print));
@@ -108,9 +106,13 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     m_panels[1]->setText(QStringLiteral("通常使うプリンタ ： ") + (printer.isEmpty() ? QStringLiteral("（なし）") : printer));
     m_helpFile = kHelpFileName;
 
-    setFixedSize(sizeHint());
+    // The controls stand where they were designed: a larger window shows
+    // them centred, a smaller one lets them scroll.
+    scrollWhenCramped(this);
+    pressButtonsOnEnter(this);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+    keepOnScreen(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -197,6 +199,10 @@ void MainWindow::loadFile(const QString &fileName)
             m_panels[0]->setText(result.sourcePath + QStringLiteral("　") + note);
         m_loadedFile = fileName;
     }
+    if (result.ok) {
+        if (const QString notice = readOnlyFolderNotice(folder()); !notice.isEmpty())
+            m_services.messages().inform(notice, platform::kProgramTitle, platform::MessagePort::Icon::Information);
+    }
     if (!result.ok) {
         // Otherwise the next print would quietly use an older list.
         m_services.messages().inform(result.message(),
@@ -219,7 +225,7 @@ void MainWindow::reorder()
 QString MainWindow::suggestedPdfPath() const
 {
     const QString base = m_loadedFile.isEmpty() ? QStringLiteral("mirovela") : QFileInfo(m_loadedFile).completeBaseName();
-    return wordlist::JoinDir(folder(), base + QStringLiteral(".pdf"));
+    return wordlist::JoinDir(pdfFolderFor(folder()), base + QStringLiteral(".pdf"));
 }
 
 void MainWindow::print()

@@ -16,8 +16,12 @@ using namespace window_parts;
 void centerOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    if (!screen)
+        return;
+    // A window larger than the screen starts at its top-left corner.
+    const QRect available = screen->availableGeometry();
+    const QPoint centred = available.center() - window->rect().center();
+    window->move(qMax(centred.x(), available.left()), qMax(centred.y(), available.top()));
 }
 
 SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SplashForm>())

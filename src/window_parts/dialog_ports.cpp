@@ -1,11 +1,14 @@
 #include "window_parts/dialog_ports.h"
 
+#include "printing/fonts.h"
 #include "printing/painter_surface.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrintDialog>
@@ -191,18 +194,46 @@ void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &)> &p
     dialog.exec();
 }
 
-std::optional<FontChoice> FontDialog::choose(const FontChoice &current)
+namespace {
+
+QFont fontDialogStart(const FontChoice &current)
 {
-    QFont initial(current.name.isEmpty() ? QFont().family() : current.name);
+    // Before any choice the print font is the program's gothic, under the
+    // name of the installed font that stands in for it.
+    QFont initial(current.name.isEmpty() ? kPrintFontName : current.name);
+    initial.setFamily(QFontInfo(initial).family());
     initial.setPointSizeF(current.size);
     initial.setBold(current.bold);
     initial.setItalic(current.italic);
     initial.setStrikeOut(current.strikethru);
     initial.setUnderline(current.underline);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, m_owner, QString(), QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    return initial;
+}
+
+QString fontDialogSample()
+{
+    // The sheets carry both scripts: the sample shows how each looks.
+    return QCoreApplication::translate("window_parts::FontDialog", "あいう アイウ 英単語 AaBbYyZz apple");
+}
+
+}  // namespace
+
+void FontDialog::setBeforeShowing(std::function<void(QFontDialog &)> hook)
+{
+    m_beforeShowing = std::move(hook);
+}
+
+std::optional<FontChoice> FontDialog::choose(const FontChoice &current)
+{
+    QFontDialog dialog(fontDialogStart(current), m_owner);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (auto *sample = dialog.findChild<QLineEdit *>(QStringLiteral("qt_fontDialog_sampleEdit")))
+        sample->setText(fontDialogSample());
+    if (m_beforeShowing)
+        m_beforeShowing(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont font = dialog.selectedFont();
     FontChoice chosen;
     chosen.name = font.family();
     chosen.size = float(font.pointSizeF());

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QFontDialog;
 class QPrintDialog;
 class QPrintPreviewDialog;
 class QWidget;
@@ -50,10 +51,14 @@ class FontDialog : public job::FontDialogPort
 {
 public:
     explicit FontDialog(QWidget *owner) : m_owner(owner) {}
+    // Opens on the current print font, with a sample in both scripts.
     std::optional<printing::FontChoice> choose(const printing::FontChoice &current) override;
+    // Called with the dialog just before it is shown (tests drive it from here).
+    void setBeforeShowing(std::function<void(QFontDialog &)> hook);
 
 private:
     QWidget *m_owner;
+    std::function<void(QFontDialog &)> m_beforeShowing;
 };
 
 }  // namespace window_parts

@@ -2,6 +2,7 @@
 
 #include "job/forms.h"
 #include "ui_forms_dialog.h"
+#include "window_parts/window_fit.h"
 
 #include <QPushButton>
 
@@ -10,6 +11,11 @@ namespace window_parts {
 FormsDialog::FormsDialog(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::FormsDialogForm>())
 {
     ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    pressButtonsOnEnter(this);
+    keepOnScreen(this);
     ui->formCount->setRange(job::kMinForms, job::kMaxForms);
     // Japanese whether or not Qt's own translations are installed.
     ui->buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));

@@ -13,7 +13,8 @@ LoadResult loadWordList(const QString &folder, const QString &fileName, WorkingC
 {
     LoadResult result;
     result.fileName = fileName;
-    QFile::remove(JoinDir(folder, kScratchFile));  // usually absent; that is fine
+    const QString workFolder = workingFolderFor(folder);
+    QFile::remove(JoinDir(workFolder, kScratchFile));  // usually absent; that is fine
     result.sourcePath = JoinDir(folder, fileName);
 
     QByteArray data;
@@ -27,7 +28,7 @@ LoadResult loadWordList(const QString &folder, const QString &fileName, WorkingC
 
     QByteArray copy = result.text;
     copy.append(kCrLf);
-    if (!replaceFile(JoinDir(folder, workingCopyName(which)), copy, &result.error))
+    if (!replaceFile(JoinDir(workFolder, workingCopyName(which)), copy, &result.error))
         return result;
     copy.clear();
     result.ok = true;

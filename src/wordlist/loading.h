@@ -27,8 +27,8 @@ struct LoadResult
 // Loads a word list picked in a file list: removes the folder's scratch
 // file, reads the list (as readWordListFile reads it: a FIFO, a device or a
 // file of more than 1 MiB is refused at once) and writes its text (plus one
-// CR LF) as the folder's working copy. On failure the old working copy is
-// left as it was.
+// CR LF) as the folder's working copy, kept in workingFolderFor(folder). On
+// failure the old working copy is left as it was.
 LoadResult loadWordList(const QString &folder, const QString &fileName, WorkingCopy which);
 
 }  // namespace wordlist

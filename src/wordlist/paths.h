@@ -13,6 +13,21 @@ enum class WorkingCopy { Main, Editor };
 
 QString workingCopyName(WorkingCopy which);
 
+// Whether new files can be made in a folder (a shared read-only folder, a
+// CD or a locked USB stick cannot take them).
+bool isWritableFolder(const QString &folder);
+
+// The folder in the user's cache ($XDG_CACHE_HOME/mirovela/...) that keeps
+// the working copies for the lists of a folder that cannot be written: one
+// for each such folder, named after it.
+QString cacheFolderFor(const QString &listFolder);
+
+// Where the working copies and the scratch file for the lists of a folder
+// are kept: beside the lists, or in the cache folder (made when missing)
+// when the lists' folder cannot be written. Nothing is ever written into a
+// read-only folder.
+QString workingFolderFor(const QString &listFolder);
+
 // Places a file in a folder: a root folder such as "/" already ends in the
 // separator, so no second one is added.
 QString JoinDir(const QString &folder, const QString &fileName);

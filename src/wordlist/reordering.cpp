@@ -55,8 +55,9 @@ ReorderResult reorderWordList(const QString &folder, const QString &fileName, Wo
 {
     ReorderResult result;
     result.fileName = fileName;
-    const QString scratch = JoinDir(folder, kScratchFile);
-    const QString workingCopy = JoinDir(folder, workingCopyName(which));
+    const QString workFolder = workingFolderFor(folder);
+    const QString scratch = JoinDir(workFolder, kScratchFile);
+    const QString workingCopy = JoinDir(workFolder, workingCopyName(which));
 
     if (FileExists(scratch))
         QFile::remove(scratch);  // a leftover of an earlier run never joins the result

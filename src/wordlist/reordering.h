@@ -49,8 +49,8 @@ struct ReorderResult
 };
 
 // Re-orders the pairs of the selected word list into the folder's working
-// copy, which must exist (it shows that a list was loaded here). The result
-// is built in the scratch file and renamed over the working copy at the end;
+// copy (kept in workingFolderFor(folder)), which must exist (it shows that a
+// list was loaded here). The result is built in the scratch file and renamed over the working copy at the end;
 // on any failure the working copy is untouched and no scratch file is left.
 // The selected file is only read.
 ReorderResult reorderWordList(const QString &folder, const QString &fileName, WorkingCopy which,

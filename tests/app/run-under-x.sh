@@ -5,7 +5,8 @@
 # Exit 77 means skipped.
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 77; }
 command -v xprop >/dev/null || { echo "xprop missing"; exit 77; }
-exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+# MIROVELA_X_SCREEN sets another screen, such as a netbook's 1024x600x24.
+exec xvfb-run -a -s "-screen 0 ${MIROVELA_X_SCREEN:-1280x800x24}" bash -c '
   wm=
   if command -v openbox >/dev/null; then
     openbox --sm-disable >/dev/null 2>&1 &

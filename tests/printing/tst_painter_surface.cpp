@@ -47,6 +47,43 @@ std::unique_ptr<RecordingSurface> twoPages(const PageSurface &device)
     return recording;
 }
 
+// A dotted line, a thick line and a thin solid one across an A4 page, as
+// the staves draw them.
+std::unique_ptr<RecordingSurface> threeLines(const PageSurface &device)
+{
+    auto recording = std::make_unique<RecordingSurface>(&device);
+    recording->setScaleMode(ScaleMode::Millimetres);
+    recording->setDrawWidth(1);
+    recording->setDrawStyle(DrawStyle::Dotted);
+    recording->drawLine(20, 100, 190, 100);
+    recording->setDrawStyle(DrawStyle::Solid);
+    recording->setDrawWidth(3);
+    recording->drawLine(20, 150, 190, 150);
+    recording->setDrawWidth(1);
+    recording->drawLine(20, 200, 190, 200);
+    recording->endDocument();
+    return recording;
+}
+
+struct RowInk
+{
+    int inked = 0;  // pixels darker than mid-grey
+    int runs = 0;   // separate stretches of them
+};
+
+RowInk inkAcross(const QImage &image, int y, int left, int right)
+{
+    RowInk ink;
+    bool inRun = false;
+    for (int x = left; x <= right; ++x) {
+        const bool dark = qGray(image.pixel(x, y)) < 128;
+        ink.inked += dark;
+        ink.runs += dark && !inRun;
+        inRun = dark;
+    }
+    return ink;
+}
+
 } // namespace
 
 class TestPainterSurface : public QObject
@@ -56,6 +93,8 @@ private Q_SLOTS:
     void previewWritesNothingAndItsPrintIsChecked_data();
     void previewWritesNothingAndItsPrintIsChecked();
     void printFromPreviewThatCannotBeWritten();
+    void previewShowsDotsAndThickLinesWhenSmall_data();
+    void previewShowsDotsAndThickLinesWhenSmall();
 };
 
 void TestPainterSurface::previewWritesNothingAndItsPrintIsChecked_data()
@@ -133,6 +172,64 @@ void TestPainterSurface::printFromPreviewThatCannotBeWritten()
     QVERIFY(QFileInfo(pdf).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { "sheet.pdf" });
+}
+
+void TestPainterSurface::previewShowsDotsAndThickLinesWhenSmall_data()
+{
+    QTest::addColumn<int>("pageHeight");
+    QTest::newRow("a small window, fit to page") << 300;
+    QTest::newRow("a screen's height, fit to page") << 700;
+}
+
+void TestPainterSurface::previewShowsDotsAndThickLinesWhenSmall()
+{
+    // What the teacher sees: the preview's page turned into pixels.
+    QFETCH(int, pageHeight);
+    std::unique_ptr<QPrinter> printer = makePdfPrinter(QString(), Paper::A4);
+    QPrintPreviewWidget preview(printer.get());
+    connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter *target) {
+        PainterSurface surface(*target);
+        replay(*threeLines(surface), surface);
+    });
+    preview.resize(pageHeight * 210 / 297 + 60, pageHeight + 60);
+    preview.setZoomMode(QPrintPreviewWidget::FitInView);
+    preview.show();
+    preview.updatePreview();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const QImage image = preview.grab().toImage();
+    // The page is the white part of the picture.
+    QRect page;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 255, 255))
+                page |= QRect(x, y, 1, 1);
+    QVERIFY(page.height() > pageHeight / 2);
+    const auto rowsOf = [&](double mm) { return page.top() + int(mm / 297 * page.height()); };
+    const int left = page.left() + int(30.0 / 210 * page.width());
+    const int right = page.left() + int(180.0 / 210 * page.width());
+    const auto strongest = [&](double mm) {
+        RowInk best;
+        int inkedRows = 0;
+        for (int y = rowsOf(mm) - 3; y <= rowsOf(mm) + 3; ++y) {
+            const RowInk ink = inkAcross(image, y, left, right);
+            inkedRows += ink.inked > (right - left) / 2;
+            if (ink.inked > best.inked)
+                best = ink;
+        }
+        return std::make_pair(best, inkedRows);
+    };
+    const int width = right - left + 1;
+    // The dotted line: ink, in dots with space between.
+    const RowInk dotted = strongest(100).first;
+    QVERIFY2(dotted.inked > width / 5 && dotted.inked < width * 4 / 5,
+             qPrintable(QString("%1 of %2 pixels inked").arg(dotted.inked).arg(width)));
+    QVERIFY2(dotted.runs > width / 8, qPrintable(QString("%1 dots").arg(dotted.runs)));
+    // The thick line: solid, and more rows of it than of the thin one.
+    const auto [thick, thickRows] = strongest(150);
+    const auto [thin, thinRows] = strongest(200);
+    QCOMPARE(thick.runs, 1);
+    QCOMPARE(thin.runs, 1);
+    QVERIFY2(thickRows > thinRows, qPrintable(QString("thick %1 rows, thin %2").arg(thickRows).arg(thinRows)));
 }
 
 QTEST_MAIN(TestPainterSurface)

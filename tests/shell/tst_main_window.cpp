@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -44,11 +46,13 @@ private Q_SLOTS:
     void controlsStartAtTheirDefaults_data();
     void controlsStartAtTheirDefaults();
     void windowStartsEmpty();
+    void designedSizeShowsEverything();
     void printerPanel();
     void answerOptionRule();
     void toolbarAndMenusRunTheButtonsCommands();
     void loadThroughTheFileList();
     void loadThatCannotWriteTheWorkingCopySaysSo();
+    void readOnlyFolderPrintsFromTheCache();
     void reorderWithNothingLoaded();
     void reorderShowsTheNewOrder();
     void printFromTheWindowToPdf();
@@ -63,6 +67,8 @@ private Q_SLOTS:
     void aboutWindow();
     void altEOpensTheEditMenu();
     void nameOptionsByTabAndArrows();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void qtSpeaksJapanese();
 
 private:
@@ -101,7 +107,7 @@ void TestMainWindow::controlsStartAtTheirDefaults_data()
     row("answersRightOption", "右側に印刷する(&M)", "用紙右部に解答を印刷します。", false, false);
     row("answerPageOption", "印刷する(&Y)", "別紙に解答を印刷します。", false);
     row("practicePrintOption", "練習ﾌﾟﾘﾝﾄとして(&B)", "別紙に「練習プリント」として解答を印刷します。", false);
-    row("nameOption", "Name/英単語用(&E)", "", true);
+    row("nameOption", "Name/英単語用(&W)", "", true);
     row("namaeOption", "Namae/ﾛｰﾏ字用(&R)", "", false);
     row("a4Option", "A4(&4)", "", true);
     row("a5Option", "A5(&5)", "", false);
@@ -153,6 +159,25 @@ void TestMainWindow::windowStartsEmpty()
     for (QAction *menu : w.menuBar()->actions())
         titles << menu->text();
     QCOMPARE(titles, menus);
+}
+
+void TestMainWindow::designedSizeShowsEverything()
+{
+    // On a screen with room the window opens whole: nothing to scroll, and
+    // a larger window keeps the controls where they were designed.
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *area = find<QScrollArea>(w, "windowScrollArea");
+    QVERIFY(area);
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    const QRect controls = area->widget()->geometry();
+    QCOMPARE(controls.size(), QSize(737, 425));
+    QVERIFY2(controls.topLeft() == QPoint(0, 0), qPrintable(QString("%1,%2").arg(controls.x()).arg(controls.y())));
+    QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(w.maximumWidth() > 1000);
 }
 
 void TestMainWindow::printerPanel()
@@ -369,6 +394,47 @@ void TestMainWindow::loadThatCannotWriteTheWorkingCopySaysSo()
     QCOMPARE(services.scriptedMessages.shown.first().caption, QString("mirovela"));
 }
 
+void TestMainWindow::readOnlyFolderPrintsFromTheCache()
+{
+    if (runningAsRoot())
+        QSKIP("root writes into any folder whatever its mode");
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkdir("Documents"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(".cache")));
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), dir.filePath("animals.dat")));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    ScriptedServices services;
+    services.recording = std::make_shared<printing::RecordingSurface>();
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "animals.dat");
+    w.loadFile("animals.dat");  // told once only
+    w.reorder();
+    w.print();
+    const QStringList inFolder = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    const QString copies = wordlist::cacheFolderFor(dir.path());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", oldHome);
+    qunsetenv("XDG_CACHE_HOME");
+
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    const auto notice = services.scriptedMessages.shown.first();
+    QVERIFY2(notice.text.contains(dir.path()) && notice.text.contains(copies)
+                 && notice.text.contains("印刷はいつもどおりできます") && notice.text.contains(home.filePath("Documents")),
+             qPrintable(notice.text));
+    QVERIFY(!notice.question);
+    QCOMPARE(services.suggestedPdf, home.filePath("Documents/animals.pdf"));
+    QStringList printed;
+    for (const printing::RecordedOp &op : services.recording->page(1))
+        printed << op.text;
+    QVERIFY2(printed.contains("どうぶつ（Animals）"), qPrintable(w.printCommand().lastFailure()));
+    QCOMPARE(inFolder, QStringList{"animals.dat"});
+}
+
 void TestMainWindow::reorderWithNothingLoaded()
 {
     QTemporaryDir dir;
@@ -539,7 +605,7 @@ void TestMainWindow::fileMenuItems()
     QStringList texts;
     for (const QAction *action : w.findChild<QMenu *>("fileMenu")->actions())
         texts << action->text();
-    QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "", "印刷(&P)...", "印刷プレビュー(&V)",
+    QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "", "印刷(&P)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)",
                                  "版を分けて印刷(&M)...", "", "終了(&X)"}));
 }
 
@@ -616,11 +682,11 @@ void TestMainWindow::altEOpensTheEditMenu()
         popup->close();
     }
     QCOMPARE(popup, editMenu);
-    // The option whose caption also shows "&E" is left as it was.
-    auto *nameOption = find<QRadioButton>(w, "nameOption");
-    QVERIFY(QApplication::focusWidget() != nameOption);
-    QCOMPARE(nameOption->text(), QString("Name/英単語用(&E)"));
-    QCOMPARE(w.nameLabel(), printing::NameLabel::Name);
+    // The name option's own letter reaches it.
+    QVERIFY(QApplication::focusWidget() != find<QRadioButton>(w, "nameOption"));
+    find<QRadioButton>(w, "namaeOption")->setChecked(true);
+    QTest::keyClick(&w, Qt::Key_W, Qt::AltModifier);
+    QTRY_COMPARE(w.nameLabel(), printing::NameLabel::Name);
 }
 
 void TestMainWindow::nameOptionsByTabAndArrows()
@@ -638,6 +704,39 @@ void TestMainWindow::nameOptionsByTabAndArrows()
     QCOMPARE(w.nameLabel(), printing::NameLabel::Namae);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(w.nameLabel(), printing::NameLabel::Name);
+}
+
+void TestMainWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("並べ替え, Return") << "reorderButton" << int(Qt::Key_Return);
+    QTest::newRow("印刷, Enter of the keypad") << "printButton" << int(Qt::Key_Enter);
+    QTest::newRow("ﾌｫﾝﾄ, Return") << "fontButton" << int(Qt::Key_Return);
+    QTest::newRow("ﾃﾞｰﾀ編集, Return") << "editButton" << int(Qt::Key_Return);
+}
+
+void TestMainWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSignalSpy editor(&w, &MainWindow::editorRequested);
+    auto *target = find<QAbstractButton>(w, button.toLatin1().constData());
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    QSignalSpy clicked(target, &QAbstractButton::clicked);
+    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTRY_COMPARE(clicked.size(), 1);
+    // And the command ran: each leaves its own trace.
+    const QMap<QString, int> traces{{"reorderButton", int(services.scriptedMessages.shown.size())},
+                                    {"printButton", services.printDialogs},
+                                    {"fontButton", services.fontDialogs},
+                                    {"editButton", int(editor.size())}};
+    QCOMPARE(traces.value(button), 1);
 }
 
 void TestMainWindow::qtSpeaksJapanese()

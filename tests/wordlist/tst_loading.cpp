@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,7 +21,8 @@ private Q_SLOTS:
     void missingFileKeepsOldWorkingCopy();
     void unwritableWorkingCopyIsReported();
     void unreadableFileIsReported();
-    void readOnlyFolderIsReported();
+    void readOnlyFolderKeepsItsCopyInTheCache();
+    void foldersKeepTheirCopiesApart();
     void fileExistsSeesFilesOnly();
 };
 
@@ -123,19 +125,51 @@ void TestLoading::unreadableFileIsReported()
     QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("old\r\n\r\n"));
 }
 
-void TestLoading::readOnlyFolderIsReported()
+void TestLoading::readOnlyFolderKeepsItsCopyInTheCache()
 {
     if (runningAsRoot())
         QSKIP("root writes into any folder whatever its mode");
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QTemporaryDir dir;
     writeBytes(dir.filePath("a.dat"), "new\r\n");
     writeBytes(dir.filePath("vela.da1"), "old\r\n\r\n");
+    writeBytes(dir.filePath("mirovela.da0"), "leftover");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const LoadResult result = loadWordList(dir.path(), "a.dat", WorkingCopy::Main);
+    const LoadResult main = loadWordList(dir.path(), "a.dat", WorkingCopy::Main);
+    const LoadResult editor = loadWordList(dir.path(), "a.dat", WorkingCopy::Editor);
+    const QStringList inFolder = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    const QString workFolder = workingFolderFor(dir.path());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(!result.ok);
-    QVERIFY(result.error.contains(dir.filePath("vela.da1")));
+    QVERIFY2(main.ok, qPrintable(main.error));
+    QVERIFY2(editor.ok, qPrintable(editor.error));
+    // Nothing in the list's folder changed, the scratch file included.
+    QCOMPARE(inFolder, QStringList({"a.dat", "mirovela.da0", "vela.da1"}));
     QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("old\r\n\r\n"));
+    const QString copies = cacheFolderFor(dir.path());
+    QVERIFY2(copies.startsWith(cache.path() + "/mirovela/"), qPrintable(copies));
+    QCOMPARE(workFolder, copies);
+    QCOMPARE(readBytes(copies + "/vela.da1"), QByteArray("new\r\n\r\n"));
+    QCOMPARE(readBytes(copies + "/mirovela.da1"), QByteArray("new\r\n\r\n"));
+    QCOMPARE(QFileInfo(copies).permissions() & (QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+    qunsetenv("XDG_CACHE_HOME");
+}
+
+void TestLoading::foldersKeepTheirCopiesApart()
+{
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    // Two folders of one name, and one that is the same folder written otherwise.
+    const QString first = cacheFolderFor("/school/5年/lists");
+    QCOMPARE(cacheFolderFor("/school/5年/lists/"), first);
+    QCOMPARE(cacheFolderFor("/school/5年/../5年/lists"), first);
+    QVERIFY(cacheFolderFor("/school/6年/lists") != first);
+    QVERIFY2(QFileInfo(first).fileName().startsWith("lists-"), qPrintable(first));
+    QCOMPARE(QFileInfo(first).path(), cache.path() + "/mirovela");
+    // A folder that can be written keeps its copies beside its lists.
+    QTemporaryDir writable;
+    QCOMPARE(workingFolderFor(writable.path()), writable.path());
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 void TestLoading::fileExistsSeesFilesOnly()

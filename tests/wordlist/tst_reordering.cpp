@@ -26,7 +26,7 @@ private Q_SLOTS:
     void failureKeepsWorkingCopy_data();
     void failureKeepsWorkingCopy();
     void scratchWriteFailingPartWayChangesNothing();
-    void readOnlyFolderIsNamed();
+    void readOnlyFolderReordersInTheCache();
     void everyQuestionLandsEverywhereEquallyOften();
 };
 
@@ -192,23 +192,29 @@ void TestReordering::scratchWriteFailingPartWayChangesNothing()
     QCOMPARE(readBytes(dir.filePath("list.dat")), file);
 }
 
-void TestReordering::readOnlyFolderIsNamed()
+void TestReordering::readOnlyFolderReordersInTheCache()
 {
     if (runningAsRoot())
         QSKIP("root writes into any folder whatever its mode");
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QTemporaryDir dir;
-    writeBytes(dir.filePath("list.dat"), joinLines(taggedLines(23), "\r\n"));
-    QVERIFY(loadWordList(dir.path(), "list.dat", WorkingCopy::Main).ok);
-    const QByteArray workingCopy = readBytes(dir.filePath("vela.da1"));
+    const QList<QByteArray> source = taggedLines(23);
+    writeBytes(dir.filePath("list.dat"), joinLines(source, "\r\n"));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool loaded = loadWordList(dir.path(), "list.dat", WorkingCopy::Main).ok;
     RandomEngine engine(5);
     const ReorderResult result = reorderWordList(dir.path(), "list.dat", WorkingCopy::Main, engine);
+    const QStringList inFolder = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(!result.ok);
-    QCOMPARE(result.message(), kReorderFailureMessage + "\nファイルを書き込めません: " + dir.filePath("mirovela.da0")
-                                   + "\n(Permission denied)");
-    QCOMPARE(readBytes(dir.filePath("vela.da1")), workingCopy);
-    QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
+    QVERIFY(loaded);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(inFolder, QStringList{"list.dat"});
+    const QString copies = cacheFolderFor(dir.path());
+    checkShape(splitLines(readBytes(copies + "/vela.da1")).mid(0, 23), source);
+    QCOMPARE(readBytes(copies + "/vela.da1"), result.text + "\r\n");
+    QVERIFY(!QFile::exists(copies + "/mirovela.da0"));
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 void TestReordering::everyQuestionLandsEverywhereEquallyOften()

@@ -1,0 +1,118 @@
+// The desktop's dialogs as the program opens them: the font dialog on the
+// print font with a sample in both scripts; the print dialog in Japanese.
+#include "printing/fonts.h"
+#include "window_parts/dialog_ports.h"
+#include "window_parts/qt_japanese.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace window_parts;
+
+class TestDialogPorts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void fontDialogOpensOnThePrintFont_data();
+    void fontDialogOpensOnThePrintFont();
+    void printDialogSpeaksJapanese();
+};
+
+void TestDialogPorts::initTestCase()
+{
+    printing::registerFontSubstitutions();
+}
+
+void TestDialogPorts::fontDialogOpensOnThePrintFont_data()
+{
+    QTest::addColumn<QString>("chosenName");
+    QTest::addColumn<float>("size");
+    QTest::addColumn<QString>("family");
+    // Before any choice: the program's gothic, under its installed name.
+    QTest::newRow("nothing chosen yet") << QString() << 8.0f
+                                        << QFontInfo(QFont(printing::kPrintFontName)).family();
+    QTest::newRow("a font chosen before") << "Liberation Serif" << 12.0f << "Liberation Serif";
+}
+
+void TestDialogPorts::fontDialogOpensOnThePrintFont()
+{
+    QFETCH(QString, chosenName);
+    QFETCH(float, size);
+    QFETCH(QString, family);
+    QVERIFY2(family != QFont().family(), qPrintable(family));  // else the test could not tell
+    printing::FontChoice current;
+    current.name = chosenName;
+    current.size = size;
+    FontDialog port(nullptr);
+    QFont shown;
+    QString sample;
+    port.setBeforeShowing([&](QFontDialog &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            shown = dialog.currentFont();
+            if (auto *edit = dialog.findChild<QLineEdit *>("qt_fontDialog_sampleEdit"))
+                sample = edit->text();
+            dialog.reject();
+        });
+    });
+    QVERIFY(!port.choose(current));
+    QCOMPARE(shown.family(), family);
+    QCOMPARE(shown.pointSizeF(), qreal(size));
+    // Japanese and English side by side.
+    QVERIFY2(sample.contains(QRegularExpression("\\p{Hiragana}")) && sample.contains(QRegularExpression("[A-Za-z]")),
+             qPrintable(sample));
+}
+
+void TestDialogPorts::printDialogSpeaksJapanese()
+{
+    QTranslator qtJapanese;
+    QVERIFY(installQtJapanese(qtJapanese));
+    QTemporaryDir dir;
+    PrintDialogTarget target(nullptr, dir.filePath("sheet.pdf"));
+    QStringList english;
+    target.setBeforeShowing([&](QPrintDialog &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            // Every text of the dialog and of its options, shown or folded away.
+            QStringList texts;
+            for (QLabel *label : dialog.findChildren<QLabel *>())
+                texts << label->text();
+            for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+                texts << button->text();
+            for (QGroupBox *box : dialog.findChildren<QGroupBox *>())
+                texts << box->title();
+            for (QTabWidget *tabs : dialog.findChildren<QTabWidget *>())
+                for (int i = 0; i < tabs->count(); ++i)
+                    texts << tabs->tabText(i);
+            for (QComboBox *combo : dialog.findChildren<QComboBox *>())
+                if (combo->objectName() != "printers" && combo->objectName() != "paperSource"
+                    && combo->objectName() != "pageSizeCombo")
+                    for (int i = 0; i < combo->count(); ++i)
+                        texts << combo->itemText(i);
+            // Words of Latin letters; names such as "PDF" are names everywhere.
+            static const QRegularExpression word("\\b[A-Za-z][a-z]{2,}\\b");
+            for (const QString &text : texts)
+                if (text.contains(word))
+                    english << text;
+            dialog.reject();
+        });
+    });
+    QVERIFY(!target.choose(printing::Paper::A4).surface);
+    QCoreApplication::removeTranslator(&qtJapanese);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
+}
+
+QTEST_MAIN(TestDialogPorts)
+#include "tst_dialog_ports.moc"
