@@ -36,8 +36,13 @@ QByteArray listOfShape(const QByteArray &shape)
         data.truncate(kSize - 1);
         data += ' ';
     } else {
-        for (int i = 0; data.size() < kSize; ++i)
-            data += "word" + QByteArray::number(1000 + i % 9000) + " \x8c\xea\r\n";  // 80,000-odd lines
+        // 80,000-odd lines, no more than the 1 MiB a word list may have.
+        for (int i = 0;; ++i) {
+            const QByteArray line = "word" + QByteArray::number(1000 + i % 9000) + " \x8c\xea\r\n";
+            if (data.size() + line.size() > kSize)
+                break;
+            data += line;
+        }
     }
     return data;
 }
