@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,15 @@ QByteArray wordList()
     for (int n = 1; n <= 23; ++n)
         list += (n <= 3 ? "\x89\x70\x8c\xea heading " : n <= 13 ? "\x82\xa0question " : "answer ") + QByteArray::number(n) + "\r\n";
     return list;
+}
+
+// The processor time of every child process that has ended, in milliseconds.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 // Runs the tool once; the time in milliseconds, or a negative value when it failed.
@@ -75,30 +86,57 @@ int main(int argc, char *argv[])
     const QString tool = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : QCoreApplication::applicationDirPath() + "/../bin/mirovela-print";
     const QString other = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    auto runOnce = [&](const QString &program) -> double {
+    // Wall time and the processor time the run took (user and system): on a
+    // loaded machine the second is the steadier figure.
+    std::vector<double> cpuTimes;
+    auto runJob = [&](const QString &program, const QStringList &args) -> double {
+        const double cpuBefore = childrenCpuMs();
         QElapsedTimer timer;
         timer.start();
         QProcess process;
-        process.start(program, {"--practice-sheet", "--answers", "page", "-o", dir.filePath("job.pdf"), list});
+        process.start(program, args);
         process.waitForFinished();
-        if (process.exitCode() != 0) {
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
             std::printf("%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
-            std::exit(1);
+            return -1;
         }
-        return timer.nsecsElapsed() / 1e6;
+        const double wall = timer.nsecsElapsed() / 1e6;
+        cpuTimes.push_back(childrenCpuMs() - cpuBefore);
+        return wall;
     };
-    std::vector<double> whole, otherWhole;
+    const QStringList threePages{"--practice-sheet", "--answers", "page", "-o", dir.filePath("job.pdf"), list};
+    // The yardstick: ReportLab drawing the same three pages with IPAGothic embedded.
+    const QStringList peer{QStringLiteral(MIROVELA_PEER_SCRIPT), list, dir.filePath("peer.pdf")};
+    const bool withPeer = QProcess::execute(QStringLiteral("/usr/bin/python3"), {"-c", "import reportlab"}) == 0;
+    std::vector<double> whole, wholeCpu, otherWhole, otherCpu, peerWhole, peerCpu;
     for (int i = 0; i < 20; ++i) {
-        whole.push_back(runOnce(tool));
-        if (!other.isEmpty())
-            otherWhole.push_back(runOnce(other));
+        whole.push_back(runJob(tool, threePages));
+        wholeCpu.push_back(cpuTimes.back());
+        if (!other.isEmpty()) {
+            otherWhole.push_back(runJob(other, threePages));
+            otherCpu.push_back(cpuTimes.back());
+        }
+        if (withPeer) {
+            peerWhole.push_back(runJob(QStringLiteral("/usr/bin/python3"), peer));
+            peerCpu.push_back(cpuTimes.back());
+        }
+        if (whole.back() < 0 || (!otherWhole.empty() && otherWhole.back() < 0) || (!peerWhole.empty() && peerWhole.back() < 0))
+            return 1;
     }
-    std::printf("mirovela-print, 3 pages (sheet 1, practice page, answer page): median %6.1f ms over 20 runs "
-                "(target < 150 ms)\n",
-                median(whole));
+    std::printf("mirovela-print, 3 pages (sheet 1, practice page, answer page): median %6.1f ms, %6.1f ms of "
+                "processor, over 20 runs (target < 150 ms)\n",
+                median(whole), median(wholeCpu));
     if (!other.isEmpty())
-        std::printf("%s, the same job in turns with it: median %6.1f ms (%+.1f %%)\n", qPrintable(other),
-                    median(otherWhole), (median(whole) / median(otherWhole) - 1) * 100);
+        std::printf("%s, the same job in turns with it: median %6.1f ms (%+.1f %%), %6.1f ms of processor (%+.1f %%)\n",
+                    qPrintable(other), median(otherWhole), (median(whole) / median(otherWhole) - 1) * 100,
+                    median(otherCpu), (median(wholeCpu) / median(otherCpu) - 1) * 100);
+    if (withPeer)
+        std::printf("ReportLab peer, the same pages in turns: median %6.1f ms, %6.1f ms of processor: mirovela-print "
+                    "takes %.2f of its time, %.2f of its processor (target <= 0.25)\n",
+                    median(peerWhole), median(peerCpu), median(whole) / median(peerWhole),
+                    median(wholeCpu) / median(peerCpu));
+    else
+        std::printf("ReportLab peer not run: apt install python3-reportlab\n");
 
     // A term's lists: 100 one-page lists in one run, against a run for each.
     QStringList lists;

@@ -1,7 +1,14 @@
-// Prints how quickly the main window appears, lists a big folder and loads a list.
+// Prints how quickly the main window appears, lists a big folder, loads a
+// list and opens the print preview of a three-page job.
 #include "printing/fonts.h"
 #include "shell/main_window.h"
+#include "window_parts/dialog_ports.h"
 #include "window_parts/window_services.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,11 +22,50 @@
 #include <cstdio>
 #include <vector>
 
+namespace {
+
+// The desktop's own preview, closed as soon as it has shown its first page;
+// the time from the menu item to then.
+class PreviewTimingServices : public window_parts::DesktopServices
+{
+public:
+    QElapsedTimer sinceMenu;
+    std::vector<double> opened;
+    std::vector<double> zoomedAndPaged;
+
+    std::unique_ptr<job::PreviewPort> printPreview(QWidget *owner, const QString &suggestedPdf) override
+    {
+        auto preview = std::make_unique<window_parts::PrintPreview>(owner, suggestedPdf);
+        preview->setBeforeShowing([this](QPrintPreviewDialog &dialog) {
+            QTimer::singleShot(0, &dialog, [this, &dialog] {
+                opened.push_back(sinceMenu.nsecsElapsed() / 1e6);
+                auto *view = dialog.findChild<QPrintPreviewWidget *>();
+                QElapsedTimer timer;
+                timer.start();
+                view->zoomIn();
+                view->setCurrentPage(3);
+                QApplication::processEvents();
+                zoomedAndPaged.push_back(timer.nsecsElapsed() / 1e6);
+                dialog.reject();
+            });
+        });
+        return preview;
+    }
+};
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     printing::registerFontSubstitutions();
-    window_parts::DesktopServices services;
+    PreviewTimingServices services;
     QElapsedTimer timer;
 
     // From the splash's timer to a shown main window.
@@ -91,5 +137,21 @@ int main(int argc, char *argv[])
     std::printf("23-line list loaded into the window: median %5.2f ms, 95th percentile %5.2f ms, worst %5.2f ms "
                 "(target <= 5 ms)\n",
                 loads[loads.size() / 2], loads[loads.size() * 95 / 100], loads.back());
+
+    // The print preview of sheet 1, the practice page and the answer page.
+    window.findChild<QAbstractButton *>(QStringLiteral("practiceSheetCheck"))->click();
+    window.findChild<QAbstractButton *>(QStringLiteral("answerPageOption"))->click();
+    auto *previewAction = window.findChild<QAction *>(QStringLiteral("printPreviewAction"));
+    const int recordingsBefore = window.printCommand().recordingsMade();
+    constexpr int previews = 10;
+    for (int i = 0; i < previews; ++i) {
+        services.sinceMenu.start();
+        previewAction->trigger();
+    }
+    std::printf("print preview of 3 pages opened: median %6.1f ms, worst %6.1f ms (target < 150 ms); zoom and "
+                "paging %5.1f ms; %d recordings for %d previews\n",
+                medianOf(services.opened), *std::max_element(services.opened.begin(), services.opened.end()),
+                medianOf(services.zoomedAndPaged), window.printCommand().recordingsMade() - recordingsBefore,
+                previews);
     return 0;
 }

@@ -1,4 +1,6 @@
-// Prints how long loading and re-ordering take, and what a 50 MB load costs.
+// Prints how long loading and re-ordering take, what a 50 MB load costs, and
+// what the editor's model costs on 1 MiB lists of three shapes.
+#include "wordlist/editable_word_list.h"
 #include "wordlist/loading.h"
 #include "wordlist/reordering.h"
 
@@ -56,6 +58,38 @@ int main()
     std::printf("re-ordering of a 23-line list: median %8.1f us over %d runs (target <= 2000 us)\n",
                 medianMicros(reorder), runs);
 
+    // The editor's model alone, without its edit box: decoding a 1 MiB list
+    // for the box, and the bytes of a save of the text unchanged and of the
+    // text with every line moved one place down.
+    std::printf("editor model on 1 MiB (targets: linear; under 0.5 s and 60 MB with the edit box, see bench_editor)\n");
+    const qint64 mib = 1024 * 1024;
+    QByteArray ends(mib, '\n');
+    QByteArray longLine;
+    while (longLine.size() < mib)
+        longLine += "apple \x82\xe8\x82\xf1\x82\xb2 ";
+    QByteArray lines;
+    for (int i = 0; lines.size() < mib; ++i)
+        lines += "word" + QByteArray::number(1000 + i % 9000) + " \x8c\xea\r\n";
+    for (const auto &[name, data] : {std::pair<const char *, QByteArray>{"1 Mi line ends", ends},
+                                     {"one long line", longLine},
+                                     {"80,000 real lines", lines}}) {
+        const long rssBefore = peakRssKiB();
+        timer.start();
+        const EditableWordList model(data);
+        const double loadMs = timer.nsecsElapsed() / 1e6;
+        timer.start();
+        const SaveBytes same = model.bytesToSave(model.text());
+        const double saveMs = timer.nsecsElapsed() / 1e6;
+        QString moved = model.text();
+        moved.prepend(QLatin1Char('\n'));
+        timer.start();
+        const SaveBytes shifted = model.bytesToSave(moved);
+        const double shiftedMs = timer.nsecsElapsed() / 1e6;
+        std::printf("  %-18s load %7.1f ms, save unchanged %7.1f ms, save shifted %7.1f ms%s; peak +%6.1f MB\n", name,
+                    loadMs, saveMs, shiftedMs, same.ok && shifted.ok ? "" : " (REFUSED)",
+                    (peakRssKiB() - rssBefore) / 1024.0);
+    }
+
     // A 50 MB list, written in pieces so that the bench itself stays small.
     const qint64 size = 50LL * 1024 * 1024;
     {
@@ -74,5 +108,6 @@ int main()
                 int(big.ok));
     std::printf("peak memory of that load:      %8.1f MB over the %.1f MB before it, %.2f x the file (target < 4)\n",
                 (after - before) / 1024.0, before / 1024.0, (after - before) * 1024.0 / double(size));
+
     return big.ok ? 0 : 1;
 }

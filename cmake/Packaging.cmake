@@ -106,8 +106,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/mirovela/mirovela")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The print font, and Qt's own dialogs and buttons in Japanese.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
+# The print font, Qt's own dialogs and buttons in Japanese, and libcups, which
+# the programs open only to ask whether a printer's queue takes jobs (so the
+# library check does not see it).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, libcups2")
 # Typing Japanese in the editor (an engine and its Qt 6 front end: fcitx5 with
 # Mozc first, IBus with Mozc otherwise, whose front end Qt itself has), the
 # window fonts, and opening the manual in a browser.

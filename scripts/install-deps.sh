@@ -12,8 +12,9 @@ packages=(
   poppler-utils xvfb xauth
   # the Debian package and its checks; optipng keeps the manual's pictures small
   dpkg-dev file lintian desktop-file-utils appstream man-db optipng
-  # a private CUPS scheduler for the printer tests
-  cups cups-client
+  # a private CUPS scheduler for the printer tests; strace sees that a PDF
+  # is written without it
+  cups cups-client strace
   # window titles as a window manager shows them
   x11-utils openbox
 )

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 using namespace printing;
@@ -66,12 +67,17 @@ public:
     Choice choose(Paper paper) override
     {
         Choice choice;
-        std::unique_ptr<QPrinter> printer = printerName.isEmpty() ? makePdfPrinter(pdfFile, paper)
-                                                                  : makeDevicePrinter(printerName, paper);
+        choice.copies = copies;
+        // A PDF is written without any QPrinter: the print system is only
+        // loaded and asked for -P.
+        if (printerName.isEmpty()) {
+            choice.surface = std::make_unique<PainterSurface>(pdfFile, paper);
+            return choice;
+        }
+        std::unique_ptr<QPrinter> printer = makeDevicePrinter(printerName, paper);
         if (!printer)
             throw PrintFailure(QStringLiteral("no printer named %1 is installed").arg(printerName));
         choice.surface = std::make_unique<PainterSurface>(std::move(printer));
-        choice.copies = copies;
         return choice;
     }
 };
@@ -119,8 +125,10 @@ std::optional<T> pick(const QString &value, std::initializer_list<std::pair<cons
 
 int main(int argc, char *argv[])
 {
+    // No window is ever shown: the lightest platform that still has the
+    // machine's fonts (through fontconfig, as on any desktop).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");  // no window is ever shown
+        qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
     platform::provideRuntimeFolder();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QLatin1String(kProgram));
@@ -318,5 +326,8 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    return 0;
+    // Every file is written and synced, the printer has its job: tearing
+    // down Qt's font and plug-in state would only keep the teacher waiting.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

@@ -6,6 +6,7 @@
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
 #include "printing/fonts.h"
+#include "printing/painter_surface.h"
 #include "printing/print_job.h"
 #include "platform/logging.h"
 #include "wordlist/file_io.h"
@@ -89,21 +90,26 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
 {
     m_lastFailure.clear();
     const std::function<JobInput()> openInput = workingCopyOf(folder);
+    // The job is recorded once, measured like a PDF of its paper, and the
+    // preview replays that recording whenever it redraws. A device that
+    // measures some font otherwise (a printer of another resolution, the
+    // printer a print from the preview goes to) gets a recording of its own,
+    // so that what is shown is what that device prints.
+    auto recorded = std::make_shared<std::unique_ptr<RecordingSurface>>();
+    const auto measure = std::make_shared<PainterSurface>(QString(), options.paper());  // never drawn on
     try {
         // A job that cannot be made shows the print message and no preview.
-        RecordingSurface trial;
-        record(openInput, options, trial);
+        *recorded = record(openInput, options, *measure);
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
         messages.inform(kPrintFailureMessage);
         return false;
     }
-    // The preview, and a print from it, draw the job afresh for their own
-    // device, so that what is shown is what that device prints.
-    preview.show(options.paper(), [this, openInput, &options, &messages](PageSurface &device) {
+    preview.show(options.paper(), [this, openInput, &options, &messages, recorded, measure](PageSurface &device) {
         try {
-            const std::unique_ptr<RecordingSurface> recording = record(openInput, options, device);
-            replay(*recording, device);
+            if (!(*recorded)->measuresLike(device))
+                *recorded = record(openInput, options, device);
+            replay(**recorded, device);
             return true;
         } catch (const PrintFailure &failure) {
             m_lastFailure = failure.reason();
@@ -124,6 +130,7 @@ std::unique_ptr<RecordingSurface> PrintCommand::record(const std::function<JobIn
 std::unique_ptr<RecordingSurface> PrintCommand::record(const QList<ListSource> &lists, const PrintOptions &options,
                                                        const PageSurface &device)
 {
+    ++m_recordings;
     auto recording = std::make_unique<RecordingSurface>(&device);
     recording->setFont(m_font->printer);
     try {

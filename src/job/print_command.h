@@ -112,6 +112,9 @@ public:
     const SurfaceFont &printerFont() const { return m_font->printer; }
     // Why the last print failed, for logs and the command-line tool.
     QString lastFailure() const { return m_lastFailure; }
+    // How many jobs were recorded: the preview must not record again on
+    // every redraw, and tests count this to see that it does not.
+    int recordingsMade() const { return m_recordings; }
 
 private:
     void applyFontNameRule(PageSurface &surface) const;
@@ -119,6 +122,7 @@ private:
 
     std::shared_ptr<FontSettings> m_font;
     QString m_lastFailure;
+    int m_recordings = 0;
 };
 
 }  // namespace job

@@ -94,6 +94,30 @@ PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer)
     }
 }
 
+PainterSurface::PainterSurface(const QString &pdfFile, Paper paper) : m_pdf(std::make_unique<PdfInMemory>())
+{
+    m_pdf->target = pdfFile;
+    m_pdf->bytes.open(QIODevice::WriteOnly);
+    m_pdf->writer = std::make_unique<QPdfWriter>(&m_pdf->bytes);
+    // As makePdfPrinter sets its printer up, so that every position is the same.
+    m_pdf->writer->setResolution(600);
+    m_pdf->writer->setPageLayout(
+        QPageLayout(pageSizeFor(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    m_pdf->writer->setCreator(QStringLiteral("ミロベラ Miro-VELA"));
+}
+
+QPaintDevice *PainterSurface::metricsDevice() const
+{
+    if (m_printer)
+        return m_printer;
+    return m_pdf->writer.get();
+}
+
+int PainterSurface::resolution() const
+{
+    return m_printer ? m_printer->resolution() : m_pdf->writer->resolution();
+}
+
 PainterSurface::~PainterSurface()
 {
     if (!m_finished)
@@ -107,6 +131,8 @@ void PainterSurface::begin()
     if (m_pdf) {
         if (m_pdf->target.isEmpty())
             throw PrintFailure(QStringLiteral("no file was named for the PDF"));
+        if (!m_printer)
+            return beginPdf();
         // The printer's page layout (paper, orientation, margins or the
         // full page) and resolution, so that every position is the same.
         m_pdf->bytes.open(QIODevice::WriteOnly);
@@ -116,10 +142,7 @@ void PainterSurface::begin()
         m_pdf->writer->setCreator(m_printer->creator());
         m_pdf->writer->setTitle(m_printer->docName());
         m_pdf->writer->setPdfVersion(m_printer->pdfVersion());
-        if (!m_painter.begin(m_pdf->writer.get()))
-            throw PrintFailure(QStringLiteral("%1: the PDF could not be started").arg(m_pdf->target));
-        m_dotsPerMm = m_pdf->writer->resolution() / 25.4;
-        return;
+        return beginPdf();
     }
     if (drawsForReal(*m_printer)) {
         // Qt hands a job to a queue that cannot print it and calls it done.
@@ -132,6 +155,13 @@ void PainterSurface::begin()
     m_dotsPerMm = m_printer->resolution() / 25.4;
 }
 
+void PainterSurface::beginPdf()
+{
+    if (!m_painter.begin(m_pdf->writer.get()))
+        throw PrintFailure(QStringLiteral("%1: the PDF could not be started").arg(m_pdf->target));
+    m_dotsPerMm = m_pdf->writer->resolution() / 25.4;
+}
+
 QFont PainterSurface::qFontFor(const SurfaceFont &settings) const
 {
     QFont font(settings.name);
@@ -140,18 +170,18 @@ QFont PainterSurface::qFontFor(const SurfaceFont &settings) const
     font.setItalic(settings.italic);
     font.setStrikeOut(settings.strikethru);
     font.setUnderline(settings.underline);
-    return QFont(font, m_printer);
+    return QFont(font, metricsDevice());
 }
 
 QString PainterSurface::familyInEffect(const QString &requested) const
 {
-    return QFontInfo(QFont(QFont(requested), m_printer)).family();
+    return QFontInfo(QFont(QFont(requested), metricsDevice())).family();
 }
 
 float PainterSurface::lineHeightOf(const SurfaceFont &font) const
 {
-    const QFontMetricsF metrics(qFontFor(font), m_printer);
-    return float(metrics.height() / (m_printer->resolution() / 25.4));
+    const QFontMetricsF metrics(qFontFor(font), metricsDevice());
+    return float(metrics.height() / (resolution() / 25.4));
 }
 
 void PainterSurface::paintText(float x, float y, const QString &text)
@@ -174,7 +204,7 @@ void PainterSurface::drawText(float x, float y, const SurfaceFont &settings, con
     const QFont font = qFontFor(settings);
     m_painter.setFont(font);
     m_painter.setPen(QColor(settings.color));
-    const QFontMetricsF metrics(font, m_printer);
+    const QFontMetricsF metrics(font, metricsDevice());
     m_painter.drawText(QPointF(px(x), px(y) + metrics.ascent()), text);
 }
 
@@ -301,7 +331,11 @@ void PainterSurface::setCopies(int16_t copies)
 
 void PainterSurface::setOrientation(int16_t orientation)
 {
-    m_printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const auto pageOrientation = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (m_printer)
+        m_printer->setPageOrientation(pageOrientation);
+    else
+        m_pdf->writer->setPageOrientation(pageOrientation);
 }
 
 QString PainterSurface::deviceName() const

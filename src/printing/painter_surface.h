@@ -11,7 +11,8 @@
 
 namespace printing {
 
-// Draws with QPainter on a QPrinter: a CUPS printer, or a PDF file.
+// Draws with QPainter on a QPrinter (a CUPS printer, or a PDF file), or on a
+// QPdfWriter alone.
 //
 // A PDF is drawn into memory with the printer's page layout and resolution,
 // and only a whole document is written, through the checked file write: a
@@ -28,6 +29,11 @@ public:
     // Draws on a printer someone else owns and set up (the print preview's,
     // and the one a print from the preview goes to).
     explicit PainterSurface(QPrinter &printer);
+    // A PDF file of that paper at 600 dpi, origin at the paper's top-left
+    // corner, drawn by QPdfWriter alone: no QPrinter, so the print system is
+    // neither loaded nor asked. Its pages are the same as those of a PDF
+    // printer's (makePdfPrinter).
+    PainterSurface(const QString &pdfFile, Paper paper);
     ~PainterSurface() override;
 
     void newPage() override;
@@ -37,6 +43,7 @@ public:
     void setOrientation(int16_t orientation) override;
     QString deviceName() const override;
 
+    // Only for a surface made with a printer.
     QPrinter &printer() { return *m_printer; }
 
     QString familyInEffect(const QString &requested) const override;
@@ -50,15 +57,19 @@ private:
     struct PdfInMemory;
 
     void begin();
+    void beginPdf();
     void drawText(float x, float y, const SurfaceFont &font, const QString &text);
     void drawStroke(const RecordedOp &stroke);
     bool startPage();
     void finishPdf();
     QFont qFontFor(const SurfaceFont &font) const;
     double px(float mm) const { return mm * m_dotsPerMm; }
+    // What fonts are measured on: the printer, or the PDF writer without one.
+    QPaintDevice *metricsDevice() const;
+    int resolution() const;
 
     std::unique_ptr<QPrinter> m_ownedPrinter;
-    QPrinter *m_printer;
+    QPrinter *m_printer = nullptr;  // null for a PDF drawn by QPdfWriter alone
     std::unique_ptr<PdfInMemory> m_pdf;  // set when the output is a PDF file
     QPainter m_painter;
     // What the first copy drew, page breaks included, for the copies after

@@ -53,14 +53,41 @@ int RecordingSurface::pageCount() const
     return pages;
 }
 
+namespace {
+
+bool sameFont(const SurfaceFont &a, const SurfaceFont &b)
+{
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic
+        && a.strikethru == b.strikethru && a.underline == b.underline && a.color == b.color;
+}
+
+}  // namespace
+
 QString RecordingSurface::familyInEffect(const QString &requested) const
 {
-    return m_measuredLike ? m_measuredLike->familyInEffect(requested) : resolveFamily(requested);
+    const QString family = m_measuredLike ? m_measuredLike->familyInEffect(requested) : resolveFamily(requested);
+    if (m_familiesAsked.isEmpty() || m_familiesAsked.last().first != requested)
+        m_familiesAsked.append({requested, family});
+    return family;
 }
 
 float RecordingSurface::lineHeightOf(const SurfaceFont &font) const
 {
-    return m_measuredLike ? m_measuredLike->lineHeightOf(font) : float(font.size * lineHeightPerPoint);
+    const float height = m_measuredLike ? m_measuredLike->lineHeightOf(font) : float(font.size * lineHeightPerPoint);
+    if (m_heightsAsked.isEmpty() || !sameFont(m_heightsAsked.last().first, font))
+        m_heightsAsked.append({font, height});
+    return height;
+}
+
+bool RecordingSurface::measuresLike(const PageSurface &device) const
+{
+    for (const auto &[requested, family] : m_familiesAsked)
+        if (device.familyInEffect(requested) != family)
+            return false;
+    for (const auto &[font, height] : m_heightsAsked)
+        if (device.lineHeightOf(font) != height)
+            return false;
+    return true;
 }
 
 void RecordingSurface::countDrawing()

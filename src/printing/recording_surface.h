@@ -54,6 +54,12 @@ public:
     QString familyInEffect(const QString &requested) const override;
     float lineHeightOf(const SurfaceFont &font) const override;
 
+    // Whether that device answers every font question this recording asked
+    // (the family in effect, a line's height) as it was answered: then a
+    // recording for that device would place every line alike, and this one
+    // may be replayed onto it as it is.
+    bool measuresLike(const PageSurface &device) const;
+
     // The operations on page n (from 1), without the page breaks.
     QList<RecordedOp> page(int n) const;
     int pageCount() const;
@@ -66,6 +72,9 @@ protected:
 private:
     void countDrawing();
     const PageSurface *m_measuredLike;
+    // The questions asked while recording, with their answers.
+    mutable QList<std::pair<QString, QString>> m_familiesAsked;
+    mutable QList<std::pair<SurfaceFont, float>> m_heightsAsked;
     int m_drawings = 0;
 };
 

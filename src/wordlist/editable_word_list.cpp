@@ -1,5 +1,6 @@
 #include "wordlist/editable_word_list.h"
 
+#include "wordlist/line_count.h"
 #include "wordlist/line_reader.h"
 
 #include <vector>
@@ -42,6 +43,10 @@ EditableWordList::EditableWordList(const QByteArray &loaded)
     const bool mark = m_encoding == TextEncoding::Utf8WithMark;
     LineReader reader(loaded);
     platform::LineDecoder decoder(m_encoding);
+    // Room for every line at once: a list of a million empty lines would
+    // otherwise pass through copies of its table as it grows.
+    m_lines.reserve(countLines(loaded));
+    m_text.reserve(loaded.size() + countLines(loaded));
     QByteArray bytes;
     while (reader.next(&bytes)) {
         if (mark && reader.linesRead() == 1)

@@ -33,7 +33,7 @@ for f in Maintainer Section Priority Description Homepage; do
   [ -n "$(field "$f")" ] || fail "control field $f is empty"
 done
 depends="$(field Depends)"
-for d in fonts-ipafont-gothic qt6-translations-l10n 'libqt6widgets6 (' 'libqt6printsupport6 (' 'libc6 ('; do
+for d in fonts-ipafont-gothic qt6-translations-l10n libcups2 'libqt6widgets6 (' 'libqt6printsupport6 (' 'libc6 ('; do
   [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
 recommends="$(field Recommends)"

@@ -16,6 +16,8 @@
 using namespace printing;
 using namespace testfiles;
 
+Q_DECLARE_METATYPE(printing::Paper)
+
 namespace {
 
 int pdfPages(const QString &pdf)
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void printFromPreviewThatCannotBeWritten();
     void previewShowsDotsAndThickLinesWhenSmall_data();
     void previewShowsDotsAndThickLinesWhenSmall();
+    void pdfWriterAloneDrawsAsThePdfPrinter_data();
+    void pdfWriterAloneDrawsAsThePdfPrinter();
 };
 
 void TestPainterSurface::previewWritesNothingAndItsPrintIsChecked_data()
@@ -230,6 +234,54 @@ void TestPainterSurface::previewShowsDotsAndThickLinesWhenSmall()
     QCOMPARE(thick.runs, 1);
     QCOMPARE(thin.runs, 1);
     QVERIFY2(thickRows > thinRows, qPrintable(QString("thick %1 rows, thin %2").arg(thickRows).arg(thinRows)));
+}
+
+void TestPainterSurface::pdfWriterAloneDrawsAsThePdfPrinter_data()
+{
+    QTest::addColumn<Paper>("paper");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("A4") << Paper::A4 << 1 << 1;
+    QTest::newRow("B6, two copies") << Paper::B6 << 2 << 1;
+    QTest::newRow("A5 landscape") << Paper::A5 << 1 << 2;
+}
+
+// The PDF that mirovela-print writes without a QPrinter: the same recording
+// gives the same pages, word for word, place for place and pixel for pixel.
+void TestPainterSurface::pdfWriterAloneDrawsAsThePdfPrinter()
+{
+    QFETCH(Paper, paper);
+    QFETCH(int, copies);
+    QFETCH(int, orientation);
+    QTemporaryDir dir;
+    const QString byPrinter = dir.filePath("printer.pdf");
+    const QString byWriter = dir.filePath("writer.pdf");
+    PainterSurface printer(makePdfPrinter(byPrinter, paper));
+    PainterSurface writer(byWriter, paper);
+    for (PainterSurface *surface : {&printer, &writer}) {
+        surface->setCopies(int16_t(copies));
+        surface->setOrientation(int16_t(orientation));
+        replay(*twoPages(*surface), *surface);
+    }
+    QCOMPARE(pdfPages(byWriter), 2 * copies);
+    auto run = [&](const QString &program, const QStringList &args) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(program, args);
+        process.waitForFinished();
+        return process.readAllStandardOutput();
+    };
+    const QRegularExpression date("<meta name=\"CreationDate\"[^>]*>");
+    const QString printerWords = QString::fromUtf8(run("pdftotext", {"-bbox", byPrinter, "-"})).remove(date);
+    QVERIFY(printerWords.contains("second"));
+    QCOMPARE(QString::fromUtf8(run("pdftotext", {"-bbox", byWriter, "-"})).remove(date), printerWords);
+    run("pdftoppm", {"-r", "72", "-gray", byPrinter, "printer"});
+    run("pdftoppm", {"-r", "72", "-gray", byWriter, "writer"});
+    for (int page = 1; page <= 2 * copies; ++page) {
+        const QByteArray pixels = readBytes(dir.filePath(QString("printer-%1.pgm").arg(page)));
+        QVERIFY(!pixels.isEmpty());
+        QVERIFY2(readBytes(dir.filePath(QString("writer-%1.pgm").arg(page))) == pixels, qPrintable(QString::number(page)));
+    }
 }
 
 QTEST_MAIN(TestPainterSurface)

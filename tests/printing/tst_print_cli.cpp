@@ -132,6 +132,8 @@ private Q_SLOTS:
     void pdfKeepsItsModeAndFollowsLinks();
     void killedMidJob();
     void copiesRepeatTheJobInOneFile();
+    void onlyAPrinterReachesThePrintSystem_data();
+    void onlyAPrinterReachesThePrintSystem();
 
 private:
     QTemporaryDir m_dir;
@@ -809,6 +811,39 @@ void TestPrintCli::copiesRepeatTheJobInOneFile()
         QCOMPARE(page(1 + 2 * copy), page(1));
         QCOMPARE(page(2 + 2 * copy), page(2));
     }
+}
+
+void TestPrintCli::onlyAPrinterReachesThePrintSystem_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("reachesIt");
+    QTest::newRow("-o") << QStringList{"--practice-sheet", "--answers", "page", "-o", "out.pdf"} << false;
+    QTest::newRow("beside the list") << QStringList{"--copies", "2"} << false;
+    // The trace sees the print system when it is asked: a printer is looked up.
+    QTest::newRow("-P") << QStringList{"-P", "no-such-printer"} << true;
+}
+
+// A PDF is written without the print system: libcups is not even loaded, and
+// no connection goes to a scheduler, by its socket or its port.
+void TestPrintCli::onlyAPrinterReachesThePrintSystem()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, reachesIt);
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed");
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(m_list, dir.filePath("list.dat")));
+    const QString trace = dir.filePath("trace.txt");
+    const Run r = run("strace", QStringList{"-f", "-e", "trace=connect,openat", "-o", trace, MIROVELA_PRINT_EXE} + args
+                                    + QStringList{"list.dat"},
+                      dir.path());
+    QCOMPARE(r.exitCode, reachesIt ? 1 : 0);
+    QStringList contacts;
+    for (const QString &line : QString::fromUtf8(readBytes(trace)).split('\n'))
+        if ((line.contains("connect(") && (line.contains("cups") || line.contains("htons(631)")))
+            || (line.contains("openat(") && line.contains("libcups")))
+            contacts << line;
+    QVERIFY2(contacts.isEmpty() != reachesIt, qPrintable(contacts.join('\n')));
 }
 
 QTEST_APPLESS_MAIN(TestPrintCli)

@@ -1,0 +1,165 @@
+// Prints what the data editor costs on a 1 MiB list of three shapes (1 Mi
+// line ends, one long line, 80,000 real lines): the time to load it, to
+// re-order it and to save it, and the peak memory over an empty editor.
+// Each shape runs in a process of its own, so that its peak is its own.
+//   bench_editor            all shapes
+//   bench_editor SHAPE      one shape: ends, long or lines
+#include "editor/editor_window.h"
+#include "window_parts/window_services.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype kSize = 1024 * 1024;
+
+QByteArray listOfShape(const QByteArray &shape)
+{
+    QByteArray data;
+    if (shape == "ends") {
+        data.fill('\n', kSize);
+    } else if (shape == "long") {
+        const QByteArray word("apple \x82\xe8\x82\xf1\x82\xb2 ");  // "りんご" in Shift_JIS
+        while (data.size() < kSize)
+            data += word;
+        data.truncate(kSize - 1);
+        data += ' ';
+    } else {
+        // 80,000-odd lines, no more than the 1 MiB a word list may have.
+        for (int i = 0;; ++i) {
+            const QByteArray line = "word" + QByteArray::number(1000 + i % 9000) + " \x8c\xea\r\n";
+            if (data.size() + line.size() > kSize)
+                break;
+            data += line;
+        }
+    }
+    return data;
+}
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long currentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    statm.open(QIODevice::ReadOnly);
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Says yes to every question and keeps quiet otherwise.
+class YesMessages : public platform::MessagePort
+{
+public:
+    void inform(const QString &text, const QString &, Icon) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    bool askYesNo(const QString &, const QString &, Icon) override { return true; }
+};
+
+class BenchServices : public window_parts::DesktopServices
+{
+public:
+    platform::MessagePort &messages() override { return m_messages; }
+
+private:
+    YesMessages m_messages;
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+int runShape(const QByteArray &shape)
+{
+    QTemporaryDir dir;
+    const QByteArray data = listOfShape(shape);
+    {
+        QFile file(dir.filePath(QStringLiteral("big.dat")));
+        file.open(QIODevice::WriteOnly);
+        file.write(data);
+    }
+    int lines = 0;
+    for (char c : data)
+        lines += c == '\n';
+
+    BenchServices services;
+    editor::EditorWindow window(services);
+    window.show();
+    window.setFolder(dir.path());
+    settle();
+    const long empty = currentKiB();
+
+    QElapsedTimer timer;
+    timer.start();
+    window.loadFile(QStringLiteral("big.dat"));
+    settle();
+    const double load = timer.nsecsElapsed() / 1e9;
+    const long afterLoad = peakKiB();
+
+    // The re-ordering takes the file selected in the list.
+    auto *files = window.findChild<QListView *>(QStringLiteral("fileList"));
+    const QModelIndexList found =
+        files->model()->match(files->model()->index(0, 0, files->rootIndex()), Qt::DisplayRole, QStringLiteral("big.dat"));
+    if (!found.isEmpty())
+        files->setCurrentIndex(found.first());
+    timer.start();
+    window.reorder();
+    settle();
+    const double reorder = found.isEmpty() ? -1 : timer.nsecsElapsed() / 1e9;
+
+    // The save of the whole list as loaded, after loading it again.
+    window.loadFile(QStringLiteral("big.dat"));
+    settle();
+    timer.start();
+    window.save();
+    const double save = timer.nsecsElapsed() / 1e9;
+    QFile saved(dir.filePath(QStringLiteral("big.dat")));
+    saved.open(QIODevice::ReadOnly);
+    const bool savedWhole = window.result() == editor::EditorWindow::Restart && saved.size() >= data.size();
+    const long peak = peakKiB();
+
+    std::printf("%-28s %6.3f s load, %6.3f s re-order, %6.3f s save%s; peak %6.1f MB after the load, %6.1f MB in "
+                "all, over the empty editor's %5.1f MB\n",
+                qPrintable(QStringLiteral("%1 (%2 line ends)").arg(QString::fromLatin1(shape)).arg(lines)), load,
+                reorder, save, savedWhole ? "" : " (NOT SAVED)", (afterLoad - empty) / 1024.0, (peak - empty) / 1024.0,
+                empty / 1024.0);
+    return savedWhole ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return runShape(argv[1]);
+    }
+    QCoreApplication app(argc, argv);
+    std::printf("data editor, 1 MiB lists (targets: under 0.5 s each, under 60 MB over the empty editor)\n");
+    int failures = 0;
+    for (const char *shape : {"ends", "long", "lines"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(shape)});
+        child.waitForFinished(-1);
+        failures += child.exitCode() != 0;
+    }
+    return failures;
+}
