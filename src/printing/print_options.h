@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/staff_style.h"
+
 #include <QString>
 
 namespace printing {
@@ -20,6 +22,8 @@ public:
     virtual bool practiceSheet() const = 0;
     virtual NameLabel nameLabel() const = 0;
     virtual Paper paper() const = 0;
+    // How every staff is ruled; the evenly spaced staff unless chosen.
+    virtual StaffStyle staffStyle() const { return {}; }
 };
 
 // A fixed set of choices, for the command-line tool and for tests.
@@ -30,16 +34,20 @@ struct FixedPrintOptions : PrintOptions
     bool practiceSheetValue = false;
     NameLabel nameLabelValue = NameLabel::Name;
     Paper paperValue = Paper::A4;
+    StaffStyle staffStyleValue;
 
     Sheet sheet() const override { return sheetValue; }
     AnswerPlacement answers() const override { return answersValue; }
     bool practiceSheet() const override { return practiceSheetValue; }
     NameLabel nameLabel() const override { return nameLabelValue; }
     Paper paper() const override { return paperValue; }
+    StaffStyle staffStyle() const override { return staffStyleValue; }
 };
 
 // Pages are designed for B5; other papers scale every position and size.
 double paperFactor(Paper paper);
+// The paper's height in millimetres (portrait).
+double paperHeightMm(Paper paper);
 
 QString nameLabelText(NameLabel label);
 

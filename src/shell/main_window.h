@@ -48,6 +48,7 @@ public:
     bool practiceSheet() const override;
     printing::NameLabel nameLabel() const override;
     printing::Paper paper() const override;
+    printing::StaffStyle staffStyle() const override { return m_staffStyle; }
 
     QString folder() const;
     void setFolder(const QString &path);
@@ -66,6 +67,8 @@ public:
     void askExit();
     void showHelp();
     void showAbout();
+    // Opens the 罫線 dialog; a chosen style is kept, remembered and shown.
+    void chooseStaffStyle();
 
     job::PrintCommand &printCommand() { return m_print; }
 
@@ -80,6 +83,8 @@ protected:
 private:
     void sheetClicked(printing::Sheet sheet, bool selected);
     void updateClock();
+    // Says which items taller staves move or leave out, before a job.
+    void tellStaffFit();
     QString suggestedPdfPath() const;
 
     std::unique_ptr<Ui::MainWindowForm> ui;
@@ -90,6 +95,8 @@ private:
     QTimer *m_clock;
     QString m_helpFile;
     QString m_loadedFile;
+    printing::StaffStyle m_staffStyle;
+    QLabel *m_staffPanel;
 };
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 #include "platform/qt_message_port.h"
 #include "window_parts/dialog_ports.h"
 #include "window_parts/forms_dialog.h"
+#include "window_parts/staff_style_dialog.h"
+#include "window_parts/staff_style_settings.h"
 
 #include <QPrinterInfo>
 #include <QSettings>
@@ -73,6 +75,23 @@ QString DesktopServices::rememberedFolder()
 void DesktopServices::rememberFolder(const QString &path)
 {
     settings().setValue(QStringLiteral("folder"), path);
+}
+
+std::optional<printing::StaffStyle> DesktopServices::askStaffStyle(QWidget *owner, const printing::StaffStyle &current)
+{
+    return window_parts::askStaffStyle(owner, current);
+}
+
+printing::StaffStyle DesktopServices::rememberedStaffStyle()
+{
+    QSettings store = settings();
+    return staffStyleFromSettings(store);
+}
+
+void DesktopServices::rememberStaffStyle(const printing::StaffStyle &style)
+{
+    QSettings store = settings();
+    saveStaffStyle(store, style);
 }
 
 }  // namespace window_parts

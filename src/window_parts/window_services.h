@@ -3,6 +3,7 @@
 #include "platform/help_viewer.h"
 #include "platform/message_port.h"
 #include "job/print_command.h"
+#include "printing/staff_style.h"
 #include "wordlist/reordering.h"
 
 #include <QString>
@@ -34,6 +35,11 @@ public:
     // The last folder chosen in either window, kept from run to run.
     virtual QString rememberedFolder() = 0;
     virtual void rememberFolder(const QString &path) = 0;
+    // The 罫線 dialog over owner, opened on current; no value when cancelled.
+    virtual std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current) = 0;
+    // The staff style last chosen, kept from run to run.
+    virtual printing::StaffStyle rememberedStaffStyle() = 0;
+    virtual void rememberStaffStyle(const printing::StaffStyle &style) = 0;
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -53,6 +59,9 @@ public:
     QString defaultPrinterName() override;
     QString rememberedFolder() override;
     void rememberFolder(const QString &path) override;
+    std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current) override;
+    printing::StaffStyle rememberedStaffStyle() override;
+    void rememberStaffStyle(const printing::StaffStyle &style) override;
 
 private:
     struct Private;
