@@ -2,6 +2,7 @@
 
 #include "job/print_command.h"
 #include "printing/print_options.h"
+#include "wordlist/bank_loading.h"
 
 #include <QMainWindow>
 
@@ -90,6 +91,12 @@ private:
     QTimer *m_clock;
     QString m_helpFile;
     QString m_loadedFile;
+    // The word bank the working copy was drawn from, and the draw asked for;
+    // 並べ替え draws again from it.
+    void loadBank(const QString &fileName);
+    void drawFromBank();
+    std::unique_ptr<wordlist::WordBank> m_bank;
+    wordlist::BankUnitChoice m_bankChoice;
 };
 
 }  // namespace shell
