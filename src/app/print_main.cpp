@@ -1,5 +1,6 @@
 // mirovela-print: prints a word list with the worksheet layouts, no window.
 #include "platform/command_line.h"
+#include "app/bank_options.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
@@ -161,6 +162,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption bandOpt("band", "middle band height in mm at B5, 4-10 (default 5; 7 for beginners), scaled with the paper", "MM");
     const QCommandLineOption baselineOpt("baseline", "the staff's baseline: thick black (default), red or blue", "black|red|blue", "black");
     parser.addOptions({staffOpt, bandOpt, baselineOpt});
+    const BankOptions bankOptions;
+    bankOptions.addTo(parser);
     const QCommandLineOption helpOpt = platform::helpOption();
     const QCommandLineOption versionOpt = platform::versionOption();
     parser.addOptions({helpOpt, versionOpt});
@@ -177,8 +180,12 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    const QStringList wordLists = parser.positionalArguments();
-    if (wordLists.isEmpty())
+    QStringList wordLists = parser.positionalArguments();
+    if (const QString misuse = bankOptionsMisuse(parser, bankOptions, !wordLists.isEmpty()); !misuse.isEmpty())
+        return usageError(misuse);
+    if (parser.isSet(bankOptions.split))
+        return splitBankCommand(parser, bankOptions);
+    if (wordLists.isEmpty() && !parser.isSet(bankOptions.bank))
         return usageError(QStringLiteral("no word list given"));
 
     FixedPrintOptions options;
@@ -236,7 +243,7 @@ int main(int argc, char *argv[])
     forms.shuffleFirst = parser.isSet(shuffleOpt);
     std::optional<quint64> seed;
     if (parser.isSet(seedOpt)) {
-        if (!parser.isSet(shuffleOpt) && !parser.isSet(formsOpt))
+        if (!parser.isSet(shuffleOpt) && !parser.isSet(formsOpt) && !parser.isSet(bankOptions.bank))
             return usageError(QStringLiteral("--seed is only used with --shuffle or --forms"));
         seed = parser.value(seedOpt).toULongLong(&number);
         if (!number)
@@ -244,6 +251,16 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(output) && parser.isSet(printerOpt))
         return usageError(QStringLiteral("--output and --printer cannot be used together"));
+    // A bank's forms are drawn now; from here on the bank stands where a
+    // word list would, its PDF beside it.
+    std::optional<QList<QByteArray>> bankTexts;
+    if (parser.isSet(bankOptions.bank)) {
+        const BankForms drawn = drawBankForms(parser, bankOptions, forms.count, seed);
+        if (drawn.exitCode >= 0)
+            return drawn.exitCode;
+        bankTexts = drawn.texts;
+        wordLists = {parser.value(bankOptions.bank)};
+    }
 
     // Where the pages go: one PDF or one print job for every list, or without
     // -o and -P one PDF beside each list. No PDF may replace a list, and no
@@ -281,6 +298,10 @@ int main(int argc, char *argv[])
     wordlist::RandomEngine clock = wordlist::clockSeededEngine();
     for (int i = 0; i < wordLists.size(); ++i) {
         const QString &wordList = wordLists.at(i);
+        if (bankTexts) {
+            jobs.first().lists.append(formsInMemory(*bankTexts, wordList));
+            continue;
+        }
         QByteArray data;
         QString error;
         if (!wordlist::readWordListFile(wordList, &data, &error)) {

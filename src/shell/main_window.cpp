@@ -73,6 +73,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     ui->previewText->setFont(previewFont);
 
     m_browser = new FolderBrowser(ui->driveList, ui->folderTree, ui->fileList, this);
+    m_browser->showWordBanks();
     connect(m_browser, &FolderBrowser::fileChosen, this, &MainWindow::loadFile);
 
     connect(ui->staffSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::Staves, on); });
@@ -223,6 +224,9 @@ void MainWindow::sheetClicked(Sheet sheet, bool selected)
 
 void MainWindow::loadFile(const QString &fileName)
 {
+    if (wordlist::isWordBankFile(fileName))
+        return loadBank(fileName);
+    m_bank.reset();
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Main);
     m_panels[0]->setText(result.sourcePath);
     if (result.read) {
@@ -246,6 +250,8 @@ void MainWindow::loadFile(const QString &fileName)
 
 void MainWindow::reorder()
 {
+    if (m_bank && m_browser->selectedFileName() == m_loadedFile)
+        return drawFromBank();
     const wordlist::ReorderResult result = wordlist::reorderWordList(folder(), m_browser->selectedFileName(),
                                                                      wordlist::WorkingCopy::Main, m_services.random());
     if (result.ok) {
@@ -254,6 +260,41 @@ void MainWindow::reorder()
     }
     m_panels[0]->setText(QStringLiteral("*.DAT"));
     m_services.messages().inform(result.message());
+}
+
+void MainWindow::loadBank(const QString &fileName)
+{
+    auto bank = std::make_unique<wordlist::WordBank>();
+    QString error;
+    const QString path = wordlist::JoinDir(folder(), fileName);
+    if (!wordlist::readWordBank(path, bank.get(), &error)) {
+        m_services.messages().inform(wordlist::kLoadFailure + QLatin1Char('\n') + error, platform::kProgramTitle,
+                                     platform::MessagePort::Icon::Warning);
+        return;
+    }
+    const std::optional<wordlist::BankUnitChoice> choice = m_services.askBankUnit(this, *bank);
+    if (!choice) {
+        m_browser->undoChoice();
+        return;
+    }
+    m_bank = std::move(bank);
+    m_bankChoice = *choice;
+    m_loadedFile = fileName;
+    drawFromBank();
+}
+
+void MainWindow::drawFromBank()
+{
+    const wordlist::LoadResult result = wordlist::drawBankIntoWorkingCopy(
+        folder(), m_loadedFile, *m_bank, m_bankChoice, m_services.random()(), wordlist::WorkingCopy::Main);
+    m_panels[0]->setText(result.sourcePath);
+    if (result.read)
+        ui->previewText->setPlainText(platform::decodeWordListForTextBox(result.text));
+    if (!result.ok)
+        m_services.messages().inform(result.message(), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+    else if (const QString note = wordlist::bankProblemsNote(*m_bank); !note.isEmpty())
+        m_panels[0]->setText(result.sourcePath + QStringLiteral("　")
+                             + tr("使わない行: %1").arg(note.split(QLatin1Char('\n')).join(QStringLiteral("、"))));
 }
 
 QString MainWindow::suggestedPdfPath() const

@@ -2,6 +2,7 @@
 
 #include "job/print_command.h"
 #include "printing/print_options.h"
+#include "wordlist/bank_loading.h"
 
 #include <QMainWindow>
 
@@ -97,6 +98,12 @@ private:
     QString m_loadedFile;
     printing::StaffStyle m_staffStyle;
     QLabel *m_staffPanel;
+    // The word bank the working copy was drawn from, and the draw asked for;
+    // 並べ替え draws again from it.
+    void loadBank(const QString &fileName);
+    void drawFromBank();
+    std::unique_ptr<wordlist::WordBank> m_bank;
+    wordlist::BankUnitChoice m_bankChoice;
 };
 
 }  // namespace shell

@@ -140,7 +140,7 @@ void FolderBrowser::showFolder(const QString &path, Scroll scroll)
     m_following = true;
     m_scroll = scroll;
     scrollToFolder();
-    m_fileModel->setStringList(QDir(clean).entryList(wordListPatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
+    m_fileModel->setStringList(QDir(clean).entryList(m_patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
     m_files->selectionModel()->clearSelection();
 }
 

@@ -33,6 +33,8 @@ public:
     void undoChoice();
 
     static QStringList wordListPatterns();
+    // The main window lists word banks (*.csv, *.tsv) beside the word lists.
+    void showWordBanks() { m_patterns << QStringLiteral("*.csv") << QStringLiteral("*.tsv"); }
     // "/" and the mounted volumes of real file systems.
     static QStringList driveRoots();
 
@@ -61,6 +63,7 @@ private:
     QString m_folder;
     QString m_chosen;          // the file last chosen in this folder
     QString m_chosenBefore;    // and the one chosen before it
+    QStringList m_patterns = wordListPatterns();
     // The tree's rows arrive in the background and are sorted after they
     // arrive, which moves the chosen folder; it is followed until the user
     // scrolls or clicks in the tree.

@@ -1,6 +1,7 @@
 #include "window_parts/window_services.h"
 
 #include "platform/qt_message_port.h"
+#include "window_parts/bank_unit_dialog.h"
 #include "window_parts/dialog_ports.h"
 #include "window_parts/forms_dialog.h"
 #include "window_parts/staff_style_dialog.h"
@@ -44,6 +45,11 @@ std::unique_ptr<job::PreviewPort> DesktopServices::printPreview(QWidget *owner, 
 std::optional<int> DesktopServices::askFormCount(QWidget *owner)
 {
     return window_parts::askFormCount(owner);
+}
+
+std::optional<wordlist::BankUnitChoice> DesktopServices::askBankUnit(QWidget *owner, const wordlist::WordBank &bank)
+{
+    return window_parts::askBankUnit(owner, bank);
 }
 
 platform::HelpViewer &DesktopServices::help()

@@ -4,6 +4,7 @@
 #include "platform/message_port.h"
 #include "job/print_command.h"
 #include "printing/staff_style.h"
+#include "wordlist/bank_loading.h"
 #include "wordlist/reordering.h"
 
 #include <QString>
@@ -28,6 +29,9 @@ public:
     virtual std::unique_ptr<job::PreviewPort> printPreview(QWidget *owner, const QString &suggestedPdf) = 0;
     // How many lettered forms to print (2 to 26); no value when cancelled.
     virtual std::optional<int> askFormCount(QWidget *owner) = 0;
+    // Which unit of a word bank to draw from, and how much review; no value
+    // when cancelled.
+    virtual std::optional<wordlist::BankUnitChoice> askBankUnit(QWidget *owner, const wordlist::WordBank &bank) = 0;
     virtual platform::HelpViewer &help() = 0;
     virtual wordlist::RandomEngine &random() = 0;
     // Empty when no printer is installed.
@@ -54,6 +58,7 @@ public:
     std::unique_ptr<job::FontDialogPort> fontDialog(QWidget *owner) override;
     std::unique_ptr<job::PreviewPort> printPreview(QWidget *owner, const QString &suggestedPdf) override;
     std::optional<int> askFormCount(QWidget *owner) override;
+    std::optional<wordlist::BankUnitChoice> askBankUnit(QWidget *owner, const wordlist::WordBank &bank) override;
     platform::HelpViewer &help() override;
     wordlist::RandomEngine &random() override;
     QString defaultPrinterName() override;

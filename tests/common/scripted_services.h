@@ -91,6 +91,15 @@ public:
         return formCountAnswer;
     }
 
+    // The word-bank dialog: answers bankUnitAnswer (no value: cancel).
+    std::optional<wordlist::BankUnitChoice> bankUnitAnswer;
+    QStringList bankUnitsOffered;
+    std::optional<wordlist::BankUnitChoice> askBankUnit(QWidget *, const wordlist::WordBank &bank) override
+    {
+        bankUnitsOffered = bank.units;
+        return bankUnitAnswer;
+    }
+
     platform::HelpViewer &help() override { return m_help; }
     wordlist::RandomEngine &random() override { return engine; }
     QString defaultPrinterName() override { return printerName; }

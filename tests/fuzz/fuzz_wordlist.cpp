@@ -1,12 +1,18 @@
 // Arbitrary bytes through the line reader, the encoding decision, the
 // decoders, the editor's list (load, save unchanged, save with one line
-// changed) and the re-ordering. Every check is a round trip that must hold
-// for any input; a failure aborts.
+// changed), the re-ordering and the word-bank reader, its draws and its cut
+// lists. Every check must hold for any input; a failure aborts.
 #include "platform/text_encoding.h"
 #include "wordlist/editable_word_list.h"
 #include "wordlist/line_count.h"
 #include "wordlist/line_reader.h"
 #include "wordlist/reordering.h"
+#include "wordlist/bank_draw.h"
+#include "wordlist/bank_split.h"
+#include "wordlist/csv_records.h"
+#include "wordlist/word_bank.h"
+
+#include <QSet>
 
 #include <cstdint>
 #include <cstdlib>
@@ -111,6 +117,44 @@ static void checkEditableList(const QByteArray &bytes, const QList<QByteArray> &
         check(wordlist::EditableWordList(saved.bytes).text() == edited.join(QLatin1Char('\n')));
 }
 
+// The same bytes as a word bank: every row gives a pair or a problem, never
+// both; a pair's words are on one line; what is drawn or cut is a word list.
+static void checkWordBank(const QByteArray &bytes)
+{
+    const wordlist::WordBank bank = wordlist::parseWordBank(bytes);
+    const QString text = platform::decodeText(bytes, bank.encoding).text;
+    const QList<wordlist::CsvRecord> records = wordlist::parseCsv(text, bank.separator);
+    int previousRow = 0;
+    for (const wordlist::CsvRecord &record : records) {
+        check(record.row == previousRow + 1 && !record.fields.isEmpty());
+        previousRow = record.row;
+    }
+    check(bank.pairs.size() + bank.problems.size() <= records.size());
+    QSet<int> rows;
+    for (const wordlist::BankPair &pair : bank.pairs) {
+        check(!pair.prompt.isEmpty() && !pair.answer.isEmpty() && bank.units.contains(pair.unit));
+        check(!pair.prompt.contains(QLatin1Char('\n')) && !pair.answer.contains(QLatin1Char('\r')));
+        check(pair.row >= 1 && pair.row <= previousRow && !rows.contains(pair.row));
+        rows.insert(pair.row);
+    }
+    for (const wordlist::BankProblem &problem : bank.problems)
+        check(!rows.contains(problem.row) && !problem.reason.isEmpty());
+
+    wordlist::BankDrawChoice choice;
+    choice.units = bank.units.mid(bank.units.size() - 1);
+    choice.review = int(bytes.size() % 4);
+    choice.forms = 2;
+    const wordlist::BankDraw draw = wordlist::drawFromBank(bank, choice);
+    check(draw.forms.isEmpty() != draw.error.isEmpty());
+    for (const QByteArray &form : draw.forms)
+        check(wordlist::splitLines(form).size() == wordlist::kWordListLines);
+    for (const wordlist::SplitList &list : wordlist::splitBank(bank, {}, QStringLiteral("bank"))) {
+        check(wordlist::splitLines(list.bytes).size() == wordlist::kWordListLines);
+        check(!list.fileName.contains(QLatin1Char('/')) && !list.fileName.startsWith(QLatin1Char('.')));
+        check(list.pairs >= 1 && list.pairs <= wordlist::kPairs);
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -123,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     checkDecoding(bytes);
     checkEditableList(bytes, lines);
+    checkWordBank(bytes);
 
     const QString shown = platform::decodeShiftJis(text);
     const platform::EncodeResult back = platform::encodeShiftJis(platform::toCodePage932Forms(shown));

@@ -1,0 +1,173 @@
+#include "app/bank_options.h"
+
+#include "platform/atomic_write.h"
+#include "wordlist/bank_draw.h"
+#include "wordlist/bank_split.h"
+#include "wordlist/reordering.h"
+#include "wordlist/word_bank.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+const char *kProgram = "mirovela-print";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("BankOptions", text);
+}
+
+void printErr(const QString &text)
+{
+    std::fputs(qPrintable(QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), text)), stderr);
+}
+
+// Reads the bank, saying which rows gave no pair; false when it cannot be read.
+bool readBank(const QString &path, wordlist::WordBank *bank)
+{
+    QString error;
+    if (!wordlist::readWordBank(path, bank, &error)) {
+        printErr(error);
+        return false;
+    }
+    if (const QString note = wordlist::bankProblemsNote(*bank); !note.isEmpty())
+        for (const QString &line : note.split(QLatin1Char('\n')))
+            printErr(tr("%1: 使わない行があります: %2").arg(path, line));
+    return true;
+}
+
+}  // namespace
+
+BankOptions::BankOptions()
+    : bank(QStringLiteral("bank"),
+           QCoreApplication::translate("BankOptions", "表計算ソフトの単語表 (CSV/TSV) から各版の10組を抜き出して印刷する"),
+           QStringLiteral("FILE")),
+      unit(QStringLiteral("unit"),
+           QCoreApplication::translate("BankOptions", "--bank で出題する単元 (複数回指定可; 省略時は表全体を一つの単元とする)"),
+           QStringLiteral("NAME")),
+      review(QStringLiteral("review"),
+             QCoreApplication::translate("BankOptions", "--bank で10組のうち前の単元から復習に出す組数 (既定 0)"),
+             QStringLiteral("N"), QStringLiteral("0")),
+      heading(QStringLiteral("heading"),
+              QCoreApplication::translate("BankOptions", "--bank の見出し2行目・3行目 (2回まで指定可; 既定は空)"),
+              QStringLiteral("TEXT")),
+      split(QStringLiteral("split"),
+            QCoreApplication::translate("BankOptions", "--bank の表を単元ごとの単語リストに分けてフォルダに書く"),
+            QStringLiteral("FOLDER")),
+      force(QStringLiteral("force"),
+            QCoreApplication::translate("BankOptions", "--split で同じ名前のファイルを置き換える"))
+{
+}
+
+void BankOptions::addTo(QCommandLineParser &parser) const
+{
+    parser.addOptions({bank, unit, review, heading, split, force});
+}
+
+QString bankOptionsMisuse(const QCommandLineParser &parser, const BankOptions &options, bool positionalGiven)
+{
+    if (!parser.isSet(options.bank)) {
+        for (const QCommandLineOption *option : {&options.unit, &options.review, &options.heading, &options.split})
+            if (parser.isSet(*option))
+                return tr("--%1 は --bank と一緒に使います").arg(option->names().first());
+        if (parser.isSet(options.force))
+            return tr("--force は --split と一緒に使います");
+        return QString();
+    }
+    if (positionalGiven)
+        return tr("--bank と単語リストは一緒に指定できません");
+    if (parser.values(options.heading).size() > wordlist::kHeadingLines - 1)
+        return tr("--heading は2回までです (見出しの2行目と3行目)");
+    if (parser.isSet(options.force) && !parser.isSet(options.split))
+        return tr("--force は --split と一緒に使います");
+    if (parser.isSet(options.split)) {
+        for (const QCommandLineOption *option : {&options.unit, &options.review})
+            if (parser.isSet(*option))
+                return tr("--split はすべての単元を書きます。--%1 は使えません").arg(option->names().first());
+        return QString();
+    }
+    if (parser.isSet(QStringLiteral("shuffle")))
+        return tr("--bank の各版はもともと無作為に抜き出します。--shuffle は使えません");
+    bool number = false;
+    const int review = parser.value(options.review).toInt(&number);
+    if (!number || review < 0 || review > wordlist::kPairs)
+        return tr("--review は 0 から %1 までの数です ('%2' ではなく)")
+            .arg(wordlist::kPairs)
+            .arg(parser.value(options.review));
+    return QString();
+}
+
+int splitBankCommand(const QCommandLineParser &parser, const BankOptions &options)
+{
+    const QString bankPath = parser.value(options.bank);
+    wordlist::WordBank bank;
+    if (!readBank(bankPath, &bank))
+        return 1;
+    const QList<wordlist::SplitList> lists =
+        wordlist::splitBank(bank, parser.values(options.heading), QFileInfo(bankPath).completeBaseName());
+    if (lists.isEmpty()) {
+        printErr(tr("%1: 単語が1組もありません").arg(bankPath));
+        return 2;
+    }
+    const QDir folder(parser.value(options.split));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        printErr(tr("フォルダを作れません: %1").arg(folder.path()));
+        return 1;
+    }
+    // Every name is checked before anything is written, so a refused run
+    // leaves the folder as it was.
+    if (!parser.isSet(options.force)) {
+        QStringList there;
+        for (const wordlist::SplitList &list : lists)
+            if (QFileInfo::exists(folder.filePath(list.fileName)))
+                there << folder.filePath(list.fileName);
+        if (!there.isEmpty()) {
+            printErr(tr("すでにあるファイルは置き換えません (置き換えるには --force): %1")
+                         .arg(there.join(QStringLiteral(", "))));
+            return 1;
+        }
+    }
+    for (const wordlist::SplitList &list : lists) {
+        const QString path = folder.filePath(list.fileName);
+        QString error;
+        if (!platform::writeFileAtomically(path, list.bytes, &error)) {
+            printErr(error);
+            return 1;
+        }
+        std::fputs(qPrintable(path + QLatin1Char('\n')), stdout);
+        if (list.pairs < wordlist::kPairs)
+            printErr(tr("%1: %2 組だけです (残りは空欄です)").arg(path).arg(list.pairs));
+    }
+    return 0;
+}
+
+BankForms drawBankForms(const QCommandLineParser &parser, const BankOptions &options, int forms,
+                        std::optional<quint64> seed)
+{
+    BankForms result;
+    const QString bankPath = parser.value(options.bank);
+    wordlist::WordBank bank;
+    if (!readBank(bankPath, &bank)) {
+        result.exitCode = 1;
+        return result;
+    }
+    wordlist::BankDrawChoice choice;
+    choice.units = parser.values(options.unit);
+    choice.review = parser.value(options.review).toInt();
+    choice.forms = forms;
+    choice.seed = seed ? *seed : wordlist::clockSeededEngine()();
+    choice.title = QFileInfo(bankPath).completeBaseName();
+    choice.headings = parser.values(options.heading);
+    const wordlist::BankDraw draw = wordlist::drawFromBank(bank, choice);
+    if (!draw.error.isEmpty()) {
+        printErr(QStringLiteral("%1: %2").arg(bankPath, draw.error));
+        result.exitCode = 2;
+        return result;
+    }
+    result.texts = draw.forms;
+    return result;
+}

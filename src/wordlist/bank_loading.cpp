@@ -1,0 +1,36 @@
+#include "wordlist/bank_loading.h"
+
+#include "wordlist/bank_draw.h"
+#include "wordlist/file_io.h"
+#include "wordlist/line_reader.h"
+
+#include <QFileInfo>
+
+namespace wordlist {
+
+LoadResult drawBankIntoWorkingCopy(const QString &folder, const QString &fileName, const WordBank &bank,
+                                   const BankUnitChoice &choice, quint64 seed, WorkingCopy which)
+{
+    LoadResult result;
+    result.fileName = fileName;
+    result.sourcePath = JoinDir(folder, fileName);
+    BankDrawChoice draw;
+    if (!choice.unit.isEmpty())
+        draw.units = {choice.unit};
+    draw.review = choice.review;
+    draw.seed = seed;
+    draw.title = QFileInfo(fileName).completeBaseName();
+    const BankDraw drawn = drawFromBank(bank, draw);
+    if (drawn.forms.isEmpty()) {
+        result.error = QStringLiteral("%1\n(%2)").arg(result.sourcePath, drawn.error);
+        return result;
+    }
+    result.text = drawn.forms.first();
+    result.read = true;
+    if (!replaceFile(JoinDir(folder, workingCopyName(which)), result.text + kCrLf, &result.error))
+        return result;
+    result.ok = true;
+    return result;
+}
+
+}  // namespace wordlist
