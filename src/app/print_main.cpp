@@ -1,4 +1,6 @@
 // mirovela-print: prints a word list with the worksheet layouts, no window.
+#include "platform/file_identity.h"
+#include "platform/replacement_batch.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
@@ -13,6 +15,7 @@
 #include <QSet>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +90,16 @@ QString resolvedPath(const QString &path)
     return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
 }
 
+// What tells files apart: the file itself (device and inode) when it is
+// there, so that a hard link is caught as surely as a second name; else the
+// resolved path of the file to come.
+QString fileKey(const QString &path)
+{
+    if (const std::optional<platform::FileIdentity> id = platform::fileIdentity(path))
+        return QStringLiteral("file %1:%2").arg(id->device).arg(id->inode);
+    return resolvedPath(path);
+}
+
 // Whether -o names a file that is there, is not called .pdf and holds no
 // PDF (another word list, a document): a slip in -o must not replace it.
 bool holdsSomethingElse(const QString &path)
@@ -104,6 +117,38 @@ struct OutputJob
     QString pdfFile;  // empty when printing
     QList<ListSource> lists;
 };
+
+QString noPdfChangedMessage()
+{
+    return QCoreApplication::translate("mirovela-print", "どの PDF も変更していません。");
+}
+
+// Puts every waiting PDF in place. A rename that fails part-way leaves some
+// PDFs new and some old: each is named, so that nobody has to guess.
+int commitPdfs(platform::ReplacementBatch &pdfs)
+{
+    const QStringList all = pdfs.waiting();
+    QStringList replaced;
+    QString error;
+    if (pdfs.commit(&replaced, &error))
+        return 0;
+    printErr(kStopped);
+    printErr(error);
+    if (replaced.isEmpty()) {
+        printErr(noPdfChangedMessage());
+        return 1;
+    }
+    printErr(QCoreApplication::translate("mirovela-print", "新しくなった PDF:"));
+    for (const QString &pdf : replaced)
+        printErr(QStringLiteral("  ") + pdf);
+    const QStringList kept = all.mid(replaced.size());
+    if (!kept.isEmpty()) {
+        printErr(QCoreApplication::translate("mirovela-print", "元のままの PDF:"));
+        for (const QString &pdf : kept)
+            printErr(QStringLiteral("  ") + pdf);
+    }
+    return 1;
+}
 
 template <typename T>
 std::optional<T> pick(const QString &value, std::initializer_list<std::pair<const char *, T>> choices)
@@ -233,19 +278,19 @@ int main(int argc, char *argv[])
         for (const QString &wordList : wordLists) {
             const QFileInfo source(wordList);
             const QString pdf = source.dir().filePath(source.completeBaseName() + ".pdf");
-            const QString earlier = listOfPdf.value(resolvedPath(pdf));
+            const QString earlier = listOfPdf.value(fileKey(pdf));
             if (!earlier.isEmpty())
                 return usageError(QStringLiteral("%1 and %2 would both be printed to %3; use --output")
                                       .arg(earlier, wordList, QDir::cleanPath(pdf)));
-            listOfPdf.insert(resolvedPath(pdf), wordList);
+            listOfPdf.insert(fileKey(pdf), wordList);
             jobs.append({pdf, {}});
         }
     }
     QSet<QString> listFiles;
     for (const QString &wordList : wordLists)
-        listFiles.insert(resolvedPath(wordList));
+        listFiles.insert(fileKey(wordList));
     for (const OutputJob &job : jobs)
-        if (!job.pdfFile.isEmpty() && listFiles.contains(resolvedPath(job.pdfFile)))
+        if (!job.pdfFile.isEmpty() && listFiles.contains(fileKey(job.pdfFile)))
             return usageError(QStringLiteral("the PDF would replace the word list itself; choose another --output"));
     for (const OutputJob &job : jobs)
         if (!job.pdfFile.isEmpty() && holdsSomethingElse(job.pdfFile))
@@ -277,7 +322,7 @@ int main(int argc, char *argv[])
         forms.seed = seed ? *seed : clock();
         const QList<QByteArray> texts = formTexts(data, forms, &error);
         if (texts.isEmpty()) {
-            printErr(wordlist::kReorderFailureMessage);
+            printErr(kStopped);
             printErr(QStringLiteral("%1: %2").arg(wordList, error));
             return 1;
         }
@@ -309,12 +354,17 @@ int main(int argc, char *argv[])
     CommandLineTarget target;
     target.copies = copies;
     target.printerName = printerName;
+    // Every PDF waits, written and synced, until all of them are; a run that
+    // stops on the way leaves every old PDF as it was.
+    platform::ReplacementBatch pdfs;
     for (const OutputJob &job : jobs) {
         target.pdfFile = job.pdfFile;
         if (!command.print(job.lists, options, target, messages)) {
             printErr(command.lastFailure());
+            if (printerName.isEmpty())
+                printErr(noPdfChangedMessage());
             return 1;
         }
     }
-    return 0;
+    return commitPdfs(pdfs);
 }

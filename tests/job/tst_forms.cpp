@@ -240,7 +240,7 @@ void TestForms::tooShortToReorder()
         makeForms(joinLines(taggedLines(20), "\r\n"), "short.dat", forms(3));
         QFAIL("a short list made forms");
     } catch (const PrintFailure &failure) {
-        QVERIFY2(failure.reason().startsWith("short.dat: ") && failure.reason().contains("20 lines"),
+        QVERIFY2(failure.reason().startsWith("short.dat: ") && failure.reason().contains("20行しかない"),
                  qPrintable(failure.reason()));
     }
 }
