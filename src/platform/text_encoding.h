@@ -29,8 +29,8 @@ struct DecodeResult
 };
 
 // Decodes bytes in the given encoding. Each byte or sequence that does not
-// decode becomes kUndecodable, also a sequence cut off at the end and a NUL
-// byte; a mark at the start is dropped. Line ends pass through as they are.
+// decode becomes kUndecodable, also a sequence cut off at the end; a mark at
+// the start is dropped. Line ends pass through as they are.
 DecodeResult decodeText(const QByteArray &bytes, TextEncoding encoding);
 
 // Decodes the lines of one list, one after another, in the encoding decided

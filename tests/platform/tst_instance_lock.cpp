@@ -1,8 +1,11 @@
 // The single-instance lock as two processes of one user see it.
 #include "platform/instance_lock.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
