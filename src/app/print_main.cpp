@@ -278,11 +278,11 @@ int main(int argc, char *argv[])
         for (const QString &wordList : wordLists) {
             const QFileInfo source(wordList);
             const QString pdf = source.dir().filePath(source.completeBaseName() + ".pdf");
-            const QString earlier = listOfPdf.value(fileKey(pdf));
+            const QString earlier = listOfPdf.value(resolvedPath(pdf));
             if (!earlier.isEmpty())
                 return usageError(QStringLiteral("%1 and %2 would both be printed to %3; use --output")
                                       .arg(earlier, wordList, QDir::cleanPath(pdf)));
-            listOfPdf.insert(fileKey(pdf), wordList);
+            listOfPdf.insert(resolvedPath(pdf), wordList);
             jobs.append({pdf, {}});
         }
     }
