@@ -1,6 +1,8 @@
 // mirovela-print: prints a word list with the worksheet layouts, no window.
 #include "platform/command_line.h"
 #include "app/bank_options.h"
+#include "platform/file_identity.h"
+#include "platform/replacement_batch.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
@@ -16,6 +18,7 @@
 #include <QSet>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,6 +99,16 @@ QString resolvedPath(const QString &path)
     return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
 }
 
+// What tells files apart: the file itself (device and inode) when it is
+// there, so that a hard link is caught as surely as a second name; else the
+// resolved path of the file to come.
+QString fileKey(const QString &path)
+{
+    if (const std::optional<platform::FileIdentity> id = platform::fileIdentity(path))
+        return QStringLiteral("file %1:%2").arg(id->device).arg(id->inode);
+    return resolvedPath(path);
+}
+
 // Whether -o names a file that is there, is not called .pdf and holds no
 // PDF (another word list, a document): a slip in -o must not replace it.
 bool holdsSomethingElse(const QString &path)
@@ -113,6 +126,38 @@ struct OutputJob
     QString pdfFile;  // empty when printing
     QList<ListSource> lists;
 };
+
+QString noPdfChangedMessage()
+{
+    return QCoreApplication::translate("mirovela-print", "どの PDF も変更していません。");
+}
+
+// Puts every waiting PDF in place. A rename that fails part-way leaves some
+// PDFs new and some old: each is named, so that nobody has to guess.
+int commitPdfs(platform::ReplacementBatch &pdfs)
+{
+    const QStringList all = pdfs.waiting();
+    QStringList replaced;
+    QString error;
+    if (pdfs.commit(&replaced, &error))
+        return 0;
+    printErr(kStopped);
+    printErr(error);
+    if (replaced.isEmpty()) {
+        printErr(noPdfChangedMessage());
+        return 1;
+    }
+    printErr(QCoreApplication::translate("mirovela-print", "新しくなった PDF:"));
+    for (const QString &pdf : replaced)
+        printErr(QStringLiteral("  ") + pdf);
+    const QStringList kept = all.mid(replaced.size());
+    if (!kept.isEmpty()) {
+        printErr(QCoreApplication::translate("mirovela-print", "元のままの PDF:"));
+        for (const QString &pdf : kept)
+            printErr(QStringLiteral("  ") + pdf);
+    }
+    return 1;
+}
 
 template <typename T>
 std::optional<T> pick(const QString &value, std::initializer_list<std::pair<const char *, T>> choices)
@@ -284,9 +329,9 @@ int main(int argc, char *argv[])
     }
     QSet<QString> listFiles;
     for (const QString &wordList : wordLists)
-        listFiles.insert(resolvedPath(wordList));
+        listFiles.insert(fileKey(wordList));
     for (const OutputJob &job : jobs)
-        if (!job.pdfFile.isEmpty() && listFiles.contains(resolvedPath(job.pdfFile)))
+        if (!job.pdfFile.isEmpty() && listFiles.contains(fileKey(job.pdfFile)))
             return usageError(QStringLiteral("the PDF would replace the word list itself; choose another --output"));
     for (const OutputJob &job : jobs)
         if (!job.pdfFile.isEmpty() && holdsSomethingElse(job.pdfFile))
@@ -322,7 +367,7 @@ int main(int argc, char *argv[])
         forms.seed = seed ? *seed : clock();
         const QList<QByteArray> texts = formTexts(data, forms, &error);
         if (texts.isEmpty()) {
-            printErr(wordlist::kReorderFailureMessage);
+            printErr(kStopped);
             printErr(QStringLiteral("%1: %2").arg(wordList, error));
             return 1;
         }
@@ -358,15 +403,22 @@ int main(int argc, char *argv[])
     CommandLineTarget target;
     target.copies = copies;
     target.printerName = printerName;
+    // Every PDF waits, written and synced, until all of them are; a run that
+    // stops on the way leaves every old PDF as it was.
+    platform::ReplacementBatch pdfs;
     for (const OutputJob &job : jobs) {
         target.pdfFile = job.pdfFile;
         if (!command.print(job.lists, options, target, messages)) {
             printErr(command.lastFailure());
+            if (printerName.isEmpty())
+                printErr(noPdfChangedMessage());
             return 1;
         }
     }
-    // Every file is written and synced, the printer has its job: tearing
-    // down Qt's font and plug-in state would only keep the teacher waiting.
+    const int status = commitPdfs(pdfs);
+    // Every file is written and synced (or every temporary removed), the
+    // printer has its job: tearing down Qt's font and plug-in state would
+    // only keep the teacher waiting.
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }

@@ -3,6 +3,8 @@
 #include "printing/page_surface.h"
 #include "wordlist/line_reader.h"
 
+#include <QCoreApplication>
+
 namespace job {
 
 using wordlist::kPairs;
@@ -25,7 +27,9 @@ QList<QByteArray> formTexts(const QByteArray &list, const FormsChoice &choice, Q
         return {list};
     const QList<QByteArray> lines = wordlist::splitLines(list);
     if (lines.size() < wordlist::kWordListLines) {
-        *error = QStringLiteral("it has %1 lines; re-ordering needs %2").arg(lines.size()).arg(wordlist::kWordListLines);
+        *error = QCoreApplication::translate("job::Forms", "%1行しかないため、並べ替えられません（%2行が要ります）")
+                     .arg(lines.size())
+                     .arg(wordlist::kWordListLines);
         return {};
     }
 

@@ -1,5 +1,7 @@
 #include "platform/atomic_write.h"
 
+#include "platform/replacement_batch.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -372,6 +374,11 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     }
     if (!temporary.close())
         return abandon(systemReason(errno));
+    // In a batch the rename waits for every other file of the batch.
+    if (ReplacementBatch *batch = ReplacementBatch::current()) {
+        batch->hold(folder, temporaryFile, name, path);
+        return true;
+    }
     if (::renameat(dir.get(), temporaryFile.constData(), dir.get(), name.constData()) != 0)
         return abandon(systemReason(errno));
     temporaryFile.clear();

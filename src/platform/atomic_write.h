@@ -40,7 +40,8 @@ struct AtomicWriteOptions
 // On failure returns false with *error naming the path and the reason, the old
 // file byte-for-byte as it was and no temporary left behind. Stale temporaries
 // of runs that died are removed from the folder the first time this process
-// writes into it.
+// writes into it. While a ReplacementBatch is open on the thread, the write
+// stops before the rename and the batch puts the file in place with the others.
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error,
                          const AtomicWriteOptions &options = {});
 

@@ -142,12 +142,18 @@ DecodeResult LineDecoder::decode(const QByteArray &line)
     DecodeResult result;
     m_decoder->resetState();
     result.text = (*m_decoder)(line);
-    if (!m_decoder->hasError())
-        return result;
-    result.complete = false;
-    if (m_encoding == TextEncoding::ShiftJis)
-        result.text = decodeShiftJisByCharacter(line);
-    m_decoder = newDecoder(m_encoding);  // once raised, its error flag stays set
+    if (m_decoder->hasError()) {
+        result.complete = false;
+        if (m_encoding == TextEncoding::ShiftJis)
+            result.text = decodeShiftJisByCharacter(line);
+        m_decoder = newDecoder(m_encoding);  // once raised, its error flag stays set
+    }
+    // A NUL byte decodes, but is no character a teacher typed: it would print
+    // as nothing and vanish from a text box. It is damage like any other.
+    if (line.contains('\0')) {
+        result.text.replace(QChar(0), QChar(kUndecodable));
+        result.complete = false;
+    }
     return result;
 }
 

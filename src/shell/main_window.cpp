@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "platform/file_identity.h"
 #include "platform/help_viewer.h"
 #include "layouts/staff_fit.h"
 #include "platform/text_encoding.h"
@@ -300,7 +301,13 @@ void MainWindow::drawFromBank()
 QString MainWindow::suggestedPdfPath() const
 {
     const QString base = m_loadedFile.isEmpty() ? QStringLiteral("mirovela") : QFileInfo(m_loadedFile).completeBaseName();
-    return wordlist::JoinDir(pdfFolderFor(folder()), base + QStringLiteral(".pdf"));
+    QString pdf = wordlist::JoinDir(pdfFolderFor(folder()), base + QStringLiteral(".pdf"));
+    // Never the list itself by another name (a list called .pdf, a hard
+    // link): a PDF saved there would replace it.
+    const QString list = m_loadedFile.isEmpty() ? QString() : wordlist::JoinDir(folder(), m_loadedFile);
+    for (int n = 2; !list.isEmpty() && platform::sameFile(pdf, list); ++n)
+        pdf = wordlist::JoinDir(pdfFolderFor(folder()), QStringLiteral("%1-%2.pdf").arg(base).arg(n));
+    return pdf;
 }
 
 void MainWindow::print()

@@ -35,11 +35,15 @@ static void checkDecoding(const QByteArray &bytes)
         if (decoded.complete)
             check(platform::kUtf8Mark + decoded.text.toUtf8() == bytes);
         break;
-    case TextEncoding::Utf8:
-        // Our strict check and Qt's decoder agree, and nothing is lost.
-        check(decoded.complete);
-        check(decoded.text.toUtf8() == bytes);
+    case TextEncoding::Utf8: {
+        // Our strict check and Qt's decoder agree, and nothing is lost but a
+        // NUL byte, which is damage and shows as the undecodable mark.
+        check(decoded.complete == !bytes.contains('\0'));
+        QByteArray shown = bytes;
+        shown.replace(QByteArray(1, '\0'), QString(QChar(platform::kUndecodable)).toUtf8());
+        check(decoded.text.toUtf8() == shown);
         break;
+    }
     case TextEncoding::ShiftJis:
         break;
     }

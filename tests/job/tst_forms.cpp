@@ -232,7 +232,7 @@ void TestForms::tooShortToReorder()
 {
     QString error;
     QVERIFY(formTexts(joinLines(taggedLines(22), "\r\n"), forms(2), &error).isEmpty());
-    QVERIFY2(error.contains("22 lines"), qPrintable(error));
+    QVERIFY2(error.contains("22行しかない"), qPrintable(error));
     QVERIFY(formTexts(joinLines(taggedLines(22), "\r\n"), forms(1, 1, true), &error).isEmpty());
     // Without re-ordering a short list is the job's business (it may need 13 lines only).
     QCOMPARE(formTexts(joinLines(taggedLines(13), "\r\n"), forms(1), &error).size(), 1);
@@ -240,7 +240,7 @@ void TestForms::tooShortToReorder()
         makeForms(joinLines(taggedLines(20), "\r\n"), "short.dat", forms(3));
         QFAIL("a short list made forms");
     } catch (const PrintFailure &failure) {
-        QVERIFY2(failure.reason().startsWith("short.dat: ") && failure.reason().contains("20 lines"),
+        QVERIFY2(failure.reason().startsWith("short.dat: ") && failure.reason().contains("20行しかない"),
                  qPrintable(failure.reason()));
     }
 }

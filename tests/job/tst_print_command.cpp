@@ -20,6 +20,7 @@ public:
     int copies = 1;
     int orientation = 1;
     int failAtDrawing = 0;
+    double lineHeightPerPoint = 25.4 / 72.0;  // the device's own measure
     std::function<QString(const QString &)> resolveFamily;
     std::shared_ptr<RecordingSurface> surface;  // the last one handed out
     QList<Paper> papersAsked;
@@ -32,6 +33,7 @@ public:
             return choice;
         auto recording = std::make_shared<RecordingSurface>();
         recording->failAtDrawing = failAtDrawing;
+        recording->lineHeightPerPoint = lineHeightPerPoint;
         if (resolveFamily)
             recording->resolveFamily = resolveFamily;
         surface = recording;
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void shortWorkingCopyStopsTheJob();
     void cancelAndMissingWorkingCopy();
     void printerFailureDiscardsTheJob();
+    void answerSheetLinesAdvance_data();
     void answerSheetLinesAdvance();
     void fontNameRule_data();
     void fontNameRule();
@@ -235,13 +238,24 @@ void TestPrintCommand::printerFailureDiscardsTheJob()
     QVERIFY(command.print(m_dir.path(), options, again, messages));
 }
 
+void TestPrintCommand::answerSheetLinesAdvance_data()
+{
+    // The job is measured by the device it draws on, not by a fixed rule: a
+    // printer whose fonts stand taller spaces the answers further apart.
+    QTest::addColumn<double>("deviceLineHeightPerPoint");
+    QTest::newRow("a device measuring as the rule does") << 25.4 / 72.0;
+    QTest::newRow("a device with taller lines than the rule") << 0.5;
+}
+
 void TestPrintCommand::answerSheetLinesAdvance()
 {
+    QFETCH(double, deviceLineHeightPerPoint);
     writeWorkingCopy(23);
     FixedPrintOptions options;
     options.answersValue = AnswerPlacement::AnswerPage;
     options.paperValue = Paper::B6;
     ScriptedTarget target;
+    target.lineHeightPerPoint = deviceLineHeightPerPoint;
     ScriptedMessages messages;
     PrintCommand command;
     QVERIFY(command.print(m_dir.path(), options, target, messages));
@@ -257,7 +271,10 @@ void TestPrintCommand::answerSheetLinesAdvance()
         QCOMPARE(page.at(i).text, QString("A%1").arg(13 + i));
         QCOMPARE(page.at(i).x1, float(21 * f));
         // Each answer stands two line heights below the one before.
-        QVERIFY(qAbs(page.at(i).y1 - (46 * f + 2 * (i - 1) * lineHeight)) < 1e-3);
+        QVERIFY2(qAbs(page.at(i).y1 - (46 * f + 2 * (i - 1) * lineHeight)) < 1e-3,
+                 qPrintable(QString("answer %1 stands at %2 mm, not two of the device's line heights below the one before")
+                                .arg(i)
+                                .arg(page.at(i).y1)));
         QCOMPARE(page.at(i).size, float(18 * f));
     }
 }

@@ -105,6 +105,10 @@ void TestTextEncoding::undecodablePlacesAreMarked_data()
     QTest::newRow("UTF-8 cut off") << utf8("あ\xe3\x81") << TextEncoding::Utf8WithMark
                                    << QString::fromUtf8("あ") + bad + bad << false;
     QTest::newRow("the mark is not text") << kUtf8Mark + "a" << TextEncoding::Utf8WithMark << "a" << true;
+    QTest::newRow("a NUL byte in Shift_JIS is damage") << QByteArray("a\0b", 3) << TextEncoding::ShiftJis
+                                                       << "a" + QString(bad) + "b" << false;
+    QTest::newRow("a NUL byte in UTF-8 is damage") << utf8("あ") + QByteArray(1, '\0') << TextEncoding::Utf8
+                                                   << QString::fromUtf8("あ") + bad << false;
 }
 
 void TestTextEncoding::undecodablePlacesAreMarked()

@@ -277,6 +277,8 @@ void TestPrintCli::listsAsTeachersHaveThem_data()
     QTest::newRow("UTF-8") << "utf8" << 0 << "" << "ねこ";
     QTest::newRow("UTF-8 with its mark") << "utf8-mark" << 0 << "" << "ねこ";
     QTest::newRow("24 lines: printed, with a note") << "24" << 0 << "23行ではありません（24行）" << "Q13";
+    QTest::newRow("a NUL byte: printed, with the damaged-bytes note naming its line")
+        << "nul" << 0 << "6行目に、文字として読み込めないバイトがあります" << "Q13";
     QTest::newRow("a FIFO without a writer") << "fifo" << 1 << "名前付きパイプ (FIFO)" << "";
     QTest::newRow("a folder") << "folder" << 1 << "フォルダ" << "";
     QTest::newRow("over 1 MiB") << "huge" << 1 << "大きすぎる" << "";
@@ -296,6 +298,8 @@ void TestPrintCli::listsAsTeachersHaveThem()
         writeBytes(list, joinLines(lines, "\n"));
     else if (kind == "utf8-mark")
         writeBytes(list, "\xEF\xBB\xBF" + joinLines(lines, "\r\n"));
+    else if (kind == "nul")
+        writeBytes(list, joinLines(taggedLines(23), "\r\n").replace("Q6", QByteArray("Q\0" "6", 3)));
     else if (kind == "24")
         writeBytes(list, joinLines(taggedLines(24), "\r\n"));
     else if (kind == "fifo")
@@ -399,6 +403,10 @@ void TestPrintCli::outputNeverReplacesTheList_data()
     QTest::newRow("input a symbolic link to the list") << QStringList{"-o", "list.dat", "link.dat"} << QString("would replace the word list");
     QTest::newRow("through a linked folder") << QStringList{"-o", "linked/list.dat", "list.dat"} << QString("would replace the word list");
     QTest::newRow("a list named .pdf, default output") << QStringList{"sheet.pdf"} << QString("would replace the word list");
+    // The file itself is compared, not its names: hard.pdf is a hard link of list.dat.
+    QTest::newRow("output a hard link of the list") << QStringList{"-o", "hard.pdf", "list.dat"} << QString("would replace the word list");
+    QTest::newRow("one list's default PDF a hard link of another list")
+        << QStringList{"hard.dat", "list.dat"} << QString("would replace the word list");
     // Nor any other file that is not a PDF: a slip in -o, or another list.
     QTest::newRow("another word list") << QStringList{"-o", "other.txt", "list.dat"} << QString("is not a PDF");
 }
@@ -415,6 +423,8 @@ void TestPrintCli::outputNeverReplacesTheList()
     QVERIFY(QDir(dir.path()).mkdir("sub"));
     QVERIFY(QFile::link("list.dat", dir.filePath("link.dat")));
     QVERIFY(QFile::link(dir.path(), dir.filePath("linked")));
+    QCOMPARE(::link(QFile::encodeName(dir.filePath("list.dat")).constData(), QFile::encodeName(dir.filePath("hard.pdf")).constData()), 0);
+    writeBytes(dir.filePath("hard.dat"), list);
     args.replaceInStrings("FOLDER", dir.path());
 
     const Run r = printTool(args, dir.path());
@@ -424,6 +434,7 @@ void TestPrintCli::outputNeverReplacesTheList()
     QCOMPARE(readBytes(dir.filePath("other.txt")), QByteArray("another list\r\n"));
     QCOMPARE(readBytes(dir.filePath("sheet.pdf")), list);
     QVERIFY(QFileInfo(dir.filePath("link.dat")).isSymLink());
+    QCOMPARE(readBytes(dir.filePath("hard.pdf")), list);
 }
 
 namespace {
@@ -603,8 +614,9 @@ void TestPrintCli::oneBadListStopsTheRun_data()
     QTest::newRow("default outputs, a short list") << QStringList{} << "short" << "line 13 is missing";
     QTest::newRow("one PDF, a short list") << QStringList{"-o", "FOLDER/all.pdf"} << "short" << "line 13 is missing";
     QTest::newRow("default outputs, a missing list") << QStringList{} << "missing" << "missing.dat";
+    QTest::newRow("one PDF, a missing list is not skipped") << QStringList{"-o", "FOLDER/all.pdf"} << "missing" << "missing.dat";
     QTest::newRow("one PDF, forms from a list too short to re-order")
-        << QStringList{"--forms", "2", "-o", "FOLDER/all.pdf"} << "twenty" << "20 lines";
+        << QStringList{"--forms", "2", "-o", "FOLDER/all.pdf"} << "twenty" << "20行しかない";
     QTest::newRow("answer pages, a list of 20 lines") << QStringList{"--answers", "page"} << "twenty" << "line 21 is missing";
 }
 
@@ -624,6 +636,8 @@ void TestPrintCli::oneBadListStopsTheRun()
     const Run r = printTool(options + QStringList{dir.filePath("first.dat"), dir.filePath(bad + ".dat"), dir.filePath("last.dat")});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(dir.filePath(bad + ".dat")) && r.err.contains(says), qPrintable(r.err));
+    // A list that was read is never said to be unread.
+    QVERIFY2(!r.err.contains("並べ替えるデータが読み込まれていません"), qPrintable(r.err));
     // Nothing was written, not even for the lists before the bad one.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
@@ -633,10 +647,12 @@ void TestPrintCli::defaultOutputsBesideEachList()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("unit1") && QDir(dir.path()).mkpath("unit2"));
     writeBytes(dir.filePath("unit1/animals.dat"), readBytes(m_list));
-    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/fruits.txt"), dir.filePath("unit2/fruits.txt")));
-    const Run r = printTool({"--forms", "2", "unit1/animals.dat", "unit2/fruits.txt"}, dir.path());
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/fruits.txt"), dir.filePath("unit2/fruits.1.txt")));
+    const Run r = printTool({"--forms", "2", "unit1/animals.dat", "unit2/fruits.1.txt"}, dir.path());
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    const std::pair<const char *, const char *> outputs[] = {{"unit1/animals.pdf", "dog"}, {"unit2/fruits.pdf", "apple"}};
+    // Only the last extension is replaced: fruits.1.txt gives fruits.1.pdf.
+    QVERIFY2(!QFileInfo::exists(dir.filePath("unit2/fruits.pdf")), "the PDF's name was cut at the first dot");
+    const std::pair<const char *, const char *> outputs[] = {{"unit1/animals.pdf", "dog"}, {"unit2/fruits.1.pdf", "apple"}};
     for (const auto &[pdf, answer] : outputs) {
         QList<PdfPage> pages;
         QList<Word> words;

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void utf8ListShowsAndPrints_data();
     void utf8ListShowsAndPrints();
     void printFormsFromTheWindow();
+    void suggestedPdfIsNeverTheList();
     void formsDialog();
     void fileMenuItems();
     void helpOpensTheHelpFileOrTheManual_data();
@@ -519,6 +520,25 @@ void TestMainWindow::printFromTheWindowToPdf()
         if (op.kind == printing::RecordedOp::Text)
             previewTexts << op.text;
     QVERIFY(previewTexts.contains("Namae") && previewTexts.contains("dog"));
+}
+
+void TestMainWindow::suggestedPdfIsNeverTheList()
+{
+    // unit1.pdf is a hard link of the list: the same file by another name.
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit1.dat"), joinLines(taggedLines(23), "\r\n"));
+    QCOMPARE(::link(QFile::encodeName(dir.filePath("unit1.dat")).constData(),
+                    QFile::encodeName(dir.filePath("unit1.pdf")).constData()),
+             0);
+    ScriptedServices services;
+    services.recording = std::make_shared<printing::RecordingSurface>();
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "unit1.dat");
+    w.print();
+    QVERIFY2(services.suggestedPdf == dir.filePath("unit1-2.pdf"),
+             qPrintable("the PDF offered must not be the list itself under another name: " + services.suggestedPdf));
 }
 
 void TestMainWindow::printFormsFromTheWindow()
