@@ -85,12 +85,16 @@ void AppFlow::openEditor()
     // After a save or a delete the editor starts again as a new window.
     if (m_main)
         remember(m_main->folder());
+    // The new window says what the save or delete did.
+    QString done;
     for (;;) {
         editor::EditorWindow window(m_services, m_main);
         if (const QString folder = folderToOpen(); !folder.isEmpty())
             window.setFolder(folder);
+        window.showStatus(done);
         const int result = window.exec();
         remember(window.folder());
+        done = window.doneMessage();
         if (result == editor::EditorWindow::Restart)
             continue;
         if (result == editor::EditorWindow::Back)

@@ -6,8 +6,10 @@
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
+#include "job/overflow_check.h"
 #include "job/print_command.h"
 #include "layouts/staff_fit.h"
+#include "platform/text_encoding.h"
 #include "wordlist/editable_word_list.h"
 #include "wordlist/file_io.h"
 #include "wordlist/line_count.h"
@@ -59,7 +61,7 @@ public:
     {
         printErr(text == kPrintFailureMessage ? kStopped : text);
     }
-    bool askYesNo(const QString &, const QString &, Icon) override { return false; }
+    bool askYesNo(const QString &, const QString &, Icon, Answer) override { return false; }
 };
 
 class CommandLineTarget : public PrintTarget
@@ -357,6 +359,14 @@ int main(int argc, char *argv[])
         // Printed all the same, with empty places or lines left out, as the
         // window prints such a list.
         if (const QString note = wordlist::lineCountNote(wordlist::countLines(data)); !note.isEmpty())
+            printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));
+        // Lines that run past their place on this sheet and paper are named;
+        // the list still prints, as the window prints it.
+        const job::MeasuringFont measuring{parser.isSet(fontOpt) ? parser.value(fontOpt) : printing::kPrintFontName};
+        const QStringList lines = job::linesOf(platform::decodeWordListForTextBox(data));
+        if (const QString note = job::overflowNote(job::findOverflows(lines, options.sheetValue, options.answersValue,
+                                                                      options.paperValue, measuring));
+            !note.isEmpty())
             printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));
         // Bytes that are no characters print as "�": said, with their lines.
         if (const QString note = wordlist::EditableWordList(data).undecodableNote(); !note.isEmpty())

@@ -1,6 +1,8 @@
 #include "editor/editor_window.h"
 
 #include "editor/word_list_file.h"
+#include "job/overflow_check.h"
+#include "printing/fonts.h"
 #include "platform/text_encoding.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
@@ -13,11 +15,64 @@
 #include "wordlist/paths.h"
 #include "wordlist/reordering.h"
 
+#include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBlock>
 
 namespace editor {
 
 using platform::MessagePort;
+
+namespace {
+
+// A narrow strip beside the edit box with a red mark at each line that does
+// not fit its place on the sheet; the mark's line is found where the edit box
+// draws it, so the marks follow scrolling.
+class OverflowMarks : public QWidget
+{
+public:
+    OverflowMarks(QPlainTextEdit *box, QWidget *parent) : QWidget(parent), m_box(box)
+    {
+        setObjectName(QStringLiteral("overflowMarks"));
+        connect(box->verticalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    void setLines(const QList<int> &lines, const QString &tip)
+    {
+        m_lines = lines;
+        setToolTip(tip);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xC0, 0, 0));
+        for (int line : std::as_const(m_lines)) {
+            const QTextBlock block = m_box->document()->findBlockByNumber(line - 1);
+            if (!block.isValid())
+                continue;
+            const QRect cursor = m_box->cursorRect(QTextCursor(block));
+            const int y = m_box->viewport()->mapTo(parentWidget(), cursor.center()).y() - this->y();
+            if (y < 0 || y > height())
+                continue;
+            const int half = qMin(width(), cursor.height()) / 2 - 1;
+            const QPolygon arrow({QPoint(1, y - half), QPoint(width() - 1, y), QPoint(1, y + half)});
+            painter.drawPolygon(arrow);
+        }
+    }
+
+private:
+    QPlainTextEdit *m_box;
+    QList<int> m_lines;
+};
+
+}  // namespace
 
 EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::EditorForm>()), m_services(services)
@@ -40,6 +95,32 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     connect(ui->saveButton, &QToolButton::clicked, this, &EditorWindow::save);
     connect(ui->deleteButton, &QToolButton::clicked, this, &EditorWindow::remove);
     connect(ui->backButton, &QPushButton::clicked, this, &EditorWindow::back);
+
+    // Marks beside the edit box's lines, in a strip taken from its left.
+    const QRect box = ui->listTextBox->geometry();
+    constexpr int markWidth = 10;
+    ui->listTextBox->setGeometry(box.adjusted(markWidth, 0, 0, 0));
+    auto *marks = new OverflowMarks(ui->listTextBox, ui->listTextBox->parentWidget());
+    marks->setGeometry(box.left(), box.top(), markWidth, box.height());
+    m_overflowMarks = marks;
+    connect(ui->listTextBox, &QPlainTextEdit::textChanged, this, &EditorWindow::checkOverflows);
+
+    // The status bar under the window: what was saved or deleted, and which
+    // lines will not fit.
+    auto *statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("statusBar"));
+    statusBar->setSizeGripEnabled(false);
+    m_statusLabel = new QLabel(statusBar);
+    m_statusLabel->setObjectName(QStringLiteral("statusText"));
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    m_overflowLabel = new QLabel(statusBar);
+    m_overflowLabel->setObjectName(QStringLiteral("overflowNote"));
+    m_overflowLabel->setTextFormat(Qt::PlainText);
+    m_overflowLabel->setStyleSheet(QStringLiteral("color: #C00000;"));
+    statusBar->addWidget(m_statusLabel, 1);
+    statusBar->addWidget(m_overflowLabel, 1);
+    layout()->addWidget(statusBar);
+    resize(width(), height() + statusBar->sizeHint().height());
     window_parts::pressButtonsOnEnter(this);
 }
 
@@ -75,6 +156,38 @@ bool EditorWindow::mayDiscardEdits()
     if (!ui->listTextBox->document()->isModified())
         return true;
     return m_services.messages().askYesNo(kDiscardQuestion, platform::kProgramTitle, MessagePort::Icon::None);
+}
+
+QString EditorWindow::statusText() const
+{
+    return m_statusLabel->text();
+}
+
+void EditorWindow::showStatus(const QString &text)
+{
+    m_statusLabel->setText(text);
+    m_statusLabel->setToolTip(text);
+}
+
+QString EditorWindow::overflowText() const
+{
+    return m_overflowLabel->text();
+}
+
+// While the teacher types, each line is measured against its place on every
+// sheet (the editor does not know which one will be printed).
+void EditorWindow::checkOverflows()
+{
+    const job::MeasuringFont font{printing::kPrintFontName};
+    const QList<job::Overflow> overflows = job::findOverflowsInAnyLayout(
+        job::linesOf(ui->listTextBox->toPlainText()), printing::Paper::B5, font);
+    m_overflowing.clear();
+    for (const job::Overflow &overflow : overflows)
+        m_overflowing << overflow.line;
+    const QString note = job::overflowNote(overflows);
+    m_overflowLabel->setText(note);
+    m_overflowLabel->setToolTip(note);
+    static_cast<OverflowMarks *>(m_overflowMarks)->setLines(m_overflowing, note);
 }
 
 void EditorWindow::showText(const QByteArray &text)
@@ -151,17 +264,22 @@ void EditorWindow::save()
         m_services.messages().inform(outcome.message);
         return;
     }
+    m_doneMessage = tr("「%1」を保存しました。")
+                        .arg(QDir::toNativeSeparators(wordlist::JoinDir(folder(), ui->fileNameBox->text())));
     done(Restart);
 }
 
 void EditorWindow::remove()
 {
-    if (!m_services.messages().askYesNo(kDeleteQuestion, platform::kProgramTitle, MessagePort::Icon::None))
+    // The question names the file, so that a wrong name in the box is seen.
+    const QString path = QDir::toNativeSeparators(wordlist::JoinDir(folder(), ui->fileNameBox->text()));
+    if (!m_services.messages().askYesNo(deleteQuestionFor(path), platform::kProgramTitle, MessagePort::Icon::None))
         return;
     if (!deleteWordList(folder(), ui->fileNameBox->text())) {
         m_services.messages().inform(kDeleteFailure);
         return;
     }
+    m_doneMessage = tr("「%1」を削除しました。").arg(path);
     done(Restart);
 }
 

@@ -3,8 +3,11 @@
 #include "wordlist/editable_word_list.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <memory>
+
+class QLabel;
 
 namespace Ui {
 class EditorForm;
@@ -33,6 +36,15 @@ public:
     QString fileNameBox() const;
     QString editText() const;
     QString lengthNote() const;  // what the editor says of a list that does not have 23 lines
+    // The status bar: what the last save or delete did, and the lines that
+    // do not fit their place on the sheet.
+    QString statusText() const;
+    void showStatus(const QString &text);
+    // What the save or delete that ended this window did, for the next one.
+    QString doneMessage() const { return m_doneMessage; }
+    // The edit box's lines (from 1) that run past their place, marked beside them.
+    QList<int> overflowingLines() const { return m_overflowing; }
+    QString overflowText() const;
 
     // Loading, re-ordering, going back and closing replace the edit box's
     // text: when it holds changes that were not saved, they ask first.
@@ -51,6 +63,7 @@ private:
     void fileChosen(const QString &fileName);
     void load(const QString &fileName);
     void showText(const QByteArray &text);
+    void checkOverflows();
 
     std::unique_ptr<Ui::EditorForm> ui;
     window_parts::WindowServices &m_services;
@@ -58,6 +71,11 @@ private:
     // teacher did not change; a new list until something is loaded.
     wordlist::EditableWordList m_list;
     window_parts::FolderBrowser *m_browser;
+    QLabel *m_statusLabel;
+    QLabel *m_overflowLabel;
+    QWidget *m_overflowMarks;
+    QList<int> m_overflowing;
+    QString m_doneMessage;
 };
 
 }  // namespace editor

@@ -11,6 +11,11 @@
 
 namespace editor {
 
+QString deleteQuestionFor(const QString &path)
+{
+    return kDeleteQuestion + QLatin1Char('\n') + path;
+}
+
 bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")

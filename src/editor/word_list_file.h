@@ -10,6 +10,9 @@ inline const QString kSaveFailure = QStringLiteral("パスが見つからない�
 inline const QString kDiscardQuestion = QStringLiteral("編集中のデータは保存されていません。破棄しますか？");
 inline const QString kDeleteFailure = QStringLiteral("パスが見つからないか、削除するファイル名が正しくありません");
 
+// The delete question with the file it deletes on the next line.
+QString deleteQuestionFor(const QString &path);
+
 // A name typed in the file-name box names one file in the chosen folder:
 // not empty, not "." or "..", and without a "/".
 bool isPlainFileName(const QString &name);

@@ -12,6 +12,8 @@
 #include "wordlist/file_io.h"
 #include "wordlist/paths.h"
 
+#include <QCoreApplication>
+
 namespace job {
 
 using namespace printing;
@@ -72,8 +74,28 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
         device->setOrientation(int16_t(choice.orientation));
         // Nothing reaches the device before the whole job has been drawn.
         const std::unique_ptr<RecordingSurface> recording = record(lists, options, *device);
-        replay(*recording, *device);
-        qCInfo(platform::lcPrint) << "printed" << lists.size() << "list(s)," << choice.copies << "copies";
+        if (choice.firstPage <= 0) {
+            replay(*recording, *device);
+            qCInfo(platform::lcPrint) << "printed" << lists.size() << "list(s)," << choice.copies << "copies";
+            return true;
+        }
+        const int pages = recording->pageCount();
+        if (choice.firstPage > pages || choice.lastPage < choice.firstPage) {
+            device->abort();
+            device.reset();
+            m_lastFailure = QStringLiteral("pages %1 to %2 asked of a job of %3 pages")
+                                .arg(choice.firstPage).arg(choice.lastPage).arg(pages);
+            messages.inform(QCoreApplication::translate("PrintCommand", "印刷するページの範囲（%1〜%2ページ）にページがありません。"
+                                                                        "この印刷は%3ページです。")
+                                .arg(choice.firstPage)
+                                .arg(choice.lastPage)
+                                .arg(pages),
+                            platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+            return false;
+        }
+        replay(*recording, *device, choice.firstPage, qMin(choice.lastPage, pages));
+        qCInfo(platform::lcPrint) << "printed pages" << choice.firstPage << "to" << qMin(choice.lastPage, pages) << "of"
+                                  << lists.size() << "list(s)," << choice.copies << "copies";
         return true;
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
@@ -222,6 +244,11 @@ void PrintCommand::applyFontNameRule(PageSurface &surface) const
         surface.setFontName(kPrintFontName);
     else
         surface.setFontName(m_font->choice.name);
+}
+
+QString PrintCommand::printFontFamily() const
+{
+    return m_font->choice.name.isEmpty() ? kPrintFontName : m_font->choice.name;
 }
 
 bool PrintCommand::chooseFont(FontDialogPort &dialog)

@@ -34,6 +34,9 @@ public:
         std::shared_ptr<PageSurface> surface;  // empty when cancelled
         int copies = 1;
         int orientation = 1;  // 1 portrait, 2 landscape
+        // The pages asked for, from 1; 0 to 0 for every page.
+        int firstPage = 0;
+        int lastPage = 0;
     };
     virtual ~PrintTarget() = default;
     virtual Choice choose(Paper paper) = 0;
@@ -110,6 +113,9 @@ public:
 
     const FontChoice &fontChoice() const { return m_font->choice; }
     const SurfaceFont &printerFont() const { return m_font->printer; }
+    // The family the next job's text is set in: the chosen font, or before
+    // any choice the program's gothic.
+    QString printFontFamily() const;
     // Why the last print failed, for logs and the command-line tool.
     QString lastFailure() const { return m_lastFailure; }
     // How many jobs were recorded: the preview must not record again on

@@ -73,9 +73,11 @@ void QtMessagePort::inform(const QString &text, const QString &caption, Icon ico
     box.exec();
 }
 
-bool QtMessagePort::askYesNo(const QString &text, const QString &caption, Icon icon)
+bool QtMessagePort::askYesNo(const QString &text, const QString &caption, Icon icon, Answer onEnter)
 {
     MessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(onEnter == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -13,7 +13,7 @@ public:
     explicit QtMessagePort(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
     void inform(const QString &text, const QString &caption, Icon icon) override;
-    bool askYesNo(const QString &text, const QString &caption, Icon icon) override;
+    bool askYesNo(const QString &text, const QString &caption, Icon icon, Answer onEnter = Answer::No) override;
 
 private:
     QWidget *m_parent;

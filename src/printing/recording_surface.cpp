@@ -140,7 +140,21 @@ void RecordingSurface::scaleModeSet(printing::ScaleMode mode)
 
 void replay(const RecordingSurface &recording, PageSurface &device)
 {
+    replay(recording, device, 1, recording.pageCount());
+}
+
+void replay(const RecordingSurface &recording, PageSurface &device, int first, int last)
+{
+    int page = 1;
     for (const RecordedOp &op : recording.ops) {
+        if (op.kind == RecordedOp::NewPage) {
+            ++page;
+            // The break before the first chosen page would leave a blank page.
+            if (page <= first || page > last)
+                continue;
+        } else if (op.kind != RecordedOp::EndDoc && op.kind != RecordedOp::Abort && (page < first || page > last)) {
+            continue;
+        }
         switch (op.kind) {
         case RecordedOp::ScaleMode:
             device.setScaleMode(ScaleMode(op.width));

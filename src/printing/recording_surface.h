@@ -84,4 +84,9 @@ private:
 // values it was recorded with, and ends the device's document.
 void replay(const RecordingSurface &recording, PageSurface &device);
 
+// The same for the pages first to last (from 1) only; the device gets just
+// those pages, the first of them as its first page. Pages past the end of
+// the recording are not there to print.
+void replay(const RecordingSurface &recording, PageSurface &device, int first, int last);
+
 }  // namespace printing

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "platform/file_identity.h"
+#include "job/overflow_check.h"
 #include "platform/help_viewer.h"
 #include "layouts/staff_fit.h"
 #include "platform/text_encoding.h"
@@ -16,9 +17,13 @@
 #include "wordlist/loading.h"
 #include "wordlist/paths.h"
 #include "wordlist/reordering.h"
+#include "wordlist/file_io.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -73,12 +78,32 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     previewFont.setPointSizeF(9.75);
     ui->previewText->setFont(previewFont);
 
+    // A strip above the preview, as wide as the loading frame: the folder's
+    // path and the list's notes wrap there instead of being cut off.
+    m_listInfo = new QLabel(ui->centralwidget);
+    m_listInfo->setObjectName(QStringLiteral("listInfo"));
+    m_listInfo->setTextFormat(Qt::PlainText);
+    m_listInfo->setWordWrap(true);
+    m_listInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont infoFont = m_listInfo->font();
+    infoFont.setPointSizeF(8);
+    m_listInfo->setFont(infoFont);
+    for (QWidget *below : {static_cast<QWidget *>(ui->previewText), static_cast<QWidget *>(ui->YellowBar),
+                           static_cast<QWidget *>(ui->GreenBar), static_cast<QWidget *>(ui->PinkBar)})
+        m_belowListInfo.append({below, below->geometry()});
+
     m_browser = new FolderBrowser(ui->driveList, ui->folderTree, ui->fileList, this);
     m_browser->showWordBanks();
     connect(m_browser, &FolderBrowser::fileChosen, this, &MainWindow::loadFile);
+    connect(m_browser, &FolderBrowser::folderChanged, this, &MainWindow::updateListInfo);
 
     connect(ui->staffSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::Staves, on); });
     connect(ui->lineSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::SingleLine, on); });
+
+    // What fits depends on the sheet, the answers and the paper.
+    for (QGroupBox *group : {ui->sheetGroup, ui->answersGroup, ui->paperGroup})
+        for (QRadioButton *option : group->findChildren<QRadioButton *>())
+            connect(option, &QRadioButton::toggled, this, &MainWindow::updateListInfo);
 
     connect(ui->reorderButton, &QToolButton::clicked, this, &MainWindow::reorder);
     connect(ui->reorderAction, &QAction::triggered, this, &MainWindow::reorder);
@@ -125,6 +150,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     m_panels[1]->setText(QStringLiteral("通常使うプリンタ ： ") + (printer.isEmpty() ? QStringLiteral("（なし）") : printer));
     m_helpFile = kHelpFileName;
 
+    updateListInfo();
     // The controls stand where they were designed: a larger window shows
     // them centred, a smaller one lets them scroll.
     scrollWhenCramped(this);
@@ -213,6 +239,48 @@ QString MainWindow::statusPanel(int panel) const
     return m_panels[panel - 1]->text();
 }
 
+QString MainWindow::listInfo() const
+{
+    return m_listInfo->text();
+}
+
+QStringList MainWindow::notesFor(const QString &listText) const
+{
+    QStringList notes;
+    const QStringList lines = job::linesOf(listText);
+    // A list of another length prints with empty places or lines left out.
+    if (const QString note = wordlist::lineCountNote(lines.size()); !note.isEmpty())
+        notes << note;
+    const job::MeasuringFont font{m_print.printFontFamily(), m_print.printerFont().bold, m_print.printerFont().italic};
+    if (const QString note = job::overflowNote(job::findOverflows(lines, sheet(), answers(), paper(), font));
+        !note.isEmpty())
+        notes << note;
+    return notes;
+}
+
+void MainWindow::updateListInfo()
+{
+    QStringList info{tr("フォルダ：%1").arg(QDir::toNativeSeparators(folder()))};
+    if (!m_loadedText.isNull())
+        info << notesFor(m_loadedText);
+    m_listInfo->setText(info.join(QLatin1Char('\n')));
+    m_listInfo->setToolTip(m_listInfo->text());
+    const QRect preview = m_belowListInfo.first().second;
+    const int left = ui->loadingFrame->geometry().left() + 6;
+    const int width = preview.right() - left + 1;
+    const int height = m_listInfo->heightForWidth(width);
+    m_listInfo->setGeometry(left, preview.top(), width, height);
+    // The preview and its bars move down under the strip; the preview keeps
+    // its bottom edge.
+    const int shift = height + 2;
+    for (const auto &[widget, place] : std::as_const(m_belowListInfo)) {
+        QRect moved = place.translated(0, shift);
+        if (widget == ui->previewText)
+            moved.setBottom(place.bottom());
+        widget->setGeometry(moved);
+    }
+}
+
 void MainWindow::sheetClicked(Sheet sheet, bool selected)
 {
     if (!selected)
@@ -231,12 +299,12 @@ void MainWindow::loadFile(const QString &fileName)
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Main);
     m_panels[0]->setText(result.sourcePath);
     if (result.read) {
-        ui->previewText->setPlainText(platform::decodeWordListForTextBox(result.text));
-        // A list of another length prints with empty places or lines left out.
-        const QString note = wordlist::lineCountNote(wordlist::countLines(result.text));
-        if (!note.isEmpty())
-            m_panels[0]->setText(result.sourcePath + QStringLiteral("　") + note);
+        m_loadedText = platform::decodeWordListForTextBox(result.text);
+        ui->previewText->setPlainText(m_loadedText);
         m_loadedFile = fileName;
+        m_loadedFolder = folder();
+        m_acceptedNotes.clear();  // a list loaded again is asked about again
+        updateListInfo();
     }
     if (result.ok) {
         if (const QString notice = readOnlyFolderNotice(folder()); !notice.isEmpty())
@@ -256,7 +324,10 @@ void MainWindow::reorder()
     const wordlist::ReorderResult result = wordlist::reorderWordList(folder(), m_browser->selectedFileName(),
                                                                      wordlist::WorkingCopy::Main, m_services.random());
     if (result.ok) {
-        ui->previewText->setPlainText(platform::decodeWordListForTextBox(result.text));
+        m_loadedText = platform::decodeWordListForTextBox(result.text);
+        ui->previewText->setPlainText(m_loadedText);
+        m_loadedFolder = folder();
+        updateListInfo();
         return;
     }
     m_panels[0]->setText(QStringLiteral("*.DAT"));
@@ -310,8 +381,45 @@ QString MainWindow::suggestedPdfPath() const
     return pdf;
 }
 
+bool MainWindow::mayPrintFolder()
+{
+    const QString workingCopy = wordlist::JoinDir(folder(), wordlist::kMainWorkingCopy);
+    QByteArray data;
+    QString error;
+    if (!wordlist::FileExists(workingCopy) || !wordlist::readWholeFile(workingCopy, &data, &error)) {
+        // After a move to another folder the print would find nothing there;
+        // the teacher is told which folder, and where the loaded list is.
+        QString message = tr("フォルダ「%1」には読み込まれたデータがありません。\n"
+                             "印刷するデータをファイルの一覧から選んでください。")
+                              .arg(QDir::toNativeSeparators(folder()));
+        if (!error.isEmpty())
+            message += QLatin1Char('\n') + error;
+        m_services.messages().inform(message, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+        return false;
+    }
+    // A list of the wrong length, or with lines that run past their place,
+    // prints badly: the teacher is asked once for each list and its notes.
+    // The working copy ends with a line end of its own, so the loaded list
+    // is what is counted; a folder loaded in another window has only its copy.
+    const QStringList notes =
+        notesFor(folder() == m_loadedFolder ? m_loadedText : platform::decodeWordListForTextBox(data));
+    if (notes.isEmpty())
+        return true;
+    const QString asked = folder() + QLatin1Char('\n') + notes.join(QLatin1Char('\n'));
+    if (m_acceptedNotes == asked)
+        return true;
+    const QString question = tr("%1\nこのまま印刷すると、問題や答えが空いたり、枠からはみ出したりします。\n印刷しますか？")
+                                 .arg(notes.join(QLatin1Char('\n')));
+    if (!m_services.messages().askYesNo(question, platform::kProgramTitle, platform::MessagePort::Icon::Question))
+        return false;
+    m_acceptedNotes = asked;
+    return true;
+}
+
 void MainWindow::print()
 {
+    if (!mayPrintFolder())
+        return;
     tellStaffFit();
     const std::unique_ptr<PrintTarget> target = m_services.printTarget(this, suggestedPdfPath());
     m_print.print(folder(), *this, *target, m_services.messages());
@@ -326,6 +434,8 @@ void MainWindow::printPreview()
 
 void MainWindow::printForms()
 {
+    if (!mayPrintFolder())
+        return;
     const std::optional<int> count = m_services.askFormCount(this);
     if (!count)
         return;
@@ -340,12 +450,15 @@ void MainWindow::printForms()
 void MainWindow::chooseFont()
 {
     const std::unique_ptr<FontDialogPort> dialog = m_services.fontDialog(this);
-    m_print.chooseFont(*dialog);
+    if (m_print.chooseFont(*dialog))
+        updateListInfo();
 }
 
 void MainWindow::askExit()
 {
-    if (m_services.messages().askYesNo(kExitQuestion, kExitCaption, platform::MessagePort::Icon::Question))
+    // Ending the main window loses nothing: it holds no edits.
+    if (m_services.messages().askYesNo(kExitQuestion, kExitCaption, platform::MessagePort::Icon::Question,
+                                       platform::MessagePort::Answer::Yes))
         Q_EMIT exitConfirmed();
 }
 

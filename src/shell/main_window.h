@@ -55,6 +55,9 @@ public:
     void setFolder(const QString &path);
     QString helpFileName() const { return m_helpFile; }
     QString statusPanel(int panel) const;  // 1 to 4
+    // What the strip above the preview says: the chosen folder in full, and
+    // what is wrong with the loaded list (its length, lines that do not fit).
+    QString listInfo() const;
 
     // The commands, as the buttons, menus and toolbar run them.
     void loadFile(const QString &fileName);
@@ -87,6 +90,12 @@ private:
     // Says which items taller staves move or leave out, before a job.
     void tellStaffFit();
     QString suggestedPdfPath() const;
+    // Checks made before a print: the folder has a loaded list, and a list
+    // of the wrong length is printed only when the teacher says so. False
+    // when the print must not go on.
+    bool mayPrintFolder();
+    void updateListInfo();
+    QStringList notesFor(const QString &listText) const;
 
     std::unique_ptr<Ui::MainWindowForm> ui;
     WindowServices &m_services;
@@ -104,6 +113,11 @@ private:
     void drawFromBank();
     std::unique_ptr<wordlist::WordBank> m_bank;
     wordlist::BankUnitChoice m_bankChoice;
+    QString m_loadedText;              // the loaded list as shown in the preview
+    QString m_loadedFolder;            // and the folder it was loaded in
+    QString m_acceptedNotes;           // the folder and notes the teacher chose to print anyway
+    QLabel *m_listInfo;
+    QList<QPair<QWidget *, QRect>> m_belowListInfo;  // the preview and its bars, where the form puts them
 };
 
 }  // namespace shell

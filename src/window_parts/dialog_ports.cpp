@@ -3,6 +3,9 @@
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
 
+#include "platform/qt_message_port.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -14,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
+#include <QSpinBox>
 
 namespace window_parts {
 
@@ -140,15 +144,53 @@ private:
     QPageSize m_userPaper;
 };
 
+// The print dialog that keeps the page range honest: 末尾 before 先頭 is
+// refused with a message instead of being quietly made one page. The CUPS
+// "Pages" list is not offered: the server would pick those pages again out of
+// the pages already picked, and a PDF cannot use it at all.
+class RangeCheckingPrintDialog : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        for (const char *name : {"pagesRadioButton", "pagesLineEdit"})
+            if (auto *widget = findChild<QWidget *>(QLatin1String(name)))
+                widget->hide();
+    }
+
+    void accept() override
+    {
+        const auto *range = findChild<QAbstractButton *>(QStringLiteral("printRange"));
+        const auto *from = findChild<QSpinBox *>(QStringLiteral("from"));
+        const auto *to = findChild<QSpinBox *>(QStringLiteral("to"));
+        if (range && range->isChecked() && from && to && to->value() < from->value()) {
+            platform::QtMessagePort(this).inform(
+                QCoreApplication::translate("PrintDialogTarget",
+                                            "末尾のページ（%1）が先頭のページ（%2）より前です。\nページの範囲を直してください。")
+                    .arg(to->value())
+                    .arg(from->value()),
+                platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+            return;
+        }
+        QPrintDialog::accept();
+    }
+};
+
 }  // namespace
 
 PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
 {
     Choice choice;
     std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
-    QPrintDialog dialog(printer.get(), m_owner);
+    RangeCheckingPrintDialog dialog(printer.get(), m_owner);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // The job is a recording of whole pages: any range of them can be replayed.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     PaperKeeper keeper(dialog, pageSizeFor(paper));
@@ -157,6 +199,13 @@ PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
     if (dialog.exec() != QDialog::Accepted)
         return choice;
     choice.copies = printer->copyCount();
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        choice.firstPage = printer->fromPage();
+        choice.lastPage = printer->toPage();
+        // The range is ours to honour; the printer gets the chosen pages only.
+        printer->setPrintRange(QPrinter::AllPages);
+        printer->setPageRanges(QPageRanges());
+    }
     choice.orientation = printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
     keeper.settle(*printer, m_suggestedPdf);
     choice.surface = std::make_shared<PainterSurface>(std::move(printer));

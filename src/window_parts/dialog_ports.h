@@ -11,7 +11,8 @@ class QWidget;
 
 namespace window_parts {
 
-// The print dialog: no selection range; copies and orientation come from it;
+// The print dialog: no selection; a page range of the job's pages (末尾
+// before 先頭 is refused); copies and orientation come from it;
 // it opens on the paper of the paper option, for a printer and for a PDF
 // file alike, and for output to a file on a PDF named after the loaded word
 // list, also when a printer is installed.

@@ -142,6 +142,7 @@ void FolderBrowser::showFolder(const QString &path, Scroll scroll)
     scrollToFolder();
     m_fileModel->setStringList(QDir(clean).entryList(m_patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
     m_files->selectionModel()->clearSelection();
+    Q_EMIT folderChanged(clean);
 }
 
 void FolderBrowser::driveChosen(int index)

@@ -41,6 +41,8 @@ public:
 Q_SIGNALS:
     // A click or a keyboard selection in the file list.
     void fileChosen(const QString &fileName);
+    // The folder whose files the list shows has changed.
+    void folderChanged(const QString &folder);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

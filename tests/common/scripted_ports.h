@@ -16,6 +16,7 @@ public:
         QString caption;
         Icon icon;
         bool question;
+        Answer onEnter = Answer::No;  // questions: what Enter would answer
     };
     QList<Shown> shown;
     QList<bool> nextAnswers;
@@ -24,9 +25,9 @@ public:
     {
         shown.append({text, caption, icon, false});
     }
-    bool askYesNo(const QString &text, const QString &caption, Icon icon) override
+    bool askYesNo(const QString &text, const QString &caption, Icon icon, Answer onEnter) override
     {
-        shown.append({text, caption, icon, true});
+        shown.append({text, caption, icon, true, onEnter});
         return nextAnswers.isEmpty() ? false : nextAnswers.takeFirst();
     }
 };

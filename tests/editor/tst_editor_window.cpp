@@ -402,7 +402,7 @@ void TestEditorWindow::answeringNoChangesNothing()
     w.remove();
     QCOMPARE(services.scriptedMessages.shown.size(), 2);
     QCOMPARE(services.scriptedMessages.shown.at(0).text, QString("データを保存しますか？"));
-    QCOMPARE(services.scriptedMessages.shown.at(1).text, QString("データを削除していいですか？"));
+    QCOMPARE(services.scriptedMessages.shown.at(1).text.section('\n', 0, 0), QString("データを削除していいですか？"));
     for (const auto &question : services.scriptedMessages.shown) {
         QCOMPARE(question.caption, QString("mirovela"));
         QCOMPARE(question.icon, platform::MessagePort::Icon::None);  // plain Yes/No boxes

@@ -377,7 +377,7 @@ void TestForms::aBadListStopsTheWholeJob()
     {
         QStringList shown;
         void inform(const QString &text, const QString &, Icon) override { shown << text; }
-        bool askYesNo(const QString &, const QString &, Icon) override { return false; }
+        bool askYesNo(const QString &, const QString &, Icon, Answer) override { return false; }
     } messages;
     FixedPrintOptions options;
     options.answersValue = AnswerPlacement::PracticePrint;

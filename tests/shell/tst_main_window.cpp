@@ -258,9 +258,10 @@ void TestMainWindow::toolbarAndMenusRunTheButtonsCommands()
     for (const auto &print : Triggers{button("printButton"), action("printAction"), tool(1)}) {
         const int before = services.printDialogs;
         services.scriptedMessages.shown.clear();
-        print();  // the scripted dialog cancels
-        QCOMPARE(services.printDialogs, before + 1);
-        QCOMPARE(services.scriptedMessages.shown.first().text, job::kPrintFailureMessage);
+        print();  // nothing is loaded here: the folder is named, no dialog opens
+        QCOMPARE(services.printDialogs, before);
+        QVERIFY(services.scriptedMessages.shown.first().text.startsWith(
+            QString("フォルダ「%1」には読み込まれたデータがありません。").arg(dir.path())));
     }
     // Without a working copy the preview shows the print message, and no preview.
     action("printPreviewAction")();
@@ -345,8 +346,9 @@ void TestMainWindow::loadThroughTheFileList()
     QCOMPARE(files->model()->rowCount(files->rootIndex()), 2);
     // A keyboard selection loads as a click does.
     QTest::keyClick(files, Qt::Key_Down);
-    // A list of another length gets a note after its path.
-    QCOMPARE(w.statusPanel(1), dir.filePath("unit2.txt") + QString("　23行ではありません（1行）"));
+    // A list of another length gets a note above the preview.
+    QCOMPARE(w.statusPanel(1), dir.filePath("unit2.txt"));
+    QVERIFY2(w.listInfo().endsWith("\n23行ではありません（1行）"), qPrintable(w.listInfo()));
     QCOMPARE(find<QPlainTextEdit>(w, "previewText")->toPlainText(), QString("second\n"));
     QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("second\r\n\r\n"));
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "printing/page_surface.h"
+#include "printing/print_options.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace job {
+
+// A line of a word list that runs past its place on the page: over the name
+// field, into the next column or writing line, or off the paper.
+struct Overflow
+{
+    int line = 0;          // 1 to 23, as the teacher counts the list's lines
+    QString place;         // "見出し", "問題③", "答え⑩"
+    double overMm = 0;     // how far it runs past, on the chosen paper
+};
+
+// What a line is measured with: the print font's family and styles.
+struct MeasuringFont
+{
+    QString family;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The lines of the list (decoded, without line ends) that do not fit their
+// place on the given sheet, answer placement and paper, measured in the print
+// font. Lines the job does not print (answers without answers) are not
+// measured. In list order.
+QList<Overflow> findOverflows(const QStringList &lines, printing::Sheet sheet, printing::AnswerPlacement answers,
+                              printing::Paper paper, const MeasuringFont &font);
+
+// The same for every sheet and answer placement at once, for where the
+// options are not known (the editor): a line is named once, with the
+// furthest it runs past anywhere.
+QList<Overflow> findOverflowsInAnyLayout(const QStringList &lines, printing::Paper paper, const MeasuringFont &font);
+
+// The width of a text in millimetres in the font at that size in points.
+double textWidthMm(const QString &text, const MeasuringFont &font, double points);
+
+// The lines of a list's text as every reader counts them: CR LF, LF or CR
+// ends a line, and a line end at the very end starts no new line.
+QStringList linesOf(const QString &text);
+
+// "はみ出す行：1行目（見出し）、6行目（問題③）"; empty when nothing runs past.
+QString overflowNote(const QList<Overflow> &overflows);
+
+}  // namespace job

@@ -1,0 +1,198 @@
+// Lines too long for their place: measured against the layouts' room on
+// every paper, and checked against where the printed PDF really puts them.
+#include "common/scripted_ports.h"
+#include "job/overflow_check.h"
+#include "job/print_command.h"
+#include "printing/fonts.h"
+#include "printing/painter_surface.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace printing;
+using job::Overflow;
+
+namespace {
+
+const QString kFixture = QStringLiteral(MIROVELA_TESTS_DIR "/job/fixtures/long_lines.txt");
+
+QStringList fixtureLines()
+{
+    QFile file(kFixture);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return job::linesOf(QString::fromUtf8(file.readAll()));
+}
+
+QList<int> linesOf(const QList<Overflow> &overflows)
+{
+    QList<int> lines;
+    for (const Overflow &overflow : overflows)
+        lines << overflow.line;
+    return lines;
+}
+
+const job::MeasuringFont kPrintFont{kPrintFontName};
+
+}  // namespace
+
+class TestOverflowCheck : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { registerFontSubstitutions(); }
+    void namesTheLinesThatRunPast_data();
+    void namesTheLinesThatRunPast();
+    void overshootGrowsWithThePaper();
+    void everyLayoutAtOnce();
+    void linesAsTheReadersCountThem_data();
+    void linesAsTheReadersCountThem();
+    void printedPdfAgrees_data();
+    void printedPdfAgrees();
+};
+
+void TestOverflowCheck::namesTheLinesThatRunPast_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<AnswerPlacement>("answers");
+    QTest::addColumn<QList<int>>("expected");
+    // The fixture: line 1 a heading through the name field, line 6 (③) a
+    // question into the next column, line 23 (⑩) an answer off the page;
+    // every other line fits everywhere.
+    QTest::newRow("sheet 1, no answers") << Sheet::Staves << AnswerPlacement::None << QList<int>{1, 6};
+    QTest::newRow("sheet 1, answers below") << Sheet::Staves << AnswerPlacement::Bottom << QList<int>{1, 6, 23};
+    QTest::newRow("sheet 2, answers right") << Sheet::SingleLine << AnswerPlacement::Right << QList<int>{1, 6, 23};
+    QTest::newRow("sheet 1, answer page") << Sheet::Staves << AnswerPlacement::AnswerPage << QList<int>{1, 6, 23};
+    QTest::newRow("sheet 2, practice print") << Sheet::SingleLine << AnswerPlacement::PracticePrint
+                                             << QList<int>{1, 6, 23};
+}
+
+void TestOverflowCheck::namesTheLinesThatRunPast()
+{
+    QFETCH(Sheet, sheet);
+    QFETCH(AnswerPlacement, answers);
+    QFETCH(QList<int>, expected);
+    const QStringList lines = fixtureLines();
+    QCOMPARE(lines.size(), 23);
+    for (Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6}) {
+        const QList<Overflow> found = job::findOverflows(lines, sheet, answers, paper, kPrintFont);
+        QCOMPARE(linesOf(found), expected);
+    }
+    const QString note = job::overflowNote(job::findOverflows(lines, sheet, answers, Paper::B5, kPrintFont));
+    QVERIFY2(note.startsWith("枠に入らない行：1行目（見出し）、6行目（問題③）"), qPrintable(note));
+    QCOMPARE(note.contains("23行目（答え⑩）"), expected.contains(23));
+    // A list that fits says nothing.
+    QStringList shortLines = lines;
+    shortLines[0] = "5年";
+    shortLines[5] = "とうもろこし";
+    shortLines[22] = "melon";
+    QVERIFY(job::findOverflows(shortLines, sheet, answers, Paper::A4, kPrintFont).isEmpty());
+    QCOMPARE(job::overflowNote({}), QString());
+}
+
+// Pages are the B5 design scaled: a line runs past by as much more as the
+// paper is larger.
+void TestOverflowCheck::overshootGrowsWithThePaper()
+{
+    const QStringList lines = fixtureLines();
+    const QList<Overflow> b5 = job::findOverflows(lines, Sheet::Staves, AnswerPlacement::None, Paper::B5, kPrintFont);
+    const QList<Overflow> a4 = job::findOverflows(lines, Sheet::Staves, AnswerPlacement::None, Paper::A4, kPrintFont);
+    QCOMPARE(b5.size(), 2);
+    QCOMPARE(a4.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(b5[i].overMm > 5);
+        QVERIFY2(qAbs(a4[i].overMm / b5[i].overMm - paperFactor(Paper::A4)) < 0.02,
+                 qPrintable(QString("%1 / %2").arg(a4[i].overMm).arg(b5[i].overMm)));
+    }
+}
+
+void TestOverflowCheck::everyLayoutAtOnce()
+{
+    QStringList lines = fixtureLines();
+    // Three oranges fit below the questions of sheet 1, but not before the
+    // model answer's box nor right of sheet 2's rows.
+    lines[21] = "orange orange orange";
+    const QList<Overflow> any = job::findOverflowsInAnyLayout(lines, Paper::B5, kPrintFont);
+    QCOMPARE(linesOf(any), (QList<int>{1, 6, 22, 23}));
+    QCOMPARE(any[2].place, QString("答え⑨"));
+    QVERIFY(job::findOverflows(lines, Sheet::Staves, AnswerPlacement::Bottom, Paper::B5, kPrintFont).size() == 3);
+}
+
+void TestOverflowCheck::linesAsTheReadersCountThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("LF") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::newRow("CR LF, no final end") << "a\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("CR") << "a\rb\r" << QStringList{"a", "b"};
+    QTest::newRow("empty line kept") << "a\n\nb\n" << QStringList{"a", "", "b"};
+    QTest::newRow("nothing") << "" << QStringList{};
+}
+
+void TestOverflowCheck::linesAsTheReadersCountThem()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(job::linesOf(text), lines);
+}
+
+void TestOverflowCheck::printedPdfAgrees_data()
+{
+    QTest::addColumn<Paper>("paper");
+    QTest::newRow("A4") << Paper::A4;
+    QTest::newRow("B6") << Paper::B6;
+}
+
+// The fixture printed as a PDF: the heading's right end is past the name
+// field's divider and question ③ reaches into the right column, where the
+// check says they are; the fitting lines end before their limits.
+void TestOverflowCheck::printedPdfAgrees()
+{
+    QFETCH(Paper, paper);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("long.pdf");
+    struct Target : job::PrintTarget
+    {
+        QString path;
+        Choice choose(Paper paper) override
+        {
+            Choice choice;
+            choice.surface = std::make_shared<PainterSurface>(makePdfPrinter(path, paper));
+            return choice;
+        }
+    } target;
+    target.path = pdf;
+    FixedPrintOptions options;
+    options.paperValue = paper;
+    ScriptedMessages messages;
+    job::PrintCommand command;
+    QVERIFY(command.print([] { return JobInput::open(kFixture); }, options, target, messages));
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // The right end, in design millimetres, of the word that holds text.
+    auto rightEnd = [&](const QString &text) {
+        static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
+        double end = -1;
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto match = it.next();
+            if (match.captured(3).contains(text))
+                end = qMax(end, match.captured(2).toDouble() * 25.4 / 72 / paperFactor(paper));
+        }
+        return end;
+    };
+    QVERIFY2(rightEnd("くだもの") > 79, qPrintable(html.left(2000)));          // through the name field
+    QVERIFY(rightEnd("にんじん") > 88);                                        // into the right column
+    QVERIFY(rightEnd("2学期") > 0 && rightEnd("2学期") < 79);
+    QVERIFY(rightEnd("りんご") > 0 && rightEnd("りんご") < 88);
+}
+
+QTEST_MAIN(TestOverflowCheck)
+#include "tst_overflow_check.moc"
