@@ -85,7 +85,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/mirovela/mirovela")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The print font, and Qt's own dialogs and buttons in Japanese.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
-# Typing Japanese in the editor, the window fonts, and opening the manual in a browser.
+# Typing Japanese in the editor, the window fonts, the learner's fonts of the
+# trace-and-copy sheet, and opening the manual in a browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "fcitx5-frontend-qt6 | ibus, fonts-ipafont-mincho, fonts-liberation, xdg-utils")
+  "fcitx5-frontend-qt6 | ibus, fonts-ipafont-mincho, fonts-liberation, fonts-sil-andika, fonts-klee, xdg-utils")
 include(CPack)

@@ -4,6 +4,7 @@
 #include "platform/message_port.h"
 #include "printing/job_input.h"
 #include "printing/page_surface.h"
+#include "printing/print_job.h"
 #include "printing/print_options.h"
 #include "printing/recording_surface.h"
 
@@ -17,6 +18,7 @@ using printing::FontChoice;
 using printing::JobInput;
 using printing::PageSurface;
 using printing::Paper;
+using printing::PrintJob;
 using printing::PrintOptions;
 using printing::RecordingSurface;
 using printing::SurfaceFont;
@@ -65,6 +67,8 @@ struct FontSettings
 {
     FontChoice choice;
     SurfaceFont printer;
+    // The learner's fonts already reported missing: said once a run.
+    QStringList missingModelFonts;
 };
 
 // The print and font commands, over font settings shared with whoever else
@@ -112,13 +116,20 @@ public:
     const SurfaceFont &printerFont() const { return m_font->printer; }
     // Why the last print failed, for logs and the command-line tool.
     QString lastFailure() const { return m_lastFailure; }
+    // What the last recording has to tell although it printed (a model too
+    // long for its staff, a learner's font not installed); print and preview
+    // show it through the message port.
+    QStringList notes() const { return m_notes; }
 
 private:
     void applyFontNameRule(PageSurface &surface) const;
-    void runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options) const;
+    void runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options);
+    void drawTraceSheet(PrintJob &job);
+    void tellNotes(platform::MessagePort &messages) const;
 
     std::shared_ptr<FontSettings> m_font;
     QString m_lastFailure;
+    QStringList m_notes;
 };
 
 }  // namespace job

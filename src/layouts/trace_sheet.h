@@ -1,0 +1,41 @@
+#pragma once
+
+#include "layouts/model_type.h"
+#include "printing/print_job.h"
+
+#include <QList>
+#include <QRgb>
+
+// The trace-and-copy sheet: the heading block of sheet 1, then one row per
+// pair: number, Japanese prompt, and a staff with the English answer in
+// light grey to trace, followed by room to copy it.
+namespace layouts::trace_sheet {
+
+// Light enough to write over, dark enough for a laser printer to keep solid.
+constexpr QRgb kModelGrey = qRgb(0xb0, 0xb0, 0xb0);
+
+// Rows of the page, in design millimetres.
+constexpr double kFirstStaffTop = 47;
+constexpr double kRowPitch = 20;
+constexpr double kBand = 5;  // as sheet 1's staves
+constexpr double kStaffLeft = 62;
+constexpr double kStaffRight = 166;
+constexpr double kModelInset = 3;  // from the staff's start to the model
+constexpr double kCopyGap = 6;     // between the model and the room to copy
+
+StaffLines staffOfRow(int row);  // row 0..9
+
+// An answer whose model and one copy do not fit on its staff; line is its
+// line in the word list being printed.
+struct TooLong
+{
+    QString word;
+    int line = 0;
+};
+
+// Draws the whole sheet with the models in modelFamily; the job's reader
+// is left where sheet 1 leaves it (before the answers), for the pages that
+// follow. Returns the answers too long for a copy; they print all the same.
+QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily);
+
+}  // namespace layouts::trace_sheet
