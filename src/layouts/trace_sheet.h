@@ -18,10 +18,10 @@ constexpr QRgb kModelGrey = qRgb(0xb0, 0xb0, 0xb0);
 constexpr double kFirstStaffTop = 47;
 constexpr double kRowPitch = 20;
 constexpr double kBand = 5;  // as sheet 1's staves
-constexpr double kStaffLeft = 62;
-constexpr double kStaffRight = 166;
-constexpr double kModelInset = 3;  // from the staff's start to the model
-constexpr double kCopyGap = 6;     // between the model and the room to copy
+constexpr double kStaffLeft = 58;
+constexpr double kStaffRight = 168;
+constexpr double kModelInset = 2;  // from the staff's start to the model
+constexpr double kCopyGap = 4;     // between the model and the room to copy
 
 StaffLines staffOfRow(int row);  // row 0..9
 
