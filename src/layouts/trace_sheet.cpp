@@ -35,7 +35,9 @@ void onBaseline(Canvas &page, double x, const StaffLines &staff, double points, 
 
 StaffLines staffOfRow(int row)
 {
-    const double top = kFirstStaffTop + kRowPitch * row;
+    const double height = 3 * kBand;
+    const double pitch = (kLastStaffBottom - kFirstStaffTop - height) / 9;
+    const double top = kFirstStaffTop + pitch * row;
     return {top, top + kBand, top + 2 * kBand, top + 3 * kBand};
 }
 
@@ -83,6 +85,11 @@ QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
     for (int i = 0; i < 10; ++i) {
         const StaffLines staff = staffOfRow(i);
         page.staff(kStaffLeft, kStaffRight, staff.top, kBand);
+        // Closed at both ends, so that each staff reads as one, however
+        // close the next one is.
+        page.pen(1, printing::DrawStyle::Solid);
+        page.line(kStaffLeft, staff.top, kStaffLeft, staff.bottom);
+        page.line(kStaffRight, staff.top, kStaffRight, staff.bottom);
     }
     return tooLong;
 }

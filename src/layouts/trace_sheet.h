@@ -14,9 +14,11 @@ namespace layouts::trace_sheet {
 // Light enough to write over, dark enough for a laser printer to keep solid.
 constexpr QRgb kModelGrey = qRgb(0xb0, 0xb0, 0xb0);
 
-// Rows of the page, in design millimetres.
-constexpr double kFirstStaffTop = 47;
-constexpr double kRowPitch = 20;
+// Rows of the page, in design millimetres: the ten staves spread evenly
+// from below the headings to the foot, which stays clear of the margin a
+// printer cannot reach even on A4 (the largest factor).
+constexpr double kFirstStaffTop = 46;
+constexpr double kLastStaffBottom = 246;
 constexpr double kBand = 5;  // as sheet 1's staves
 constexpr double kStaffLeft = 58;
 constexpr double kStaffRight = 168;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QActionGroup;
 class QLabel;
 class QTimer;
 
@@ -48,6 +49,7 @@ public:
     bool practiceSheet() const override;
     printing::NameLabel nameLabel() const override;
     printing::Paper paper() const override;
+    QString modelFont() const override;
 
     QString folder() const;
     void setFolder(const QString &path);
@@ -79,6 +81,7 @@ protected:
 
 private:
     void sheetClicked(printing::Sheet sheet, bool selected);
+    void setUpModelFontMenu();
     void updateClock();
     QString suggestedPdfPath() const;
 
@@ -88,6 +91,7 @@ private:
     job::PrintCommand m_print;
     QLabel *m_panels[4];
     QTimer *m_clock;
+    QActionGroup *m_modelFonts;
     QString m_helpFile;
     QString m_loadedFile;
 };

@@ -75,4 +75,14 @@ void DesktopServices::rememberFolder(const QString &path)
     settings().setValue(QStringLiteral("folder"), path);
 }
 
+QString DesktopServices::rememberedModelFont()
+{
+    return settings().value(QStringLiteral("modelFont")).toString();
+}
+
+void DesktopServices::rememberModelFont(const QString &family)
+{
+    settings().setValue(QStringLiteral("modelFont"), family);
+}
+
 }  // namespace window_parts

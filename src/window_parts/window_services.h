@@ -34,6 +34,10 @@ public:
     // The last folder chosen in either window, kept from run to run.
     virtual QString rememberedFolder() = 0;
     virtual void rememberFolder(const QString &path) = 0;
+    // The learner's font chosen for the models, kept from run to run; empty
+    // before the first choice.
+    virtual QString rememberedModelFont() = 0;
+    virtual void rememberModelFont(const QString &family) = 0;
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -53,6 +57,8 @@ public:
     QString defaultPrinterName() override;
     QString rememberedFolder() override;
     void rememberFolder(const QString &path) override;
+    QString rememberedModelFont() override;
+    void rememberModelFont(const QString &family) override;
 
 private:
     struct Private;

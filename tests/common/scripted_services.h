@@ -97,6 +97,9 @@ public:
     QString remembered;
     QString rememberedFolder() override { return remembered; }
     void rememberFolder(const QString &path) override { remembered = path; }
+    QString modelFont;
+    QString rememberedModelFont() override { return modelFont; }
+    void rememberModelFont(const QString &family) override { modelFont = family; }
 
 private:
     struct Help : platform::HelpViewer
