@@ -3,6 +3,7 @@
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
 #include "job/print_command.h"
+#include "layouts/staff_fit.h"
 #include "wordlist/editable_word_list.h"
 #include "wordlist/file_io.h"
 #include "wordlist/line_count.h"
@@ -148,6 +149,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption copiesOpt("copies", "number of copies (default 1); a PDF holds the job N times", "N", "1");
     parser.addOptions({output, printerOpt, sheetOpt, answersOpt, practiceOpt, nameOpt, paperOpt, fontOpt, shuffleOpt,
                        formsOpt, seedOpt, copiesOpt, modelFontOpt});
+    const QCommandLineOption staffOpt("staff", "staff bands, top:middle:bottom: 1:1:1 (even, default), 5:9:5 (elementary) or three heights in mm at B5", "1:1:1|5:9:5|T:M:B", "1:1:1");
+    const QCommandLineOption bandOpt("band", "middle band height in mm at B5, 4-10 (default 5; 7 for beginners), scaled with the paper", "MM");
+    const QCommandLineOption baselineOpt("baseline", "the staff's baseline: thick black (default), red or blue", "black|red|blue", "black");
+    parser.addOptions({staffOpt, bandOpt, baselineOpt});
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
     parser.addPositionalArgument("WORDLIST", "the word lists to print (23 lines each), in this order", "WORDLIST...");
@@ -202,6 +207,15 @@ int main(int argc, char *argv[])
     if (!paper)
         return usageError(QStringLiteral("--paper must be A4, A5, B5 or B6, not '%1'").arg(parser.value(paperOpt)));
     options.paperValue = *paper;
+    {
+        QString why;
+        const QString band = parser.value(bandOpt);
+        const auto style = staffStyleFromOptions(parser.value(staffOpt), parser.isSet(bandOpt) ? &band : nullptr,
+                                                 parser.value(baselineOpt), &why);
+        if (!style)
+            return usageError(why);
+        options.staffStyleValue = *style;
+    }
 
     bool number = false;
     const int copies = parser.value(copiesOpt).toInt(&number);
@@ -299,6 +313,10 @@ int main(int argc, char *argv[])
         command.setFontChoice(font);
     }
     StderrMessages messages;
+    // Taller staves than a page has room for: printed all the same, with
+    // what had to move or stay off the paper said.
+    for (const QString &note : layouts::staffFitMessages(options))
+        printErr(QStringLiteral("%1: %2").arg(QLatin1String(kProgram), note));
     // A list too short for the chosen pages stops the run before any PDF is
     // written or anything is printed.
     for (const OutputJob &job : jobs) {

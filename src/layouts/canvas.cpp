@@ -46,14 +46,41 @@ void Canvas::box(double x1, double y1, double x2, double y2)
     m_job.surface.drawLine(scaled(x1), scaled(y1), scaled(x2), scaled(y2), printing::LineKind::Box);
 }
 
+printing::StaffGeometry Canvas::staffLines(double d) const
+{
+    return printing::staffGeometry(m_job.options.staffStyle(), d);
+}
+
 void Canvas::staff(double x1, double x2, double y0, double d)
 {
+    const printing::StaffStyle style = m_job.options.staffStyle();
+    const auto &at = printing::staffGeometry(style, d).lines;
     pen(3, DrawStyle::Solid);
-    line(x1, y0 + 2 * d, x2, y0 + 2 * d);
+    m_job.surface.setDrawColor(printing::baselineColor(style.baseline));
+    line(x1, y0 + at[2], x2, y0 + at[2]);
+    m_job.surface.setDrawColor(qRgb(0, 0, 0));
     pen(1, DrawStyle::Dotted);
-    line(x1, y0, x2, y0);
-    line(x1, y0 + d, x2, y0 + d);
-    line(x1, y0 + 3 * d, x2, y0 + 3 * d);
+    line(x1, y0 + at[0], x2, y0 + at[0]);
+    line(x1, y0 + at[1], x2, y0 + at[1]);
+    line(x1, y0 + at[3], x2, y0 + at[3]);
+}
+
+void Canvas::skipLine()
+{
+    m_job.input.next();
+}
+
+double pageBottom(printing::Paper paper)
+{
+    return printing::paperHeightMm(paper) / printing::paperFactor(paper) - kBottomMargin;
+}
+
+QString circledNumbers(const QList<int> &items)
+{
+    QStringList numbers;
+    for (int n : items)
+        numbers.append(circledNumber(n));
+    return numbers.join(QStringLiteral("、"));
 }
 
 QString circledNumber(int n)

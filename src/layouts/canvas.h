@@ -2,6 +2,7 @@
 
 #include "printing/print_job.h"
 
+#include <QList>
 #include <QString>
 
 namespace layouts {
@@ -26,10 +27,16 @@ public:
     void width(int16_t width);
     void line(double x1, double y1, double x2, double y2);
     void box(double x1, double y1, double x2, double y2);
-    // A four-line writing staff from x1 to x2, lines d apart from y0: the
-    // third (the baseline) thick and solid first, then the others thin and
-    // dotted, top to bottom.
+    // A four-line writing staff from x1 to x2, its top line at y0, designed
+    // with its lines d apart and ruled in the job's staff style: the third
+    // (the baseline) thick and solid first, in the style's colour, then the
+    // others thin, black and dotted, top to bottom.
     void staff(double x1, double x2, double y0, double d);
+    // Where that staff's lines lie, below its top line.
+    printing::StaffGeometry staffLines(double d) const;
+    // Reads the next line of the working copy without printing it, for an
+    // item that does not fit on the page.
+    void skipLine();
 
     printing::PrintJob &job() { return m_job; }
 
@@ -38,10 +45,17 @@ private:
     double m_factor;
 };
 
+// Nothing is drawn lower than this far above the paper's bottom edge.
+constexpr double kBottomMargin = 10;
+
+// The lowest design position anything may reach on the paper.
+double pageBottom(printing::Paper paper);
+
 inline const QString kDateLine = QStringLiteral("月　　　日　（　　　）　№");
 
 // "①" to "⑩".
 QString circledNumber(int n);
+QString circledNumbers(const QList<int> &items);  // "③、⑤"
 
 // The three heading lines at the top left; the third at y line3Y.
 void headingLines(Canvas &page, double line3Y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/staff_fit.h"
 #include "printing/print_job.h"
 
 // The four-line sheet: questions in two columns over four-line writing
@@ -11,4 +12,6 @@ void text(printing::PrintJob &job);                    // headings and questions
 void ruling(printing::PrintJob &job);                  // header, numbers, staves, practice area
 void textWithAnswersBelow(printing::PrintJob &job);    // as text, with the answers at the foot
 void rulingWithAnswersBelow(printing::PrintJob &job);  // as ruling, with the answer heading
+// What the page moves or leaves out for the options' staff style and paper.
+FitReport fit(const printing::PrintOptions &options, bool answersBelow);
 }  // namespace layouts::four_line_sheet

@@ -2,20 +2,94 @@
 #include "layouts/canvas.h"
 #include "layouts/practice_pages.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <functional>
+
 using printing::DrawStyle;
 
 namespace layouts::practice_pages {
+namespace {
+
+// Both pages have ten rows of staves with their lines 4 mm apart; the blank
+// page's rows 22 mm apart from y 18, the models' 19 mm apart from y 45,
+// each beside a 12 mm box.
+constexpr double kStaffGap = 4;
+constexpr double kBlankFirstY = 18;
+constexpr double kBlankPitch = 22;
+constexpr double kModelFirstY = 45;
+constexpr double kModelPitch = 19;
+constexpr double kModelBoxHeight = 12;
+
+struct RowsPlan
+{
+    double y[10] = {};
+    bool fits[10] = {};
+    FitReport report;
+};
+
+// Ten rows, each as designed or lower, so that a row's staff keeps clear of
+// the next; rows that would pass the bottom margin are left out.
+RowsPlan rowsPlan(const printing::PrintOptions &options, double firstY, double pitch, double minHeight,
+                  const QString &page, const std::function<QString(int)> &rowName)
+{
+    const double height = std::max(minHeight, printing::staffGeometry(options.staffStyle(), kStaffGap).height());
+    const double bottom = pageBottom(options.paper());
+    RowsPlan plan;
+    plan.report.page = page;
+    QList<int> moved, dropped;
+    double earliest = firstY;
+    for (int i = 0; i < 10; ++i) {
+        const double designed = firstY + pitch * i;
+        plan.y[i] = std::max(designed, earliest);
+        plan.fits[i] = plan.y[i] + height <= bottom;
+        if (!plan.fits[i])
+            dropped << i + 1;
+        else if (plan.y[i] > designed)
+            moved << i + 1;
+        earliest = plan.y[i] + height + kClearBetweenStaves;
+    }
+    auto rows = [&](const QList<int> &list) {
+        QStringList names;
+        for (int n : list)
+            names << rowName(n);
+        return names.join(QStringLiteral("、"));
+    };
+    if (!moved.isEmpty())
+        plan.report.moved.append(rows(moved));
+    if (!dropped.isEmpty())
+        plan.report.dropped.append(rows(dropped));
+    return plan;
+}
+
+RowsPlan blankPlan(const printing::PrintOptions &options)
+{
+    return rowsPlan(options, kBlankFirstY, kBlankPitch, 0, QCoreApplication::translate("StaffFit", "練習用紙"),
+                    [](int n) { return QCoreApplication::translate("StaffFit", "%1 段目").arg(n); });
+}
+
+RowsPlan modelPlan(const printing::PrintOptions &options)
+{
+    return rowsPlan(options, kModelFirstY, kModelPitch, kModelBoxHeight,
+                    QCoreApplication::translate("StaffFit", "練習プリント"), circledNumber);
+}
+
+}  // namespace
 
 void blankStaves(printing::PrintJob &job)
 {
     Canvas page(job);
+    const RowsPlan plan = blankPlan(job.options);
     for (int i = 0; i < 10; ++i)
-        page.staff(15, 160, 18 + 22 * i, 4);
+        if (plan.fits[i])
+            page.staff(15, 160, plan.y[i], kStaffGap);
 }
 
 void modelAnswers(printing::PrintJob &job)
 {
     Canvas page(job);
+    const RowsPlan plan = modelPlan(job.options);
     page.size(12);
     page.text(110, 10, kDateLine);
     page.text(70, 19, QStringLiteral("・　　 ・"));
@@ -32,18 +106,36 @@ void modelAnswers(printing::PrintJob &job)
     page.text(15, 30, QStringLiteral("◆練習をしましょう。"));
 
     for (int i = 0; i < 10; ++i) {
+        if (!plan.fits[i])
+            continue;
         page.size(i < 8 ? 14 : 15);
-        page.text(13, 49 + 19 * i, circledNumber(i + 1));
+        page.text(13, plan.y[i] + 4, circledNumber(i + 1));
     }
     page.pen(3, DrawStyle::Solid);
     for (int i = 0; i < 10; ++i)
-        page.box(70, 45 + 19 * i, 110, 57 + 19 * i);
+        if (plan.fits[i])
+            page.box(70, plan.y[i], 110, plan.y[i] + kModelBoxHeight);
     for (int i = 0; i < 10; ++i)
-        page.staff(120, 160, 45 + 19 * i, 4);
+        if (plan.fits[i])
+            page.staff(120, 160, plan.y[i], kStaffGap);
 
     page.size(18);
-    for (int i = 0; i < 10; ++i)
-        page.nextLine(22, 48 + 19 * i);
+    for (int i = 0; i < 10; ++i) {
+        if (plan.fits[i])
+            page.nextLine(22, plan.y[i] + 3);
+        else
+            page.skipLine();
+    }
+}
+
+FitReport blankStavesFit(const printing::PrintOptions &options)
+{
+    return blankPlan(options).report;
+}
+
+FitReport modelAnswersFit(const printing::PrintOptions &options)
+{
+    return modelPlan(options).report;
 }
 
 }  // namespace layouts::practice_pages

@@ -33,17 +33,33 @@ void onBaseline(Canvas &page, double x, const StaffLines &staff, double points, 
 
 }  // namespace
 
-StaffLines staffOfRow(int row)
+StaffLines Rows::row(int i) const
 {
-    const double height = 3 * kBand;
-    const double pitch = (kLastStaffBottom - kFirstStaffTop - height) / 9;
-    const double top = kFirstStaffTop + pitch * row;
-    return {top, top + kBand, top + 2 * kBand, top + 3 * kBand};
+    const double y0 = top + pitch * i;
+    const auto &at = geometry.lines;
+    return {y0 + at[0], y0 + at[1], y0 + at[2], y0 + at[3]};
+}
+
+Rows rowsFor(const printing::PrintOptions &options)
+{
+    Rows rows;
+    const double bottom = qMin(kLastStaffBottom, pageBottom(options.paper()));
+    const double room = bottom - kFirstStaffTop;
+    rows.geometry = printing::staffGeometry(options.staffStyle(), rows.designedGap);
+    const double tallest = (room - 9 * kLeastStaffGap) / 10;
+    if (rows.geometry.height() > tallest) {
+        rows.designedGap *= tallest / rows.geometry.height();
+        rows.geometry = printing::staffGeometry(options.staffStyle(), rows.designedGap);
+    }
+    rows.pitch = (room - rows.geometry.height()) / 9;
+    return rows;
 }
 
 QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
 {
     Canvas page(job);
+    const Rows rows = rowsFor(job.options);
+    auto staffOfRow = [&rows](int i) { return rows.row(i); };
     headingLines(page, 37);
     QStringList prompts;
     for (int i = 0; i < 10; ++i)
@@ -84,7 +100,7 @@ QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
     sheetHeaderFrame(page);
     for (int i = 0; i < 10; ++i) {
         const StaffLines staff = staffOfRow(i);
-        page.staff(kStaffLeft, kStaffRight, staff.top, kBand);
+        page.staff(kStaffLeft, kStaffRight, staff.top, rows.designedGap);
         // Closed at both ends, so that each staff reads as one, however
         // close the next one is.
         page.pen(1, printing::DrawStyle::Solid);

@@ -2,6 +2,7 @@
 
 #include "layouts/model_type.h"
 #include "printing/print_job.h"
+#include "printing/staff_style.h"
 
 #include <QList>
 #include <QRgb>
@@ -14,18 +15,31 @@ namespace layouts::trace_sheet {
 // Light enough to write over, dark enough for a laser printer to keep solid.
 constexpr QRgb kModelGrey = qRgb(0xb0, 0xb0, 0xb0);
 
-// Rows of the page, in design millimetres: the ten staves spread evenly
-// from below the headings to the foot, which stays clear of the margin a
-// printer cannot reach even on A4 (the largest factor).
+// Rows of the page, in design millimetres: the ten staves, ruled in the
+// job's staff style like sheet 1's, spread evenly from below the headings
+// to the foot of the page (kept clear of the printer's margin).
 constexpr double kFirstStaffTop = 46;
 constexpr double kLastStaffBottom = 246;
-constexpr double kBand = 5;  // as sheet 1's staves
+constexpr double kDesignedGap = 5;     // as sheet 1's staves
+constexpr double kLeastStaffGap = 3;  // between one staff and the next
 constexpr double kStaffLeft = 58;
 constexpr double kStaffRight = 168;
 constexpr double kModelInset = 2;  // from the staff's start to the model
 constexpr double kCopyGap = 4;     // between the model and the room to copy
 
-StaffLines staffOfRow(int row);  // row 0..9
+// The staves of the page: where each row's lines lie, and the gap the
+// staff style is ruled with (sheet 1's, unless ten staves that tall would
+// not fit on the paper, when they are ruled just small enough).
+struct Rows
+{
+    double designedGap = kDesignedGap;
+    printing::StaffGeometry geometry;
+    double top = kFirstStaffTop;
+    double pitch = 0;
+
+    StaffLines row(int i) const;  // 0..9
+};
+Rows rowsFor(const printing::PrintOptions &options);
 
 // An answer whose model and one copy do not fit on its staff; line is its
 // line in the word list being printed.

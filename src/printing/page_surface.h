@@ -72,11 +72,13 @@ public:
 
     void setDrawWidth(int16_t pixels) { m_drawWidth = pixels; }
     void setDrawStyle(DrawStyle style) { m_drawStyle = style; }
+    void setDrawColor(QRgb color) { m_drawColor = color; }
     int16_t drawWidth() const { return m_drawWidth; }
+    QRgb drawColor() const { return m_drawColor; }
     DrawStyle drawStyle() const { return m_drawStyle; }
 
     // A straight line, or the outline of a box with these opposite corners,
-    // always black, with the current pen.
+    // with the current pen and its colour (black unless set).
     void drawLine(float x1, float y1, float x2, float y2, LineKind kind = LineKind::Line);
 
     virtual void newPage() = 0;
@@ -105,6 +107,7 @@ private:
     SurfaceFont m_font;
     int16_t m_drawWidth = 1;
     DrawStyle m_drawStyle = DrawStyle::Solid;
+    QRgb m_drawColor = qRgb(0, 0, 0);
 };
 
 }  // namespace printing

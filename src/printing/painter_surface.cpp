@@ -180,7 +180,7 @@ void PainterSurface::drawText(float x, float y, const SurfaceFont &settings, con
 void PainterSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
 {
     begin();
-    const RecordedOp op = strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle());
+    const RecordedOp op = strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle(), drawColor());
     drawStroke(op);
     if (m_copies > 1)
         m_drawn.append(op);
@@ -188,7 +188,7 @@ void PainterSurface::paintLine(float x1, float y1, float x2, float y2, LineKind 
 
 void PainterSurface::drawStroke(const RecordedOp &stroke)
 {
-    QPen pen(Qt::black);
+    QPen pen{QColor(stroke.color)};
     pen.setWidthF(stroke.width);
     if (DrawStyle(stroke.style) == DrawStyle::Dotted) {
         // A square cap would turn every dot into a dash.

@@ -17,6 +17,21 @@ double paperFactor(Paper paper)
     return 1;
 }
 
+double paperHeightMm(Paper paper)
+{
+    switch (paper) {
+    case Paper::A4:
+        return 297;
+    case Paper::A5:
+        return 210;
+    case Paper::B5:
+        return 257;
+    case Paper::B6:
+        return 182;
+    }
+    return 257;
+}
+
 QString nameLabelText(NameLabel label)
 {
     switch (label) {

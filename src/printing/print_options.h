@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/staff_style.h"
+
 #include <QString>
 
 namespace printing {
@@ -28,6 +30,8 @@ public:
     virtual Paper paper() const = 0;
     // The family of the models on the trace-and-copy sheet.
     virtual QString modelFont() const { return kAndikaFont; }
+    // How every staff is ruled; the evenly spaced staff unless chosen.
+    virtual StaffStyle staffStyle() const { return {}; }
 };
 
 // A fixed set of choices, for the command-line tool and for tests.
@@ -39,6 +43,7 @@ struct FixedPrintOptions : PrintOptions
     NameLabel nameLabelValue = NameLabel::Name;
     Paper paperValue = Paper::A4;
     QString modelFontValue = kAndikaFont;
+    StaffStyle staffStyleValue;
 
     Sheet sheet() const override { return sheetValue; }
     AnswerPlacement answers() const override { return answersValue; }
@@ -46,10 +51,13 @@ struct FixedPrintOptions : PrintOptions
     NameLabel nameLabel() const override { return nameLabelValue; }
     Paper paper() const override { return paperValue; }
     QString modelFont() const override { return modelFontValue; }
+    StaffStyle staffStyle() const override { return staffStyleValue; }
 };
 
 // Pages are designed for B5; other papers scale every position and size.
 double paperFactor(Paper paper);
+// The paper's height in millimetres (portrait).
+double paperHeightMm(Paper paper);
 
 QString nameLabelText(NameLabel label);
 

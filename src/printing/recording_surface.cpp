@@ -86,10 +86,10 @@ void RecordingSurface::paintText(float x, float y, const QString &text)
 void RecordingSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
 {
     countDrawing();
-    ops.append(strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle()));
+    ops.append(strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle(), drawColor()));
 }
 
-RecordedOp strokeOp(float x1, float y1, float x2, float y2, LineKind kind, int16_t width, DrawStyle style)
+RecordedOp strokeOp(float x1, float y1, float x2, float y2, LineKind kind, int16_t width, DrawStyle style, QRgb color)
 {
     RecordedOp op;
     op.kind = kind == LineKind::Box ? RecordedOp::Box : RecordedOp::Line;
@@ -99,6 +99,7 @@ RecordedOp strokeOp(float x1, float y1, float x2, float y2, LineKind kind, int16
     op.y2 = y2;
     op.width = width;
     op.style = int(style);
+    op.color = color;
     return op;
 }
 
@@ -127,6 +128,7 @@ void replay(const RecordingSurface &recording, PageSurface &device)
         case RecordedOp::Box:
             device.setDrawWidth(int16_t(op.width));
             device.setDrawStyle(DrawStyle(op.style));
+            device.setDrawColor(op.color);
             device.drawLine(op.x1, op.y1, op.x2, op.y2, op.kind == RecordedOp::Box ? LineKind::Box : LineKind::Line);
             break;
         case RecordedOp::NewPage:

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "platform/help_viewer.h"
+#include "layouts/staff_fit.h"
 #include "platform/text_encoding.h"
 #include "shell/about_window.h"
 #include "shell/answer_option_rule.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -102,6 +104,21 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     connect(ui->helpTool, &QAction::triggered, this, &MainWindow::showHelp);
     connect(ui->aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 
+    // The staff style: a menu beside the paper choices' File menu, its
+    // choice kept from run to run and shown in the status bar.
+    QMenu *staffMenu = new QMenu(tr("罫線(&K)"), this);
+    staffMenu->setObjectName(QStringLiteral("staffMenu"));
+    QAction *staffAction = staffMenu->addAction(tr("罫線の種類(&K)..."));
+    staffAction->setObjectName(QStringLiteral("staffStyleAction"));
+    connect(staffAction, &QAction::triggered, this, &MainWindow::chooseStaffStyle);
+    menuBar()->insertMenu(ui->editMenu->menuAction(), staffMenu);
+    m_staffStyle = m_services.rememberedStaffStyle();
+    m_staffPanel = new QLabel(printing::staffStyleSummary(m_staffStyle), this);
+    m_staffPanel->setObjectName(QStringLiteral("staffPanel"));
+    m_staffPanel->setFrameShape(QFrame::Panel);
+    m_staffPanel->setFrameShadow(QFrame::Sunken);
+    statusBar()->addPermanentWidget(m_staffPanel);
+
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);
     m_clock->start(1000);
@@ -182,6 +199,23 @@ NameLabel MainWindow::nameLabel() const
     return NameLabel::Unset;
 }
 
+void MainWindow::chooseStaffStyle()
+{
+    const std::optional<StaffStyle> chosen = m_services.askStaffStyle(this, m_staffStyle);
+    if (!chosen)
+        return;
+    m_staffStyle = *chosen;
+    m_services.rememberStaffStyle(m_staffStyle);
+    m_staffPanel->setText(printing::staffStyleSummary(m_staffStyle));
+}
+
+void MainWindow::tellStaffFit()
+{
+    const QStringList notes = layouts::staffFitMessages(*this);
+    if (!notes.isEmpty())
+        m_services.messages().inform(notes.join(QLatin1Char('\n')), tr("罫線"), platform::MessagePort::Icon::Information);
+}
+
 Paper MainWindow::paper() const
 {
     if (ui->a4Option->isChecked())
@@ -259,12 +293,14 @@ QString MainWindow::suggestedPdfPath() const
 
 void MainWindow::print()
 {
+    tellStaffFit();
     const std::unique_ptr<PrintTarget> target = m_services.printTarget(this, suggestedPdfPath());
     m_print.print(folder(), *this, *target, m_services.messages());
 }
 
 void MainWindow::printPreview()
 {
+    tellStaffFit();
     const std::unique_ptr<PreviewPort> preview = m_services.printPreview(this, suggestedPdfPath());
     m_print.preview(folder(), *this, *preview, m_services.messages());
 }
@@ -277,6 +313,7 @@ void MainWindow::printForms()
     job::FormsChoice forms;
     forms.count = *count;
     forms.seed = m_services.random()();
+    tellStaffFit();
     const std::unique_ptr<PrintTarget> target = m_services.printTarget(this, suggestedPdfPath());
     m_print.printForms(folder(), forms, *this, *target, m_services.messages());
 }

@@ -50,6 +50,7 @@ public:
     printing::NameLabel nameLabel() const override;
     printing::Paper paper() const override;
     QString modelFont() const override;
+    printing::StaffStyle staffStyle() const override { return m_staffStyle; }
 
     QString folder() const;
     void setFolder(const QString &path);
@@ -68,6 +69,8 @@ public:
     void askExit();
     void showHelp();
     void showAbout();
+    // Opens the 罫線 dialog; a chosen style is kept, remembered and shown.
+    void chooseStaffStyle();
 
     job::PrintCommand &printCommand() { return m_print; }
 
@@ -83,6 +86,8 @@ private:
     void sheetClicked(printing::Sheet sheet, bool selected);
     void setUpModelFontMenu();
     void updateClock();
+    // Says which items taller staves move or leave out, before a job.
+    void tellStaffFit();
     QString suggestedPdfPath() const;
 
     std::unique_ptr<Ui::MainWindowForm> ui;
@@ -94,6 +99,8 @@ private:
     QActionGroup *m_modelFonts;
     QString m_helpFile;
     QString m_loadedFile;
+    printing::StaffStyle m_staffStyle;
+    QLabel *m_staffPanel;
 };
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 #include "platform/qt_message_port.h"
 #include "window_parts/dialog_ports.h"
 #include "window_parts/forms_dialog.h"
+#include "window_parts/staff_style_dialog.h"
+#include "window_parts/staff_style_settings.h"
 
 #include <QPrinterInfo>
 #include <QSettings>
@@ -83,6 +85,23 @@ QString DesktopServices::rememberedModelFont()
 void DesktopServices::rememberModelFont(const QString &family)
 {
     settings().setValue(QStringLiteral("modelFont"), family);
+}
+
+std::optional<printing::StaffStyle> DesktopServices::askStaffStyle(QWidget *owner, const printing::StaffStyle &current)
+{
+    return window_parts::askStaffStyle(owner, current);
+}
+
+printing::StaffStyle DesktopServices::rememberedStaffStyle()
+{
+    QSettings store = settings();
+    return staffStyleFromSettings(store);
+}
+
+void DesktopServices::rememberStaffStyle(const printing::StaffStyle &style)
+{
+    QSettings store = settings();
+    saveStaffStyle(store, style);
 }
 
 }  // namespace window_parts

@@ -3,6 +3,7 @@
 #include "platform/help_viewer.h"
 #include "platform/message_port.h"
 #include "job/print_command.h"
+#include "printing/staff_style.h"
 #include "wordlist/reordering.h"
 
 #include <QString>
@@ -38,6 +39,11 @@ public:
     // before the first choice.
     virtual QString rememberedModelFont() = 0;
     virtual void rememberModelFont(const QString &family) = 0;
+    // The 罫線 dialog over owner, opened on current; no value when cancelled.
+    virtual std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current) = 0;
+    // The staff style last chosen, kept from run to run.
+    virtual printing::StaffStyle rememberedStaffStyle() = 0;
+    virtual void rememberStaffStyle(const printing::StaffStyle &style) = 0;
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -59,6 +65,9 @@ public:
     void rememberFolder(const QString &path) override;
     QString rememberedModelFont() override;
     void rememberModelFont(const QString &family) override;
+    std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current) override;
+    printing::StaffStyle rememberedStaffStyle() override;
+    void rememberStaffStyle(const printing::StaffStyle &style) override;
 
 private:
     struct Private;

@@ -101,6 +101,19 @@ public:
     QString rememberedModelFont() override { return modelFont; }
     void rememberModelFont(const QString &family) override { modelFont = family; }
 
+    // The 罫線 dialog: answers staffStyleAnswer (no value: cancel); the
+    // remembered style starts as the default.
+    std::optional<printing::StaffStyle> staffStyleAnswer;
+    int staffStyleDialogs = 0;
+    printing::StaffStyle rememberedStaff;
+    std::optional<printing::StaffStyle> askStaffStyle(QWidget *, const printing::StaffStyle &) override
+    {
+        ++staffStyleDialogs;
+        return staffStyleAnswer;
+    }
+    printing::StaffStyle rememberedStaffStyle() override { return rememberedStaff; }
+    void rememberStaffStyle(const printing::StaffStyle &style) override { rememberedStaff = style; }
+
 private:
     struct Help : platform::HelpViewer
     {

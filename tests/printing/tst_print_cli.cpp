@@ -333,6 +333,14 @@ void TestPrintCli::wrongCommandLines_data()
     QTest::newRow("unknown paper") << QStringList{"--paper", "Letter", "x.dat"} << "Letter";
     QTest::newRow("unknown option") << QStringList{"--colour", "x.dat"} << "colour";
     QTest::newRow("bad copies") << QStringList{"--copies", "0", "x.dat"} << "--copies";
+    QTest::newRow("staff not three bands") << QStringList{"--staff", "5:9", "x.dat"} << "T:M:B";
+    QTest::newRow("staff middle band too low") << QStringList{"--staff", "2:3:2", "x.dat"} << "middle band must be 4 to 10";
+    QTest::newRow("staff outer band too high") << QStringList{"--staff", "11:6:2", "x.dat"} << "top and bottom bands";
+    QTest::newRow("staff not a number") << QStringList{"--staff", "a:6:2", "x.dat"} << "'a'";
+    QTest::newRow("band below 4 mm") << QStringList{"--band", "3.5", "x.dat"} << "--band must be";
+    QTest::newRow("band over 10 mm") << QStringList{"--staff", "5:9:5", "--band", "12", "x.dat"} << "--band must be";
+    QTest::newRow("band with bands in mm") << QStringList{"--staff", "3:6:3", "--band", "7", "x.dat"} << "gives the middle band";
+    QTest::newRow("unknown baseline") << QStringList{"--baseline", "green", "x.dat"} << "green";
     QTest::newRow("seed without shuffle") << QStringList{"--seed", "4", "x.dat"} << "--shuffle";
     QTest::newRow("bad name") << QStringList{"--name", "Nom", "x.dat"} << "Nom";
     QTest::newRow("one form") << QStringList{"--forms", "1", "x.dat"} << "--forms must be a number from 2 to 26";

@@ -89,11 +89,20 @@ void TestTraceSheet::modelsFillTheStaffBands_data()
     QTest::addColumn<QString>("paper");
     QTest::addColumn<double>("factor");
     QTest::addColumn<QString>("font");
-    QTest::newRow("A4, Andika") << "A4" << 1.17 << "Andika";
-    QTest::newRow("JIS B5, Andika") << "B5" << 1.0 << "Andika";
-    QTest::newRow("JIS B6, Andika") << "B6" << 0.7 << "Andika";
-    QTest::newRow("A5, Klee One") << "A5" << 0.82 << "Klee One";
-    QTest::newRow("JIS B6, Klee One") << "B6" << 0.7 << "Klee One";
+    QTest::addColumn<QStringList>("staff");  // the staff style's options
+    QTest::addColumn<QList<double>>("bands");  // top, middle, bottom at B5, as on sheet 1
+    const QList<double> even{5, 5, 5};
+    QTest::newRow("A4, Andika") << "A4" << 1.17 << "Andika" << QStringList{} << even;
+    QTest::newRow("JIS B5, Andika") << "B5" << 1.0 << "Andika" << QStringList{} << even;
+    QTest::newRow("JIS B6, Andika") << "B6" << 0.7 << "Andika" << QStringList{} << even;
+    QTest::newRow("A5, Klee One") << "A5" << 0.82 << "Klee One" << QStringList{} << even;
+    QTest::newRow("JIS B6, Klee One") << "B6" << 0.7 << "Klee One" << QStringList{} << even;
+    QTest::newRow("JIS B5, 5:9:5 with a 7 mm middle band")
+        << "B5" << 1.0 << "Andika" << QStringList{"--staff", "5:9:5", "--band", "7"} << QList<double>{35.0 / 9, 7, 35.0 / 9};
+    // Outer bands too narrow for the font's long letters: the model is made
+    // smaller rather than cross the top or bottom line.
+    QTest::newRow("A4, 2:5:2 mm bands, Klee One")
+        << "A4" << 1.17 << "Klee One" << QStringList{"--staff", "2:5:2"} << QList<double>{2, 5, 2};
 }
 
 void TestTraceSheet::modelsFillTheStaffBands()
@@ -101,13 +110,15 @@ void TestTraceSheet::modelsFillTheStaffBands()
     QFETCH(QString, paper);
     QFETCH(double, factor);
     QFETCH(QString, font);
+    QFETCH(QStringList, staff);
+    QFETCH(QList<double>, bands);
     using namespace layouts::trace_sheet;
 
     const QString list = m_dir.filePath("trace.dat");
     testfiles::writeBytes(list, traceList(kAnswers));
     const QString pdf = m_dir.filePath("trace-" + paper + ".pdf");
     const testfiles::Run print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
-                                                {"--sheet", "3", "--paper", paper, "--model-font", font, "-o", pdf, list});
+                                                QStringList{"--sheet", "3", "--paper", paper, "--model-font", font, "-o", pdf, list} + staff);
     QVERIFY2(print.exitCode == 0, qPrintable(print.err));
     QVERIFY2(print.err.isEmpty(), qPrintable(print.err));
 
@@ -141,7 +152,7 @@ void TestTraceSheet::modelsFillTheStaffBands()
         const double *l = &lines.at(4 * row);
         const QString where = QString("%1, row %2 (%3)").arg(paper).arg(row + 1).arg(kAnswers.at(row));
         for (int band = 0; band < 3; ++band)
-            QVERIFY2(mm(l[band + 1] - l[band]) >= 5 * factor - 0.1,
+            QVERIFY2(qAbs(mm(l[band + 1] - l[band]) - bands.at(band) * factor) < 0.1,
                      qPrintable(where + QString(": band %1 is %2 mm").arg(band + 1).arg(mm(l[band + 1] - l[band]))));
 
         // The grey ink between this staff and its neighbours.
@@ -162,7 +173,8 @@ void TestTraceSheet::modelsFillTheStaffBands()
                  qPrintable(where + QString(": grey from %1 to %2 mm crosses the top or bottom line (%3, %4 mm)")
                                         .arg(mm(top)).arg(mm(bottom)).arg(mm(l[0])).arg(mm(l[3]))));
         const QString word = kAnswers.at(row);
-        if (kXHeightOnly.contains(word)) {
+        const bool roomForLongLetters = bands.at(0) >= 3 && bands.at(2) >= 3;
+        if (kXHeightOnly.contains(word) && roomForLongLetters) {
             QVERIFY2(qAbs(mm(top - l[1])) <= 0.3, qPrintable(where + QString(": x-height ink top %1 mm from the second line").arg(mm(top - l[1]))));
             QVERIFY2(qAbs(mm(bottom - l[2])) <= 0.3, qPrintable(where + QString(": ink bottom %1 mm from the baseline").arg(mm(bottom - l[2]))));
         }

@@ -1,0 +1,213 @@
+#include "printing/staff_style.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cmath>
+
+namespace printing {
+namespace {
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 1e-9;
+}
+
+bool hasRatio(const StaffStyle &style, double top, double middle, double bottom)
+{
+    return near(style.top / style.middle, top / middle) && near(style.bottom / style.middle, bottom / middle);
+}
+
+// Millimetres as the command line writes them: "7", "3.5".
+QString mmText(double mm)
+{
+    return QString::number(mm, 'g', 6);
+}
+
+}  // namespace
+
+bool StaffStyle::operator==(const StaffStyle &other) const
+{
+    return hasRatio(*this, other.top, other.middle, other.bottom) && near(middleMm, other.middleMm)
+        && baseline == other.baseline;
+}
+
+StaffPreset presetOf(const StaffStyle &style)
+{
+    if (hasRatio(style, 1, 1, 1))
+        return StaffPreset::Even;
+    if (hasRatio(style, 5, 9, 5))
+        return StaffPreset::Elementary;
+    return StaffPreset::Free;
+}
+
+QString presetName(StaffPreset preset)
+{
+    switch (preset) {
+    case StaffPreset::Even:
+        return QCoreApplication::translate("StaffStyle", "等間隔（中学校）");
+    case StaffPreset::Elementary:
+        return QCoreApplication::translate("StaffStyle", "小学校（5:9:5）");
+    case StaffPreset::Free:
+        break;
+    }
+    return QCoreApplication::translate("StaffStyle", "自由");
+}
+
+StaffGeometry staffGeometry(const StaffStyle &style, double designedGap)
+{
+    // Multiplied before dividing, so that the designed gaps come out exact.
+    const double middle = style.middleMm * designedGap / StaffStyle::kDefaultMiddleMm;
+    const double top = style.top * middle / style.middle;
+    const double bottom = style.bottom * middle / style.middle;
+    StaffGeometry geometry;
+    geometry.lines = {0, top, top + middle, top + middle + bottom};
+    return geometry;
+}
+
+QRgb baselineColor(BaselineLook look)
+{
+    // Both colours come out near 38 % grey on a grey-scale device (0.3 R +
+    // 0.59 G + 0.11 B), well apart from the black of the dotted lines.
+    switch (look) {
+    case BaselineLook::Red:
+        return qRgb(230, 40, 40);
+    case BaselineLook::Blue:
+        return qRgb(40, 100, 240);
+    case BaselineLook::Black:
+        break;
+    }
+    return qRgb(0, 0, 0);
+}
+
+std::optional<StaffStyle> parseStaffBands(const QString &text, QString *error)
+{
+    auto fail = [&](const QString &why) -> std::optional<StaffStyle> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    StaffStyle style;
+    if (text == QLatin1String("1:1:1"))
+        return style;
+    if (text == QLatin1String("5:9:5")) {
+        style.top = 5, style.middle = 9, style.bottom = 5;
+        return style;
+    }
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return fail(QStringLiteral("must be 1:1:1, 5:9:5 or three band heights in mm as T:M:B"));
+    double mm[3];
+    for (int i = 0; i < 3; ++i) {
+        bool number = false;
+        mm[i] = parts.at(i).toDouble(&number);
+        if (!number || !std::isfinite(mm[i]))
+            return fail(QStringLiteral("'%1' is not a number of millimetres").arg(parts.at(i)));
+    }
+    if (mm[1] < StaffStyle::kMinMiddleMm || mm[1] > StaffStyle::kMaxMiddleMm)
+        return fail(QStringLiteral("the middle band must be %1 to %2 mm")
+                        .arg(StaffStyle::kMinMiddleMm)
+                        .arg(StaffStyle::kMaxMiddleMm));
+    for (int i : {0, 2})
+        if (mm[i] < StaffStyle::kMinOuterMm || mm[i] > StaffStyle::kMaxOuterMm)
+            return fail(QStringLiteral("the top and bottom bands must be %1 to %2 mm")
+                            .arg(StaffStyle::kMinOuterMm)
+                            .arg(StaffStyle::kMaxOuterMm));
+    style.top = mm[0], style.middle = mm[1], style.bottom = mm[2];
+    style.middleMm = mm[1];
+    return style;
+}
+
+QString staffBandsText(const StaffStyle &style)
+{
+    switch (presetOf(style)) {
+    case StaffPreset::Even:
+        return QStringLiteral("1:1:1");
+    case StaffPreset::Elementary:
+        return QStringLiteral("5:9:5");
+    case StaffPreset::Free:
+        break;
+    }
+    const StaffGeometry bands = staffGeometry(style);
+    return QStringList{mmText(bands.lines[1]), mmText(bands.middleBand()), mmText(bands.height() - bands.lines[2])}.join(
+        QLatin1Char(':'));
+}
+
+std::optional<BaselineLook> parseBaseline(const QString &text)
+{
+    for (BaselineLook look : {BaselineLook::Black, BaselineLook::Red, BaselineLook::Blue})
+        if (text.compare(baselineText(look), Qt::CaseInsensitive) == 0)
+            return look;
+    return std::nullopt;
+}
+
+QString baselineText(BaselineLook look)
+{
+    switch (look) {
+    case BaselineLook::Red:
+        return QStringLiteral("red");
+    case BaselineLook::Blue:
+        return QStringLiteral("blue");
+    case BaselineLook::Black:
+        break;
+    }
+    return QStringLiteral("black");
+}
+
+std::optional<StaffStyle> staffStyleFromOptions(const QString &bands, const QString *band, const QString &baseline,
+                                                QString *error)
+{
+    QString why;
+    std::optional<StaffStyle> style = parseStaffBands(bands, &why);
+    if (!style) {
+        *error = QStringLiteral("--staff %1: %2").arg(bands, why);
+        return std::nullopt;
+    }
+    if (band) {
+        if (bands != QLatin1String("1:1:1") && bands != QLatin1String("5:9:5")) {
+            *error = QStringLiteral("--band cannot be used with --staff T:M:B, which gives the middle band itself");
+            return std::nullopt;
+        }
+        bool number = false;
+        const double mm = band->toDouble(&number);
+        if (!number || !(mm >= StaffStyle::kMinMiddleMm && mm <= StaffStyle::kMaxMiddleMm)) {
+            *error = QStringLiteral("--band must be a height from %1 to %2 mm, not '%3'")
+                         .arg(StaffStyle::kMinMiddleMm)
+                         .arg(StaffStyle::kMaxMiddleMm)
+                         .arg(*band);
+            return std::nullopt;
+        }
+        style->middleMm = mm;
+    }
+    const std::optional<BaselineLook> look = parseBaseline(baseline);
+    if (!look) {
+        *error = QStringLiteral("--baseline must be black, red or blue, not '%1'").arg(baseline);
+        return std::nullopt;
+    }
+    style->baseline = *look;
+    return style;
+}
+
+QString staffStyleSummary(const StaffStyle &style)
+{
+    const StaffPreset preset = presetOf(style);
+    QString bands = presetName(preset);
+    if (preset == StaffPreset::Free)
+        bands += QLatin1Char(' ') + staffBandsText(style) + QStringLiteral(" mm");
+    QString look;
+    switch (style.baseline) {
+    case BaselineLook::Black:
+        look = QCoreApplication::translate("StaffStyle", "基線 太線");
+        break;
+    case BaselineLook::Red:
+        look = QCoreApplication::translate("StaffStyle", "基線 赤");
+        break;
+    case BaselineLook::Blue:
+        look = QCoreApplication::translate("StaffStyle", "基線 青");
+        break;
+    }
+    return QCoreApplication::translate("StaffStyle", "罫線: %1　中段 %2 mm　%3")
+        .arg(bands, mmText(style.middleMm), look);
+}
+
+}  // namespace printing

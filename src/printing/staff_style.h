@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace printing {
+
+enum class BaselineLook { Black, Red, Blue };
+
+// How a four-line writing staff is ruled: its three bands (top, middle,
+// bottom) as a ratio, the middle band's height in design millimetres (B5,
+// before the paper factor) and the look of the third line, the baseline.
+// The default is the evenly spaced staff every page was designed with.
+struct StaffStyle
+{
+    double top = 1, middle = 1, bottom = 1;  // a ratio; only the proportions count
+    double middleMm = kDefaultMiddleMm;
+    BaselineLook baseline = BaselineLook::Black;
+
+    static constexpr double kDefaultMiddleMm = 5;
+    static constexpr double kMinMiddleMm = 4;
+    static constexpr double kMaxMiddleMm = 10;
+    // The outer bands of a style given in millimetres.
+    static constexpr double kMinOuterMm = 1;
+    static constexpr double kMaxOuterMm = 10;
+
+    bool operator==(const StaffStyle &other) const;
+    bool operator!=(const StaffStyle &other) const { return !(*this == other); }
+    bool isDefault() const { return *this == StaffStyle(); }
+};
+
+enum class StaffPreset { Even, Elementary, Free };
+
+// The preset a style's ratio is (1:1:1, 5:9:5), or Free.
+StaffPreset presetOf(const StaffStyle &style);
+QString presetName(StaffPreset preset);  // the window's caption, e.g. "等間隔（中学校）"
+
+// Where the four lines of one staff lie, as offsets below its top line in
+// design millimetres (before the paper factor). A staff designed with its
+// lines d apart is ruled with the style's bands scaled by d / 5 mm: the
+// sheet's staves (d = 5) get the style's middle band exactly, the smaller
+// staves of the extra pages keep their proportion to it.
+struct StaffGeometry
+{
+    std::array<double, 4> lines{};  // lines[0] == 0; lines[2] is the baseline
+
+    double height() const { return lines[3]; }
+    double middleBand() const { return lines[2] - lines[1]; }
+};
+
+StaffGeometry staffGeometry(const StaffStyle &style, double designedGap = StaffStyle::kDefaultMiddleMm);
+
+// The baseline's pen colour: black, or a red or a blue light enough to print
+// as a mid grey (never the dotted lines' black) on a grey-scale printer.
+QRgb baselineColor(BaselineLook look);
+
+// The command line's and the settings' spelling: "1:1:1", "5:9:5" (presets,
+// ratios) or "T:M:B" (three band heights in millimetres, which also give
+// the middle band). Empty on a malformed or out-of-range text; *error then
+// says why (in English, for the command line).
+std::optional<StaffStyle> parseStaffBands(const QString &text, QString *error = nullptr);
+QString staffBandsText(const StaffStyle &style);  // the spelling parseStaffBands reads back
+std::optional<BaselineLook> parseBaseline(const QString &text);  // black|red|blue
+QString baselineText(BaselineLook look);
+
+// The style the command line's --staff, --band (null when not given) and
+// --baseline ask for; empty with *error saying why when they do not make one.
+std::optional<StaffStyle> staffStyleFromOptions(const QString &bands, const QString *band, const QString &baseline,
+                                                QString *error);
+
+// One line for the status bar and the dialog, e.g. "罫線: 小学校（5:9:5） 中段 7 mm 赤".
+QString staffStyleSummary(const StaffStyle &style);
+
+}  // namespace printing

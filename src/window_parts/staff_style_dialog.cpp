@@ -1,0 +1,172 @@
+#include "window_parts/staff_style_dialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace window_parts {
+
+using printing::BaselineLook;
+using printing::StaffPreset;
+using printing::StaffStyle;
+
+StaffSample::StaffSample(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("staffSample"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+}
+
+void StaffSample::setStaffStyle(const StaffStyle &style)
+{
+    m_style = style;
+    update();
+}
+
+QSize StaffSample::sizeHint() const
+{
+    return {320, 150};
+}
+
+void StaffSample::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const printing::StaffGeometry staff = printing::staffGeometry(m_style);
+    // The tallest staff offered (30 mm) fills the height; smaller ones keep
+    // their size against it, so that 5 mm and 7 mm bands look different.
+    const double pxPerMm = (height() - 20) / 30.0;
+    const double top = 10 + (30 - staff.height()) * pxPerMm / 2;
+    const double left = 10, right = width() - 10;
+    for (int i = 0; i < 4; ++i) {
+        const double y = top + staff.lines[size_t(i)] * pxPerMm;
+        QPen pen(i == 2 ? QColor(printing::baselineColor(m_style.baseline)) : QColor(Qt::black));
+        pen.setWidthF(i == 2 ? 2.5 : 1);
+        if (i != 2)
+            pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(left, y), QPointF(right, y));
+    }
+    // A word written to the lines: x-height in the middle band, ascenders
+    // in the top one, descenders in the bottom one.
+    QFont font(QStringLiteral("Sans"));
+    const double middle = staff.middleBand() * pxPerMm;
+    font.setPixelSize(qMax(4, int(middle / 0.52)));
+    painter.setFont(font);
+    painter.setPen(Qt::darkGray);
+    painter.drawText(QPointF(left + 12, top + staff.lines[2] * pxPerMm), QStringLiteral("Apple bay"));
+}
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StaffStyleDialog", text);
+}
+
+}  // namespace
+
+std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &current)
+{
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("staffStyleDialog"));
+    dialog.setWindowTitle(tr("罫線"));
+
+    auto *preset = new QComboBox(&dialog);
+    preset->setObjectName(QStringLiteral("staffPreset"));
+    for (StaffPreset p : {StaffPreset::Even, StaffPreset::Elementary, StaffPreset::Free})
+        preset->addItem(printing::presetName(p), int(p));
+    auto millimetres = [&](const char *name, double low, double high) {
+        auto *box = new QDoubleSpinBox(&dialog);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(low, high);
+        box->setDecimals(1);
+        box->setSingleStep(0.5);
+        box->setSuffix(QStringLiteral(" mm"));
+        return box;
+    };
+    auto *topBand = millimetres("topBand", StaffStyle::kMinOuterMm, StaffStyle::kMaxOuterMm);
+    auto *middleBand = millimetres("middleBand", StaffStyle::kMinMiddleMm, StaffStyle::kMaxMiddleMm);
+    auto *bottomBand = millimetres("bottomBand", StaffStyle::kMinOuterMm, StaffStyle::kMaxOuterMm);
+    auto *baseline = new QComboBox(&dialog);
+    baseline->setObjectName(QStringLiteral("baselineLook"));
+    baseline->addItem(tr("太線（黒）"), int(BaselineLook::Black));
+    baseline->addItem(tr("赤"), int(BaselineLook::Red));
+    baseline->addItem(tr("青"), int(BaselineLook::Blue));
+    auto *sample = new StaffSample(&dialog);
+    auto *summary = new QLabel(&dialog);
+    summary->setObjectName(QStringLiteral("staffSummary"));
+
+    const printing::StaffGeometry bands = printing::staffGeometry(current);
+    preset->setCurrentIndex(preset->findData(int(printing::presetOf(current))));
+    topBand->setValue(bands.lines[1]);
+    middleBand->setValue(current.middleMm);
+    bottomBand->setValue(bands.height() - bands.lines[2]);
+    baseline->setCurrentIndex(baseline->findData(int(current.baseline)));
+
+    auto chosen = [&] {
+        StaffStyle style;
+        switch (StaffPreset(preset->currentData().toInt())) {
+        case StaffPreset::Even:
+            break;
+        case StaffPreset::Elementary:
+            style.top = 5, style.middle = 9, style.bottom = 5;
+            break;
+        case StaffPreset::Free:
+            style.top = topBand->value(), style.middle = middleBand->value(), style.bottom = bottomBand->value();
+            break;
+        }
+        style.middleMm = middleBand->value();
+        style.baseline = BaselineLook(baseline->currentData().toInt());
+        return style;
+    };
+    auto refresh = [&] {
+        const bool free = StaffPreset(preset->currentData().toInt()) == StaffPreset::Free;
+        topBand->setEnabled(free);
+        bottomBand->setEnabled(free);
+        const StaffStyle style = chosen();
+        if (!free) {
+            // The outer bands follow the preset's ratio.
+            const printing::StaffGeometry g = printing::staffGeometry(style);
+            const QSignalBlocker blockTop(topBand), blockBottom(bottomBand);
+            topBand->setValue(g.lines[1]);
+            bottomBand->setValue(g.height() - g.lines[2]);
+        }
+        sample->setStaffStyle(style);
+        summary->setText(printing::staffStyleSummary(style));
+    };
+    for (QComboBox *box : {preset, baseline})
+        QObject::connect(box, &QComboBox::currentIndexChanged, &dialog, refresh);
+    for (QDoubleSpinBox *box : {topBand, middleBand, bottomBand})
+        QObject::connect(box, &QDoubleSpinBox::valueChanged, &dialog, refresh);
+    refresh();
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("線の間隔(&R)"), preset);
+    form->addRow(tr("上の段(&T)"), topBand);
+    form->addRow(tr("中の段（B5）(&M)"), middleBand);
+    form->addRow(tr("下の段(&U)"), bottomBand);
+    form->addRow(tr("基線(&L)"), baseline);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(sample);
+    layout->addWidget(summary);
+    layout->addWidget(buttons);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chosen();
+}
+
+}  // namespace window_parts

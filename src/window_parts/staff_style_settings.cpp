@@ -1,0 +1,33 @@
+#include "window_parts/staff_style_settings.h"
+
+#include <QSettings>
+
+namespace window_parts {
+
+namespace {
+const QString kBands = QStringLiteral("staff/bands");
+const QString kMiddle = QStringLiteral("staff/middleMm");
+const QString kBaseline = QStringLiteral("staff/baseline");
+}  // namespace
+
+printing::StaffStyle staffStyleFromSettings(QSettings &settings)
+{
+    const QString bands = settings.value(kBands).toString();
+    const QString middle = settings.value(kMiddle).toString();
+    const QString baseline = settings.value(kBaseline, QStringLiteral("black")).toString();
+    const bool preset = bands == QLatin1String("1:1:1") || bands == QLatin1String("5:9:5");
+    QString ignored;
+    const auto style = printing::staffStyleFromOptions(bands.isEmpty() ? QStringLiteral("1:1:1") : bands,
+                                                       preset && !middle.isEmpty() ? &middle : nullptr, baseline,
+                                                       &ignored);
+    return style.value_or(printing::StaffStyle());
+}
+
+void saveStaffStyle(QSettings &settings, const printing::StaffStyle &style)
+{
+    settings.setValue(kBands, printing::staffBandsText(style));
+    settings.setValue(kMiddle, QString::number(style.middleMm, 'g', 6));
+    settings.setValue(kBaseline, printing::baselineText(style.baseline));
+}
+
+}  // namespace window_parts
