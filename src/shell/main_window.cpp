@@ -106,9 +106,9 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
 
     // The staff style: a menu beside the paper choices' File menu, its
     // choice kept from run to run and shown in the status bar.
-    QMenu *staffMenu = new QMenu(tr("罫線(&K)"), this);
+    QMenu *staffMenu = new QMenu(tr("罫線(&T)"), this);
     staffMenu->setObjectName(QStringLiteral("staffMenu"));
-    QAction *staffAction = staffMenu->addAction(tr("罫線の種類(&K)..."));
+    QAction *staffAction = staffMenu->addAction(tr("罫線の種類(&T)..."));
     staffAction->setObjectName(QStringLiteral("staffStyleAction"));
     connect(staffAction, &QAction::triggered, this, &MainWindow::chooseStaffStyle);
     menuBar()->insertMenu(ui->editMenu->menuAction(), staffMenu);

@@ -5,6 +5,7 @@
 #include "layouts/four_line_sheet.h"
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
+#include "layouts/staff_fit.h"
 #include "printing/fonts.h"
 #include "printing/print_options.h"
 
@@ -174,6 +175,8 @@ private Q_SLOTS:
     void routinesReadTheirLinesOnly();
     void formLetterStandsClear_data();
     void formLetterStandsClear();
+    void tallStavesStayOnThePage_data();
+    void tallStavesStayOnThePage();
 };
 
 void TestLayouts::pageKinds_data()
@@ -395,6 +398,74 @@ void TestLayouts::formLetterStandsClear()
     // And it stands on the paper, clear of its edges by more than a printer's margin.
     const QSizeF paperSize = QList<QSizeF>{{210, 297}, {148, 210}, {182, 257}, {128, 182}}.at(paper);
     QVERIFY(letterBox.left() > 5 && letterBox.top() > 5 && letterBox.right() < paperSize.width() - 5);
+}
+
+void TestLayouts::tallStavesStayOnThePage_data()
+{
+    QTest::addColumn<QString>("bands");
+    QTest::addColumn<int>("paperIndex");
+    QTest::addColumn<int>("page");  // 0 practice sheet, 1 practice print, 2 sheet 1 with answers below
+    QTest::addColumn<int>("skip");          // lines read before the page
+    QTest::addColumn<int>("linesRead");     // by the page, as with the designed staves
+    QTest::addColumn<int>("staves");        // that fit
+    QTest::addColumn<QString>("says");      // in the page's report; empty: nothing
+    const int blank = 0, models = 1, answersBelow = 2;
+    QTest::newRow("designed staves, practice sheet") << "1:1:1" << int(Paper::A4) << blank << 0 << 0 << 10 << "";
+    QTest::newRow("7 mm, practice print, moved")
+        << "7:7:7" << int(Paper::A4) << models << 13 << 10 << 10 << "練習プリント: 罫線が高いため ②、③";
+    QTest::newRow("10 mm bands, practice sheet on A4")
+        << "10:10:10" << int(Paper::A4) << blank << 0 << 0 << 8 << "9 段目、10 段目 は用紙に入らず";
+    QTest::newRow("10 mm bands, practice print on B6")
+        << "10:10:10" << int(Paper::B6) << models << 13 << 10 << 7 << "⑧、⑨、⑩ は用紙に入らず";
+    QTest::newRow("10 mm bands, answers below on A5")
+        << "10:10:10" << int(Paper::A5) << answersBelow << 0 << 23 << 10 << "答え ①、②、③";
+}
+
+void TestLayouts::tallStavesStayOnThePage()
+{
+    QFETCH(QString, bands);
+    QFETCH(int, paperIndex);
+    QFETCH(int, page);
+    const Paper paper = Paper(paperIndex);
+    const QList<QList<Routine>> pages{{layouts::practice_pages::blankStaves},
+                                      {layouts::practice_pages::modelAnswers},
+                                      {layouts::four_line_sheet::textWithAnswersBelow, layouts::four_line_sheet::rulingWithAnswersBelow}};
+    const QList<Routine> routines = pages.at(page);
+    QFETCH(int, skip);
+    QFETCH(int, linesRead);
+    QFETCH(int, staves);
+    QFETCH(QString, says);
+    FixedPrintOptions options;
+    options.paperValue = paper;
+    options.staffStyleValue = *parseStaffBands(bands);
+    options.staffStyleValue.baseline = BaselineLook::Red;
+    options.practiceSheetValue = page == 0;
+    options.answersValue = page == 1 ? AnswerPlacement::PracticePrint : page == 2 ? AnswerPlacement::Bottom : AnswerPlacement::None;
+
+    RecordingSurface surface;
+    JobInput input(testfiles::joinLines(testfiles::taggedLines(23), "\r\n"), "vela.da1");
+    for (int i = 0; i < skip; ++i)
+        input.next();
+    PrintJob job{surface, options, input};
+    for (Routine routine : routines)
+        routine(job);
+    // Rows left out still read their lines: the next page reads on where it would have.
+    if (skip + linesRead < 23)
+        QCOMPARE(input.next(), wordLine(skip + linesRead + 1));
+
+    const double limit = paperHeightMm(paper) - 10 * paperFactor(paper);
+    int baselines = 0;
+    for (const RecordedOp &op : surface.ops) {
+        const double lowest = op.kind == RecordedOp::Text ? op.y1 + op.size * 25.4 / 72 : qMax(op.y1, op.y2);
+        QVERIFY2(lowest <= limit + 0.01, qPrintable(QString("\"%1\" reaches %2 mm, the page ends at %3").arg(op.text).arg(lowest).arg(limit)));
+        baselines += op.kind == RecordedOp::Line && op.color == baselineColor(BaselineLook::Red);
+    }
+    QCOMPARE(baselines, staves);
+    QStringList report = layouts::staffFitMessages(options);
+    if (says.isEmpty())
+        QVERIFY2(report.isEmpty(), qPrintable(report.join("\n")));
+    else
+        QVERIFY2(report.join("\n").contains(says), qPrintable(report.join("\n")));
 }
 
 QTEST_MAIN(TestLayouts)

@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "window_parts/forms_dialog.h"
 #include "window_parts/qt_japanese.h"
+#include "window_parts/staff_style_settings.h"
 #include "wordlist/loading.h"
 #include "wordlist/reordering.h"
 
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -65,6 +67,9 @@ private Q_SLOTS:
     void altEOpensTheEditMenu();
     void nameOptionsByTabAndArrows();
     void qtSpeaksJapanese();
+    void staffStyleMenu();
+    void staffStyleSettings_data();
+    void staffStyleSettings();
 
 private:
     template <typename T>
@@ -150,7 +155,7 @@ void TestMainWindow::windowStartsEmpty()
     QCOMPARE(w.practiceSheet(), false);
     QCOMPARE(w.nameLabel(), printing::NameLabel::Name);
     QCOMPARE(w.paper(), printing::Paper::A4);
-    const QStringList menus{"ﾌｧｲﾙ(&F)", "編集(&E)", "ﾍﾙﾌﾟ(&H)"};
+    const QStringList menus{"ﾌｧｲﾙ(&F)", "罫線(&T)", "編集(&E)", "ﾍﾙﾌﾟ(&H)"};
     QStringList titles;
     for (QAction *menu : w.menuBar()->actions())
         titles << menu->text();
@@ -709,3 +714,86 @@ void TestMainWindow::qtSpeaksJapanese()
 
 QTEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"
+
+void TestMainWindow::staffStyleMenu()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), dir.filePath("animals.dat")));
+    ScriptedServices services;
+    services.rememberedStaff = *printing::staffStyleFromOptions("5:9:5", nullptr, "red", nullptr);
+    MainWindow w(services);
+    w.show();
+    // The remembered style is the window's from the start, and shown.
+    QCOMPARE(w.staffStyle(), services.rememberedStaff);
+    QLabel *panel = w.findChild<QLabel *>("staffPanel");
+    QVERIFY2(panel->text().contains("小学校（5:9:5）") && panel->text().contains("赤"), qPrintable(panel->text()));
+
+    QAction *menuItem = w.findChild<QAction *>("staffStyleAction");
+    QVERIFY(menuItem);
+    menuItem->trigger();  // cancelled: nothing changes
+    QCOMPARE(services.staffStyleDialogs, 1);
+    QCOMPARE(w.staffStyle(), services.rememberedStaff);
+
+    const QString seven = "7";
+    const printing::StaffStyle beginners = *printing::staffStyleFromOptions("1:1:1", &seven, "blue", nullptr);
+    services.staffStyleAnswer = beginners;
+    menuItem->trigger();
+    QCOMPARE(w.staffStyle(), beginners);
+    QCOMPARE(services.rememberedStaff, beginners);
+    QVERIFY2(panel->text().contains("等間隔（中学校）") && panel->text().contains("7 mm") && panel->text().contains("青"),
+             qPrintable(panel->text()));
+
+    // A job takes the style: 7 mm bands and a blue baseline, with the items
+    // that had to move said first.
+    w.setFolder(dir.path());
+    clickFile(w, "animals.dat");
+    w.findChild<QAction *>("printPreviewAction")->trigger();
+    QCOMPARE(services.previews, 1);
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QVERIFY2(services.scriptedMessages.shown.first().text.contains("を下へずらしました"),
+             qPrintable(services.scriptedMessages.shown.first().text));
+    QList<printing::RecordedOp> baselines;
+    for (const printing::RecordedOp &op : services.previewed->page(1))
+        if (op.kind == printing::RecordedOp::Line && op.width == 3 && op.color != qRgb(0, 0, 0))
+            baselines << op;
+    QCOMPARE(baselines.size(), 12);  // ten items and two practice staves
+    QCOMPARE(baselines.first().color, printing::baselineColor(printing::BaselineLook::Blue));
+}
+
+void TestMainWindow::staffStyleSettings_data()
+{
+    QTest::addColumn<QString>("bands");
+    QTest::addColumn<QString>("middle");
+    QTest::addColumn<QString>("baseline");
+    QTest::addColumn<QString>("readBack");  // the summary of what is read back
+    QTest::newRow("nothing stored") << "" << "" << "" << printing::staffStyleSummary({});
+    QTest::newRow("damaged bands") << "5:9" << "7" << "red" << printing::staffStyleSummary({});
+    QTest::newRow("band out of range") << "1:1:1" << "40" << "black" << printing::staffStyleSummary({});
+    QTest::newRow("unknown baseline") << "1:1:1" << "7" << "green" << printing::staffStyleSummary({});
+}
+
+void TestMainWindow::staffStyleSettings()
+{
+    QFETCH(QString, bands);
+    QFETCH(QString, middle);
+    QFETCH(QString, baseline);
+    QFETCH(QString, readBack);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("mirovela.conf"), QSettings::IniFormat);
+    if (!bands.isEmpty()) {
+        settings.setValue("staff/bands", bands);
+        settings.setValue("staff/middleMm", middle);
+        settings.setValue("staff/baseline", baseline);
+    }
+    QCOMPARE(printing::staffStyleSummary(window_parts::staffStyleFromSettings(settings)), readBack);
+
+    // Whatever was there, every style the dialog can choose reads back as saved.
+    for (const char *text : {"1:1:1", "5:9:5", "3:6.5:2", "6:6:6"})
+        for (const char *look : {"black", "red", "blue"}) {
+            const QString band = "8.5";
+            const bool preset = QByteArray(text) == "1:1:1" || QByteArray(text) == "5:9:5";
+            const printing::StaffStyle style = *printing::staffStyleFromOptions(text, preset ? &band : nullptr, look, nullptr);
+            window_parts::saveStaffStyle(settings, style);
+            QCOMPARE(window_parts::staffStyleFromSettings(settings), style);
+        }
+}
