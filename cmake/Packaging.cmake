@@ -112,7 +112,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, libcups2")
 # Typing Japanese in the editor (an engine and its Qt 6 front end: fcitx5 with
 # Mozc first, IBus with Mozc otherwise, whose front end Qt itself has), the
-# window fonts, and opening the manual in a browser.
+# window fonts, the learner's fonts of the
+# trace-and-copy sheet, and opening the manual in a browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "fcitx5-mozc | ibus-mozc, fcitx5-frontend-qt6 | ibus, fonts-ipafont-mincho, fonts-liberation, xdg-utils")
+  "fcitx5-mozc | ibus-mozc, fcitx5-frontend-qt6 | ibus, fonts-ipafont-mincho, fonts-liberation, fonts-sil-andika, fonts-klee, xdg-utils")
 include(CPack)

@@ -9,6 +9,8 @@ packages=(
   # whether a printer's queue takes jobs
   libcups2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
+  # the learner's letter shapes for the trace-and-copy sheet's models
+  fonts-sil-andika fonts-klee
   poppler-utils xvfb xauth
   # the Debian package and its checks; optipng keeps the manual's pictures small
   dpkg-dev file lintian desktop-file-utils appstream man-db optipng

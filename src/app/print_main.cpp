@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Prints Miro-VELA word lists as worksheets, to PDF files or a printer."));
     const QCommandLineOption output({"o", "output"}, "write one PDF file with every list's pages (default: one PDF beside each WORDLIST, its extension replaced by .pdf)", "FILE");
     const QCommandLineOption printerOpt({"P", "printer"}, "print on that printer instead of writing a PDF (one job)", "NAME");
-    const QCommandLineOption sheetOpt("sheet", "sheet style: 1 (four-line staves, default) or 2 (one line)", "1|2", "1");
+    const QCommandLineOption sheetOpt("sheet", "sheet style: 1 (four-line staves, default), 2 (one line) or 3 (grey models to trace and copy on staves)", "1|2|3", "1");
     const QCommandLineOption answersOpt("answers", "where the answers go (default none); bottom needs sheet 1, right needs sheet 2",
                                         "none|bottom|right|page|practice", "none");
     const QCommandLineOption practiceOpt("practice-sheet", "add the blank practice page");
@@ -202,9 +202,10 @@ int main(int argc, char *argv[])
                                       "follow its sheets together",
                                       "N");
     const QCommandLineOption seedOpt("seed", "with --shuffle or --forms, the same N gives the same orders, for every list alike", "N");
+    const QCommandLineOption modelFontOpt("model-font", "font of sheet 3's models (default Andika; or \"Klee One\")", "FAMILY", kAndikaFont);
     const QCommandLineOption copiesOpt("copies", "number of copies (default 1); a PDF holds the job N times", "N", "1");
     parser.addOptions({output, printerOpt, sheetOpt, answersOpt, practiceOpt, nameOpt, paperOpt, fontOpt, shuffleOpt,
-                       formsOpt, seedOpt, copiesOpt});
+                       formsOpt, seedOpt, copiesOpt, modelFontOpt});
     const QCommandLineOption staffOpt("staff", "staff bands, top:middle:bottom: 1:1:1 (even, default), 5:9:5 (elementary) or three heights in mm at B5", "1:1:1|5:9:5|T:M:B", "1:1:1");
     const QCommandLineOption bandOpt("band", "middle band height in mm at B5, 4-10 (default 5; 7 for beginners), scaled with the paper", "MM");
     const QCommandLineOption baselineOpt("baseline", "the staff's baseline: thick black (default), red or blue", "black|red|blue", "black");
@@ -236,9 +237,9 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("no word list given"));
 
     FixedPrintOptions options;
-    const auto sheet = pick<Sheet>(parser.value(sheetOpt), {{"1", Sheet::Staves}, {"2", Sheet::SingleLine}});
+    const auto sheet = pick<Sheet>(parser.value(sheetOpt), {{"1", Sheet::Staves}, {"2", Sheet::SingleLine}, {"3", Sheet::Trace}});
     if (!sheet)
-        return usageError(QStringLiteral("--sheet must be 1 or 2, not '%1'").arg(parser.value(sheetOpt)));
+        return usageError(QStringLiteral("--sheet must be 1, 2 or 3, not '%1'").arg(parser.value(sheetOpt)));
     options.sheetValue = *sheet;
     const auto answers = pick<AnswerPlacement>(parser.value(answersOpt), {{"none", AnswerPlacement::None},
                                                                          {"bottom", AnswerPlacement::Bottom},
@@ -248,12 +249,18 @@ int main(int argc, char *argv[])
     if (!answers)
         return usageError(QStringLiteral("--answers must be none, bottom, right, page or practice, not '%1'")
                               .arg(parser.value(answersOpt)));
+    if (*sheet == Sheet::Trace && (*answers == AnswerPlacement::Bottom || *answers == AnswerPlacement::Right))
+        return usageError(QStringLiteral("--answers %1 cannot be used with --sheet 3: its staves already show the answers")
+                              .arg(parser.value(answersOpt).toLower()));
     if (*answers == AnswerPlacement::Bottom && *sheet != Sheet::Staves)
         return usageError(QStringLiteral("--answers bottom needs --sheet 1"));
     if (*answers == AnswerPlacement::Right && *sheet != Sheet::SingleLine)
         return usageError(QStringLiteral("--answers right needs --sheet 2"));
     options.answersValue = *answers;
     options.practiceSheetValue = parser.isSet(practiceOpt);
+    options.modelFontValue = parser.value(modelFontOpt);
+    if (options.modelFontValue.trimmed().isEmpty())
+        return usageError(QStringLiteral("--model-font needs a font family"));
     // The label is printed as given, so its spelling is taken exactly.
     const QString name = parser.value(nameOpt);
     if (name != QLatin1String("Name") && name != QLatin1String("Namae"))
@@ -399,7 +406,7 @@ int main(int argc, char *argv[])
     // A list too short for the chosen pages stops the run before any PDF is
     // written or anything is printed.
     for (const OutputJob &job : jobs) {
-        PrintCommand trial(std::make_shared<FontSettings>(FontSettings{command.fontChoice(), command.printerFont()}));
+        PrintCommand trial(std::make_shared<FontSettings>(FontSettings{command.fontChoice(), command.printerFont(), {}}));
         try {
             RecordingSurface measuredByRule;
             trial.record(job.lists, options, measuredByRule);

@@ -5,6 +5,7 @@
 #include "layouts/four_line_sheet.h"
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
+#include "layouts/trace_sheet.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
 #include "printing/print_job.h"
@@ -77,6 +78,7 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
         if (choice.firstPage <= 0) {
             replay(*recording, *device);
             qCInfo(platform::lcPrint) << "printed" << lists.size() << "list(s)," << choice.copies << "copies";
+            tellNotes(messages);
             return true;
         }
         const int pages = recording->pageCount();
@@ -96,6 +98,7 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
         replay(*recording, *device, choice.firstPage, qMin(choice.lastPage, pages));
         qCInfo(platform::lcPrint) << "printed pages" << choice.firstPage << "to" << qMin(choice.lastPage, pages) << "of"
                                   << lists.size() << "list(s)," << choice.copies << "copies";
+        tellNotes(messages);
         return true;
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
@@ -127,6 +130,7 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
         messages.inform(kPrintFailureMessage);
         return false;
     }
+    tellNotes(messages);
     preview.show(options.paper(), [this, openInput, &options, &messages, recorded, measure](PageSurface &device) {
         try {
             if (!(*recorded)->measuresLike(device))
@@ -155,6 +159,7 @@ std::unique_ptr<RecordingSurface> PrintCommand::record(const QList<ListSource> &
     ++m_recordings;
     auto recording = std::make_unique<RecordingSurface>(&device);
     recording->setFont(m_font->printer);
+    m_notes.clear();
     try {
         if (lists.isEmpty())
             throw PrintFailure(QStringLiteral("the job has no word list"));
@@ -169,7 +174,7 @@ std::unique_ptr<RecordingSurface> PrintCommand::record(const QList<ListSource> &
     return recording;
 }
 
-void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options) const
+void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options)
 {
     bool firstPage = true;
     auto startPage = [&] {
@@ -191,7 +196,9 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
             PrintJob job{surface, options, form.input};
             startPage();
             const AnswerPlacement answers = options.answers();
-            if (options.sheet() == Sheet::Staves) {
+            if (options.sheet() == Sheet::Trace) {
+                drawTraceSheet(job);
+            } else if (options.sheet() == Sheet::Staves) {
                 if (answers == AnswerPlacement::Bottom) {
                     layouts::four_line_sheet::textWithAnswersBelow(job);
                     layouts::four_line_sheet::rulingWithAnswersBelow(job);
@@ -234,6 +241,40 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
             }
         }
     }
+}
+
+// The models are set in the learner's font; without it, in the print font,
+// and the teacher is told once a run which font is missing.
+void PrintCommand::drawTraceSheet(PrintJob &job)
+{
+    const QString wanted = job.options.modelFont();
+    QString family = job.surface.familyInEffect(wanted);
+    if (family.compare(wanted, Qt::CaseInsensitive) != 0) {
+        family = job.surface.fontName();
+        if (!m_font->missingModelFonts.contains(wanted)) {
+            m_font->missingModelFonts.append(wanted);
+            m_notes.append(QCoreApplication::translate("job::PrintCommand",
+                                                       "手本用のフォント「%1」が見つからないため、手本を印刷用のフォント"
+                                                       "（%2）で印刷します。")
+                               .arg(wanted, family));
+        }
+    }
+    const QList<layouts::trace_sheet::TooLong> tooLong = layouts::trace_sheet::draw(job, family);
+    if (tooLong.isEmpty())
+        return;
+    QStringList words;
+    for (const layouts::trace_sheet::TooLong &answer : tooLong)
+        words.append(QCoreApplication::translate("job::PrintCommand", "%1行目「%2」").arg(answer.line).arg(answer.word));
+    m_notes.append(QCoreApplication::translate("job::PrintCommand",
+                                               "次の答えは長いため、用紙３で手本の横に書き写す場所が足りません"
+                                               "（そのまま印刷します）：%1")
+                       .arg(words.join(QStringLiteral("、"))));
+}
+
+void PrintCommand::tellNotes(platform::MessagePort &messages) const
+{
+    if (!m_notes.isEmpty())
+        messages.inform(m_notes.join(QLatin1Char('\n')), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
 }
 
 // A chosen font stays only while the surface still reports it in effect;

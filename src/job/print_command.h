@@ -4,6 +4,7 @@
 #include "platform/message_port.h"
 #include "printing/job_input.h"
 #include "printing/page_surface.h"
+#include "printing/print_job.h"
 #include "printing/print_options.h"
 #include "printing/recording_surface.h"
 
@@ -17,6 +18,7 @@ using printing::FontChoice;
 using printing::JobInput;
 using printing::PageSurface;
 using printing::Paper;
+using printing::PrintJob;
 using printing::PrintOptions;
 using printing::RecordingSurface;
 using printing::SurfaceFont;
@@ -68,6 +70,8 @@ struct FontSettings
 {
     FontChoice choice;
     SurfaceFont printer;
+    // The learner's fonts already reported missing: said once a run.
+    QStringList missingModelFonts;
 };
 
 // The print and font commands, over font settings shared with whoever else
@@ -121,14 +125,21 @@ public:
     // How many jobs were recorded: the preview must not record again on
     // every redraw, and tests count this to see that it does not.
     int recordingsMade() const { return m_recordings; }
+    // What the last recording has to tell although it printed (a model too
+    // long for its staff, a learner's font not installed); print and preview
+    // show it through the message port.
+    QStringList notes() const { return m_notes; }
 
 private:
     void applyFontNameRule(PageSurface &surface) const;
-    void runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options) const;
+    void runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options);
+    void drawTraceSheet(PrintJob &job);
+    void tellNotes(platform::MessagePort &messages) const;
 
     std::shared_ptr<FontSettings> m_font;
     QString m_lastFailure;
     int m_recordings = 0;
+    QStringList m_notes;
 };
 
 }  // namespace job

@@ -6,10 +6,16 @@
 
 namespace printing {
 
-enum class Sheet { Staves, SingleLine };  // sheet 1 (four-line staves), sheet 2 (one line)
+// sheet 1 (four-line staves), sheet 2 (one line), sheet 3 (models to trace and copy on staves)
+enum class Sheet { Staves, SingleLine, Trace };
 enum class AnswerPlacement { None, Bottom, Right, AnswerPage, PracticePrint };
 enum class NameLabel { Name, Namae, Unset };
 enum class Paper { A4, A5, B5, B6 };
+
+// The learner's fonts for the models pupils trace: single-storey "a" and
+// "g", the shapes taught in class. The first is the default.
+inline const QString kAndikaFont = QStringLiteral("Andika");
+inline const QString kKleeOneFont = QStringLiteral("Klee One");
 
 // The choices that shape a print job. Every reader asks at the moment it
 // needs a value; nothing takes a copy when a job starts.
@@ -22,6 +28,8 @@ public:
     virtual bool practiceSheet() const = 0;
     virtual NameLabel nameLabel() const = 0;
     virtual Paper paper() const = 0;
+    // The family of the models on the trace-and-copy sheet.
+    virtual QString modelFont() const { return kAndikaFont; }
     // How every staff is ruled; the evenly spaced staff unless chosen.
     virtual StaffStyle staffStyle() const { return {}; }
 };
@@ -34,6 +42,7 @@ struct FixedPrintOptions : PrintOptions
     bool practiceSheetValue = false;
     NameLabel nameLabelValue = NameLabel::Name;
     Paper paperValue = Paper::A4;
+    QString modelFontValue = kAndikaFont;
     StaffStyle staffStyleValue;
 
     Sheet sheet() const override { return sheetValue; }
@@ -41,6 +50,7 @@ struct FixedPrintOptions : PrintOptions
     bool practiceSheet() const override { return practiceSheetValue; }
     NameLabel nameLabel() const override { return nameLabelValue; }
     Paper paper() const override { return paperValue; }
+    QString modelFont() const override { return modelFontValue; }
     StaffStyle staffStyle() const override { return staffStyleValue; }
 };
 

@@ -5,7 +5,8 @@
 namespace shell {
 
 // Which same-sheet answer placements a sheet offers: the bottom with
-// sheet 1, the right with sheet 2. A click on a sheet option also puts the
+// sheet 1, the right with sheet 2, neither with sheet 3 (its staves
+// already show the answers). A click on a sheet option also puts the
 // answers back to "not printed".
 struct AnswerOffer
 {
@@ -15,7 +16,9 @@ struct AnswerOffer
 
 constexpr AnswerOffer answerOfferFor(printing::Sheet sheet)
 {
-    return sheet == printing::Sheet::Staves ? AnswerOffer{true, false} : AnswerOffer{false, true};
+    return sheet == printing::Sheet::Staves ? AnswerOffer{true, false}
+           : sheet == printing::Sheet::Trace ? AnswerOffer{false, false}
+                                             : AnswerOffer{false, true};
 }
 
 }  // namespace shell

@@ -19,6 +19,7 @@
 #include "wordlist/reordering.h"
 #include "wordlist/file_io.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -99,6 +101,8 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
 
     connect(ui->staffSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::Staves, on); });
     connect(ui->lineSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::SingleLine, on); });
+    connect(ui->traceSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::Trace, on); });
+    setUpModelFontMenu();
 
     // What fits depends on the sheet, the answers and the paper.
     for (QGroupBox *group : {ui->sheetGroup, ui->answersGroup, ui->paperGroup})
@@ -164,7 +168,38 @@ MainWindow::~MainWindow() = default;
 
 Sheet MainWindow::sheet() const
 {
+    if (ui->traceSheetOption->isChecked())
+        return Sheet::Trace;
     return ui->lineSheetOption->isChecked() ? Sheet::SingleLine : Sheet::Staves;
+}
+
+QString MainWindow::modelFont() const
+{
+    const QAction *checked = m_modelFonts->checkedAction();
+    return checked ? checked->data().toString() : kAndikaFont;
+}
+
+// The learner's fonts for sheet 3's models, beside ﾌｫﾝﾄ in the file menu;
+// the choice is kept from run to run.
+void MainWindow::setUpModelFontMenu()
+{
+    auto *menu = new QMenu(tr("手本のﾌｫﾝﾄ(&T)"), this);
+    menu->setObjectName(QStringLiteral("modelFontMenu"));
+    m_modelFonts = new QActionGroup(menu);
+    const QString remembered = m_services.rememberedModelFont();
+    for (const QString &family : {kAndikaFont, kKleeOneFont}) {
+        QAction *action = menu->addAction(family);
+        action->setObjectName(family == kAndikaFont ? QStringLiteral("andikaFontAction") : QStringLiteral("kleeOneFontAction"));
+        action->setData(family);
+        action->setCheckable(true);
+        action->setChecked(family == remembered || (family == kAndikaFont && remembered != kKleeOneFont));
+        m_modelFonts->addAction(action);
+    }
+    connect(m_modelFonts, &QActionGroup::triggered, this,
+            [this](QAction *action) { m_services.rememberModelFont(action->data().toString()); });
+    const QList<QAction *> fileActions = ui->fileMenu->actions();
+    const qsizetype fontAt = fileActions.indexOf(ui->fontAction);
+    ui->fileMenu->insertMenu(fileActions.value(fontAt + 1), menu);
 }
 
 AnswerPlacement MainWindow::answers() const

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QActionGroup;
 class QLabel;
 class QTimer;
 
@@ -49,6 +50,7 @@ public:
     bool practiceSheet() const override;
     printing::NameLabel nameLabel() const override;
     printing::Paper paper() const override;
+    QString modelFont() const override;
     printing::StaffStyle staffStyle() const override { return m_staffStyle; }
 
     QString folder() const;
@@ -86,6 +88,7 @@ protected:
 
 private:
     void sheetClicked(printing::Sheet sheet, bool selected);
+    void setUpModelFontMenu();
     void updateClock();
     // Says which items taller staves move or leave out, before a job.
     void tellStaffFit();
@@ -103,6 +106,7 @@ private:
     job::PrintCommand m_print;
     QLabel *m_panels[4];
     QTimer *m_clock;
+    QActionGroup *m_modelFonts;
     QString m_helpFile;
     QString m_loadedFile;
     printing::StaffStyle m_staffStyle;

@@ -83,6 +83,16 @@ void DesktopServices::rememberFolder(const QString &path)
     settings().setValue(QStringLiteral("folder"), path);
 }
 
+QString DesktopServices::rememberedModelFont()
+{
+    return settings().value(QStringLiteral("modelFont")).toString();
+}
+
+void DesktopServices::rememberModelFont(const QString &family)
+{
+    settings().setValue(QStringLiteral("modelFont"), family);
+}
+
 std::optional<printing::StaffStyle> DesktopServices::askStaffStyle(QWidget *owner, const printing::StaffStyle &current)
 {
     return window_parts::askStaffStyle(owner, current);

@@ -39,6 +39,10 @@ public:
     // The last folder chosen in either window, kept from run to run.
     virtual QString rememberedFolder() = 0;
     virtual void rememberFolder(const QString &path) = 0;
+    // The learner's font chosen for the models, kept from run to run; empty
+    // before the first choice.
+    virtual QString rememberedModelFont() = 0;
+    virtual void rememberModelFont(const QString &family) = 0;
     // The 罫線 dialog over owner, opened on current; no value when cancelled.
     virtual std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current) = 0;
     // The staff style last chosen, kept from run to run.
@@ -64,6 +68,8 @@ public:
     QString defaultPrinterName() override;
     QString rememberedFolder() override;
     void rememberFolder(const QString &path) override;
+    QString rememberedModelFont() override;
+    void rememberModelFont(const QString &family) override;
     std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current) override;
     printing::StaffStyle rememberedStaffStyle() override;
     void rememberStaffStyle(const printing::StaffStyle &style) override;

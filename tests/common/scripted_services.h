@@ -106,6 +106,9 @@ public:
     QString remembered;
     QString rememberedFolder() override { return remembered; }
     void rememberFolder(const QString &path) override { remembered = path; }
+    QString modelFont;
+    QString rememberedModelFont() override { return modelFont; }
+    void rememberModelFont(const QString &family) override { modelFont = family; }
 
     // The 罫線 dialog: answers staffStyleAnswer (no value: cancel); the
     // remembered style starts as the default.

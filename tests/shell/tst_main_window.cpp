@@ -62,6 +62,7 @@ private Q_SLOTS:
     void utf8ListShowsAndPrints();
     void printFormsFromTheWindow();
     void suggestedPdfIsNeverTheList();
+    void traceSheetFromTheWindow();
     void formsDialog();
     void fileMenuItems();
     void helpOpensTheHelpFileOrTheManual_data();
@@ -107,6 +108,7 @@ void TestMainWindow::controlsStartAtTheirDefaults_data()
     };
     row("staffSheetOption", "用紙１/実線・点線(&1)", "用紙１（実線と点線の４本線）を選択します。", true);
     row("lineSheetOption", "用紙２/実線(&2)", "用紙２（実線１本線）を選択します。", false);
+    row("traceSheetOption", "用紙３（なぞり書き）(&3)", "用紙３（４本線に薄い手本をなぞり、横に書き写す）を選択します。", false);
     row("practiceSheetCheck", "練習用紙も印刷(&L)", "「練習用紙」も印刷します。", false);
     row("noAnswersOption", "印刷しない(&N)", "解答は印刷しません。", true);
     row("answersBelowOption", "下部に印刷する(&S)", "用紙下部に解答を印刷します。", false);
@@ -217,6 +219,13 @@ void TestMainWindow::answerOptionRule()
     click(w, "staffSheetOption");
     QCOMPARE(w.answers(), printing::AnswerPlacement::None);
     QVERIFY(find<QRadioButton>(w, "answersBelowOption")->isEnabled());
+    QVERIFY(!find<QRadioButton>(w, "answersRightOption")->isEnabled());
+    // Sheet 3 shows the answers already: neither same-sheet placement.
+    click(w, "practicePrintOption");
+    click(w, "traceSheetOption");
+    QCOMPARE(w.sheet(), printing::Sheet::Trace);
+    QCOMPARE(w.answers(), printing::AnswerPlacement::None);
+    QVERIFY(!find<QRadioButton>(w, "answersBelowOption")->isEnabled());
     QVERIFY(!find<QRadioButton>(w, "answersRightOption")->isEnabled());
     // The other options are never disabled.
     for (const char *name : {"noAnswersOption", "answerPageOption", "practicePrintOption", "practiceSheetCheck", "nameOption", "namaeOption", "a4Option", "b6Option"})
@@ -543,6 +552,52 @@ void TestMainWindow::suggestedPdfIsNeverTheList()
              qPrintable("the PDF offered must not be the list itself under another name: " + services.suggestedPdf));
 }
 
+// Sheet 3 in the learner's font chosen in the file menu (kept for the next
+// window); a model with no room for a copy is named in a message box, for
+// the print and for the preview.
+void TestMainWindow::traceSheetFromTheWindow()
+{
+    QTemporaryDir dir;
+    QList<QByteArray> lines = taggedLines(23);
+    lines[18] = "internationalization";
+    writeBytes(dir.filePath("unit1.dat"), joinLines(lines, "\r\n"));
+    ScriptedServices services;
+    services.recording = std::make_shared<printing::RecordingSurface>();
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "unit1.dat");
+    QCOMPARE(w.modelFont(), QString("Andika"));
+    QVERIFY(find<QAction>(w, "andikaFontAction")->isChecked());
+    find<QAction>(w, "kleeOneFontAction")->trigger();
+    QCOMPARE(w.modelFont(), QString("Klee One"));
+    QCOMPARE(services.modelFont, QString("Klee One"));
+    click(w, "traceSheetOption");
+    w.print();
+
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    const auto warning = services.scriptedMessages.shown.first();
+    QVERIFY2(warning.text.contains("19行目「internationalization」"), qPrintable(warning.text));
+    QVERIFY(!warning.text.contains("A18"));
+    QCOMPARE(warning.icon, platform::MessagePort::Icon::Warning);
+    int models = 0;
+    for (const printing::RecordedOp &op : services.recording->page(1))
+        if (op.kind == printing::RecordedOp::Text && op.font.color == qRgb(0xb0, 0xb0, 0xb0)) {
+            ++models;
+            QCOMPARE(op.fontName, QString("Klee One"));
+        }
+    QCOMPARE(models, 10);
+
+    w.findChild<QAction *>("printPreviewAction")->trigger();
+    QCOMPARE(services.previews, 1);
+    QCOMPARE(services.scriptedMessages.shown.size(), 2);
+    QVERIFY(services.scriptedMessages.shown.last().text.contains("internationalization"));
+
+    MainWindow next(services);
+    QCOMPARE(next.modelFont(), QString("Klee One"));
+    QVERIFY(find<QAction>(next, "kleeOneFontAction")->isChecked());
+}
+
 void TestMainWindow::printFormsFromTheWindow()
 {
     QTemporaryDir dir;
@@ -632,7 +687,7 @@ void TestMainWindow::fileMenuItems()
     QStringList texts;
     for (const QAction *action : w.findChild<QMenu *>("fileMenu")->actions())
         texts << action->text();
-    QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "", "印刷(&P)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)",
+    QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "手本のﾌｫﾝﾄ(&T)", "", "印刷(&P)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)",
                                  "版を分けて印刷(&M)...", "", "終了(&X)"}));
 }
 

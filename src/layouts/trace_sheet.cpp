@@ -1,0 +1,113 @@
+// Sheet 3: trace the grey model on the staff, then copy it beside.
+#include "layouts/trace_sheet.h"
+
+#include "layouts/canvas.h"
+
+namespace layouts::trace_sheet {
+namespace {
+
+constexpr double kNumberX = 13;
+constexpr double kPromptX = 19;
+constexpr double kPromptRight = kStaffLeft - 2;
+constexpr double kPromptSize = 12;
+constexpr double kSmallestPromptSize = 7;
+constexpr double kNumberSize = 14;
+
+// A long prompt is set smaller until it fits before the staff.
+double promptSize(const QString &family, const QString &prompt)
+{
+    const double room = kPromptRight - kPromptX;
+    const double width = textWidthMm(family, kPromptSize, prompt);
+    if (width <= room)
+        return kPromptSize;
+    return qMax(kSmallestPromptSize, kPromptSize * room / width);
+}
+
+// Prints text at x with its baseline on the staff's baseline.
+void onBaseline(Canvas &page, double x, const StaffLines &staff, double points, const QString &text)
+{
+    const QString family = page.job().surface.fontName();
+    page.size(points);
+    page.text(x, staff.baseline - ascentMm(family, points), text);
+}
+
+}  // namespace
+
+StaffLines Rows::row(int i) const
+{
+    const double y0 = top + pitch * i;
+    const auto &at = geometry.lines;
+    return {y0 + at[0], y0 + at[1], y0 + at[2], y0 + at[3]};
+}
+
+Rows rowsFor(const printing::PrintOptions &options)
+{
+    Rows rows;
+    const double bottom = qMin(kLastStaffBottom, pageBottom(options.paper()));
+    const double room = bottom - kFirstStaffTop;
+    rows.geometry = printing::staffGeometry(options.staffStyle(), rows.designedGap);
+    const double tallest = (room - 9 * kLeastStaffGap) / 10;
+    if (rows.geometry.height() > tallest) {
+        rows.designedGap *= tallest / rows.geometry.height();
+        rows.geometry = printing::staffGeometry(options.staffStyle(), rows.designedGap);
+    }
+    rows.pitch = (room - rows.geometry.height()) / 9;
+    return rows;
+}
+
+QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
+{
+    Canvas page(job);
+    const Rows rows = rowsFor(job.options);
+    auto staffOfRow = [&rows](int i) { return rows.row(i); };
+    headingLines(page, 37);
+    QStringList prompts;
+    for (int i = 0; i < 10; ++i)
+        prompts.append(job.input.next());
+    // The answers are read from a copy of the reader: the answer page and
+    // the practice print after this sheet read them again, as after sheet 1.
+    printing::JobInput ahead = job.input;
+    QStringList answers;
+    QList<int> lines;
+    for (int i = 0; i < 10; ++i) {
+        answers.append(ahead.next());
+        lines.append(ahead.linesRead());
+    }
+
+    const QString printFamily = job.surface.fontName();
+    for (int i = 0; i < 10; ++i)
+        onBaseline(page, kPromptX, staffOfRow(i), promptSize(printFamily, prompts.at(i)), prompts.at(i));
+
+    QList<TooLong> tooLong;
+    const printing::SurfaceFont printFont = job.surface.font();
+    job.surface.setFontName(modelFamily);
+    job.surface.setForeColor(kModelGrey);
+    for (int i = 0; i < 10; ++i) {
+        const StaffLines staff = staffOfRow(i);
+        const ModelType type(modelFamily, staff);
+        const QString &word = answers.at(i);
+        page.size(type.pointSize());
+        page.text(kStaffLeft + kModelInset, type.textTop(), word);
+        const double width = type.width(word.trimmed());
+        if (kModelInset + width + kCopyGap + width > kStaffRight - kStaffLeft)
+            tooLong.append({word, lines.at(i)});
+    }
+    job.surface.setFont(printFont);
+
+    sheetHeaderTexts(page);
+    for (int i = 0; i < 10; ++i)
+        onBaseline(page, kNumberX, staffOfRow(i), kNumberSize, circledNumber(i + 1));
+    sheetHeaderFrame(page);
+    for (int i = 0; i < 10; ++i) {
+        const StaffLines staff = staffOfRow(i);
+        page.staff(kStaffLeft, kStaffRight, staff.top, rows.designedGap);
+        // Closed at both ends, so that each staff reads as one, however
+        // close the next one is.
+        page.pen(1, printing::DrawStyle::Solid);
+        page.line(kStaffLeft, staff.top, kStaffLeft, staff.bottom);
+        page.line(kStaffRight, staff.top, kStaffRight, staff.bottom);
+    }
+    return tooLong;
+}
+
+}  // namespace layouts::trace_sheet

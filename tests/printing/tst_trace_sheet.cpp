@@ -1,0 +1,277 @@
+// Sheet 3 as it comes out of the device: mirovela-print's PDF rendered by
+// pdftoppm, where the black staff lines and the grey models are found and
+// the models must fill the staff's bands as pupils are taught to write.
+#include "common/run_program.h"
+#include "common/test_files.h"
+#include "layouts/trace_sheet.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kRenderDpi = 600;
+
+// The answers: x-height letters only, then ascenders and descenders.
+const QStringList kAnswers{"sun", "zoo", "bag", "dog", "happy", "yellow", "jump", "car", "bus", "milk"};
+const QStringList kXHeightOnly{"sun", "zoo", "car"};
+
+QByteArray traceList(const QStringList &answers)
+{
+    QByteArray data = "英語の練習\r\n５年１組\r\n◆なぞって、書き写しましょう。\r\n";
+    for (int i = 1; i <= 10; ++i)
+        data += "こたえ" + QByteArray::number(i) + "\r\n";
+    for (const QString &answer : answers)
+        data += answer.toUtf8() + "\r\n";
+    return data;
+}
+
+// Centres of the rows that are ink across at least a quarter of the strip
+// [x1, x2): the staff lines, dotted or solid.
+QList<double> lineCentres(const QImage &page, int x1, int x2, int yFrom)
+{
+    QList<double> centres;
+    int runStart = -1;
+    for (int y = yFrom; y <= page.height(); ++y) {
+        int ink = 0;
+        if (y < page.height()) {
+            const uchar *row = page.constScanLine(y);
+            for (int x = x1; x < x2; ++x)
+                ink += row[x] < 64;
+        }
+        const bool line = ink * 4 >= x2 - x1;
+        if (line && runStart < 0)
+            runStart = y;
+        if (!line && runStart >= 0) {
+            centres.append((runStart + y - 1) / 2.0);
+            runStart = -1;
+        }
+    }
+    return centres;
+}
+
+bool isGrey(uchar v)
+{
+    return v > 120 && v < 230;
+}
+
+}  // namespace
+
+class TestTraceSheet : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void modelsFillTheStaffBands_data();
+    void modelsFillTheStaffBands();
+    void withTheOtherPages_data();
+    void withTheOtherPages();
+    void sameSheetAnswersAreRefused_data();
+    void sameSheetAnswersAreRefused();
+    void tooLongWordsAndAMissingFontAreNamed();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestTraceSheet::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QImageReader::setAllocationLimit(1024);  // an A4 page at 600 dpi
+    for (const char *tool : {"pdftoppm", "pdftotext", "pdffonts", "pdfinfo"})
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
+}
+
+void TestTraceSheet::modelsFillTheStaffBands_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QStringList>("staff");  // the staff style's options
+    QTest::addColumn<QList<double>>("bands");  // top, middle, bottom at B5, as on sheet 1
+    const QList<double> even{5, 5, 5};
+    QTest::newRow("A4, Andika") << "A4" << 1.17 << "Andika" << QStringList{} << even;
+    QTest::newRow("JIS B5, Andika") << "B5" << 1.0 << "Andika" << QStringList{} << even;
+    QTest::newRow("JIS B6, Andika") << "B6" << 0.7 << "Andika" << QStringList{} << even;
+    QTest::newRow("A5, Klee One") << "A5" << 0.82 << "Klee One" << QStringList{} << even;
+    QTest::newRow("JIS B6, Klee One") << "B6" << 0.7 << "Klee One" << QStringList{} << even;
+    QTest::newRow("JIS B5, 5:9:5 with a 7 mm middle band")
+        << "B5" << 1.0 << "Andika" << QStringList{"--staff", "5:9:5", "--band", "7"} << QList<double>{35.0 / 9, 7, 35.0 / 9};
+    // Outer bands too narrow for the font's long letters: the model is made
+    // smaller rather than cross the top or bottom line.
+    QTest::newRow("A4, 2:5:2 mm bands, Klee One")
+        << "A4" << 1.17 << "Klee One" << QStringList{"--staff", "2:5:2"} << QList<double>{2, 5, 2};
+}
+
+void TestTraceSheet::modelsFillTheStaffBands()
+{
+    QFETCH(QString, paper);
+    QFETCH(double, factor);
+    QFETCH(QString, font);
+    QFETCH(QStringList, staff);
+    QFETCH(QList<double>, bands);
+    using namespace layouts::trace_sheet;
+
+    const QString list = m_dir.filePath("trace.dat");
+    testfiles::writeBytes(list, traceList(kAnswers));
+    const QString pdf = m_dir.filePath("trace-" + paper + ".pdf");
+    const testfiles::Run print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
+                                                QStringList{"--sheet", "3", "--paper", paper, "--model-font", font, "-o", pdf, list} + staff);
+    QVERIFY2(print.exitCode == 0, qPrintable(print.err));
+    QVERIFY2(print.err.isEmpty(), qPrintable(print.err));
+
+    // The models are text, in the learner's font, embedded; one page.
+    const testfiles::Run fonts = testfiles::run("pdffonts", {pdf});
+    bool embedded = false;
+    for (const QString &row : fonts.out.split('\n'))
+        if (row.startsWith(QString(font).remove(' ')) || row.startsWith(font))
+            embedded = row.contains(QRegularExpression(" yes +(yes|no) +(yes|no) "));
+    QVERIFY2(embedded, qPrintable(fonts.out));
+    const testfiles::Run text = testfiles::run("pdftotext", {"-layout", pdf, "-"});
+    for (const QString &answer : kAnswers)
+        QVERIFY2(text.out.contains(QRegularExpression("\\b" + answer + "\\b")), qPrintable(answer + " unread:\n" + text.out));
+    QVERIFY2(testfiles::run("pdfinfo", {pdf}).out.contains(QRegularExpression("Pages: +1\n")), "not one page");
+
+    const QString png = m_dir.filePath("page");
+    const testfiles::Run render = testfiles::run(
+        "pdftoppm", {"-r", QString::number(kRenderDpi), "-gray", "-aa", "no", "-aaVector", "no", "-singlefile", "-png", pdf, png});
+    QVERIFY2(render.exitCode == 0, qPrintable(render.err));
+    const QImage page = QImage(png + ".png").convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY(!page.isNull());
+    const double pxPerMm = kRenderDpi / 25.4;
+    auto px = [&](double design) { return int(std::lround(design * factor * pxPerMm)); };
+    auto mm = [&](double pixels) { return pixels / pxPerMm; };
+
+    // The staves' right end, where only their lines are drawn.
+    const QList<double> lines = lineCentres(page, px(kStaffRight - 4), px(kStaffRight - 0.5), px(40));
+    QCOMPARE(lines.size(), 40);
+    QVERIFY2(mm(page.height() - lines.last()) > 5, "the last staff runs off the page");
+    for (int row = 0; row < 10; ++row) {
+        const double *l = &lines.at(4 * row);
+        const QString where = QString("%1, row %2 (%3)").arg(paper).arg(row + 1).arg(kAnswers.at(row));
+        for (int band = 0; band < 3; ++band)
+            QVERIFY2(qAbs(mm(l[band + 1] - l[band]) - bands.at(band) * factor) < 0.1,
+                     qPrintable(where + QString(": band %1 is %2 mm").arg(band + 1).arg(mm(l[band + 1] - l[band]))));
+
+        // The grey ink between this staff and its neighbours.
+        int top = -1, bottom = -1;
+        const int yFrom = int(l[0] - (l[1] - l[0])), yTo = int(l[3] + (l[1] - l[0]));
+        for (int y = yFrom; y <= yTo; ++y) {
+            const uchar *scan = page.constScanLine(y);
+            for (int x = px(kStaffLeft); x < px(kStaffRight); ++x)
+                if (isGrey(scan[x])) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+        }
+        QVERIFY2(top >= 0, qPrintable(where + ": no grey model"));
+        QVERIFY2(top > l[0] + 0.5 && bottom < l[3] - 0.5,
+                 qPrintable(where + QString(": grey from %1 to %2 mm crosses the top or bottom line (%3, %4 mm)")
+                                        .arg(mm(top)).arg(mm(bottom)).arg(mm(l[0])).arg(mm(l[3]))));
+        const QString word = kAnswers.at(row);
+        const bool roomForLongLetters = bands.at(0) >= 3 && bands.at(2) >= 3;
+        if (kXHeightOnly.contains(word) && roomForLongLetters) {
+            QVERIFY2(qAbs(mm(top - l[1])) <= 0.3, qPrintable(where + QString(": x-height ink top %1 mm from the second line").arg(mm(top - l[1]))));
+            QVERIFY2(qAbs(mm(bottom - l[2])) <= 0.3, qPrintable(where + QString(": ink bottom %1 mm from the baseline").arg(mm(bottom - l[2]))));
+        }
+        // Ascenders reach into the top band, descenders into the bottom one.
+        if (word.contains(QRegularExpression("[bdhkl]")))
+            QVERIFY2(mm(l[1] - top) > 0.4 * mm(l[1] - l[0]), qPrintable(where + ": no ascender in the top band"));
+        if (word.contains(QRegularExpression("[gjpqy]")))
+            QVERIFY2(mm(bottom - l[2]) > 0.25 * mm(l[3] - l[2]), qPrintable(where + ": no descender in the bottom band"));
+    }
+}
+
+void TestTraceSheet::withTheOtherPages_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("letters");  // the forms' letters in their corner, page by page
+    QTest::newRow("practice page and answer page") << QStringList{"--practice-sheet", "--answers", "page"} << 3 << QStringList{};
+    QTest::newRow("practice print") << QStringList{"--answers", "practice"} << 2 << QStringList{};
+    QTest::newRow("shuffled") << QStringList{"--shuffle", "--seed", "7"} << 1 << QStringList{};
+    QTest::newRow("two forms with answer pages")
+        << QStringList{"--forms", "2", "--seed", "3", "--answers", "page"} << 4 << QStringList{"A", "B", "A", "B"};
+    QTest::newRow("two lists, A5") << QStringList{"--paper", "A5", "SECOND"} << 2 << QStringList{};
+}
+
+// Each pair stays on one row (the prompt and its model on one baseline),
+// whatever the order, and the pages after the sheet still read the answers.
+void TestTraceSheet::withTheOtherPages()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, pages);
+    QFETCH(QStringList, letters);
+    const QString list = m_dir.filePath("pairs.dat");
+    testfiles::writeBytes(list, traceList(kAnswers));
+    args.replaceInStrings("SECOND", list);
+    const QString pdf = m_dir.filePath("pairs.pdf");
+    const testfiles::Run print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), QStringList{"--sheet", "3", "-o", pdf, list} + args);
+    QVERIFY2(print.exitCode == 0, qPrintable(print.err));
+    QVERIFY2(testfiles::run("pdfinfo", {pdf}).out.contains(QRegularExpression(QString("Pages: +%1\n").arg(pages))),
+             "wrong number of pages");
+    const QStringList pageTexts = testfiles::run("pdftotext", {"-layout", pdf, "-"}).out.split('\f');
+    const QString sheet = pageTexts.first();
+    for (int i = 0; i < 10; ++i) {
+        const QRegularExpression pair(QString("こたえ%1\\s+%2\\s*\n").arg(i + 1).arg(kAnswers.at(i)));
+        QVERIFY2(sheet.contains(pair), qPrintable(QString("pair %1 not on one row:\n").arg(i + 1) + sheet));
+    }
+    if (args.contains("page"))
+        for (const QString &answer : kAnswers)
+            QVERIFY2(pageTexts.at(pages - 1).contains(answer), qPrintable(pageTexts.at(pages - 1)));
+    if (args.contains("practice"))
+        QVERIFY2(pageTexts.at(1).contains("milk"), qPrintable(pageTexts.at(1)));
+    for (int page = 0; page < letters.size(); ++page)
+        QVERIFY2(pageTexts.at(page).trimmed().startsWith(letters.at(page)), qPrintable(pageTexts.at(page)));
+}
+
+void TestTraceSheet::sameSheetAnswersAreRefused_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::newRow("bottom") << "bottom";
+    QTest::newRow("right") << "right";
+}
+
+void TestTraceSheet::sameSheetAnswersAreRefused()
+{
+    QFETCH(QString, answers);
+    const QString list = m_dir.filePath("refused.dat");
+    testfiles::writeBytes(list, traceList(kAnswers));
+    const QString pdf = m_dir.filePath("refused.pdf");
+    const testfiles::Run print =
+        testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), {"--sheet", "3", "--answers", answers, "-o", pdf, list});
+    QCOMPARE(print.exitCode, 2);
+    QVERIFY2(print.err.contains("--answers " + answers + " cannot be used with --sheet 3"), qPrintable(print.err));
+    QVERIFY(!QFile::exists(pdf));
+}
+
+// A word with no room for a copy is named with its line, and printed; a
+// learner's font that is not installed is said once for the run, and the
+// print font takes its place.
+void TestTraceSheet::tooLongWordsAndAMissingFontAreNamed()
+{
+    QStringList answers = kAnswers;
+    answers[4] = "internationalization";
+    const QString list = m_dir.filePath("long.dat");
+    testfiles::writeBytes(list, traceList(answers));
+    const QString pdf = m_dir.filePath("long.pdf");
+    testfiles::Run print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), {"--sheet", "3", "-o", pdf, list});
+    QCOMPARE(print.exitCode, 0);
+    QVERIFY2(print.err.contains("18行目「internationalization」"), qPrintable(print.err));
+    QVERIFY2(!print.err.contains("yellow"), qPrintable(print.err));
+    QVERIFY(testfiles::run("pdftotext", {pdf, "-"}).out.contains("internationalization"));
+
+    print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
+                           {"--sheet", "3", "--model-font", "No Such Learner Font", "-o", pdf, list, list});
+    QCOMPARE(print.exitCode, 0);
+    QCOMPARE(print.err.count("No Such Learner Font"), 1);
+    const QString fonts = testfiles::run("pdffonts", {pdf}).out;
+    QVERIFY2(!fonts.contains("Andika") && fonts.contains("IPAGothic"), qPrintable(fonts));
+}
+
+QTEST_APPLESS_MAIN(TestTraceSheet)
+#include "tst_trace_sheet.moc"
