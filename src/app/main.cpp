@@ -1,16 +1,15 @@
 // mirovela: the window program.
 #include "platform/instance_lock.h"
+#include "platform/interface_language.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "app/app_flow.h"
 #include "app/program_identity.h"
-#include "window_parts/qt_japanese.h"
 #include "window_parts/window_services.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -36,9 +35,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // Qt's own buttons and dialogs in Japanese.
-    QTranslator qtJapanese;
-    window_parts::installQtJapanese(qtJapanese);
+    // Japanese, or English for an English locale or when chosen in the
+    // window's menu; Qt's own buttons follow the same choice.
+    platform::installInterfaceLanguage(window_parts::DesktopServices::startLanguage());
     printing::registerFontSubstitutions();
 
     window_parts::DesktopServices services;

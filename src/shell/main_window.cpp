@@ -6,6 +6,7 @@
 #include "shell/answer_option_rule.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
+#include "window_parts/language_menu.h"
 #include "window_parts/window_services.h"
 #include "ui_main_window.h"
 #include "wordlist/line_count.h"
@@ -13,6 +14,7 @@
 #include "wordlist/paths.h"
 #include "wordlist/reordering.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
@@ -52,6 +54,11 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     ui->editTool->setIcon(icon(Picture::Edit));
     ui->exitTool->setIcon(icon(Picture::Exit));
     ui->helpTool->setIcon(icon(Picture::Help));
+    // The keys every desktop program answers to.
+    ui->helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    ui->printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ui->exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui->menubar->insertAction(ui->helpMenu->menuAction(), addLanguageMenu(ui->menubar, m_services)->menuAction());
 
     const char *panelNames[4] = {"pathPanel", "printerPanel", "datePanel", "timePanel"};
     for (int i = 0; i < 4; ++i) {
@@ -105,7 +112,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
 
     // What the window does when it loads.
     const QString printer = m_services.defaultPrinterName();
-    m_panels[1]->setText(QStringLiteral("通常使うプリンタ ： ") + (printer.isEmpty() ? QStringLiteral("（なし）") : printer));
+    m_panels[1]->setText(QCoreApplication::translate("MainWindow", "通常使うプリンタ ： ") + (printer.isEmpty() ? QCoreApplication::translate("MainWindow", "（なし）") : printer));
     m_helpFile = kHelpFileName;
 
     setFixedSize(sizeHint());
@@ -262,7 +269,7 @@ void MainWindow::showHelp()
 {
     const QString path = platform::helpPath(m_helpFile);
     if (!m_services.help().show(this, path))
-        m_services.messages().inform(QStringLiteral("ヘルプを表示できませんでした。\nマニュアルはここにあります：\n%1").arg(path),
+        m_services.messages().inform(QCoreApplication::translate("MainWindow", "ヘルプを表示できませんでした。\nマニュアルはここにあります：\n%1").arg(path),
                                      platform::kProgramTitle, platform::MessagePort::Icon::Warning);
 }
 

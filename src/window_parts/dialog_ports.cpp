@@ -2,6 +2,7 @@
 
 #include "printing/painter_surface.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -174,7 +175,7 @@ void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &)> &p
 {
     const std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
     QPrintPreviewDialog dialog(printer.get(), m_owner);
-    dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintPreview", "印刷プレビュー"));
     // The print dialog the preview opens keeps the paper as ours does.
     PaperKeeper keeper(dialog, pageSizeFor(paper));
     // Called for the preview and again for a print started from it.

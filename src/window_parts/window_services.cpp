@@ -75,4 +75,17 @@ void DesktopServices::rememberFolder(const QString &path)
     settings().setValue(QStringLiteral("folder"), path);
 }
 
+platform::InterfaceLanguage DesktopServices::startLanguage()
+{
+    platform::InterfaceLanguage chosen;
+    if (platform::languageFromCode(settings().value(QStringLiteral("language")).toString(), &chosen))
+        return chosen;
+    return platform::languageFromEnvironment();
+}
+
+void DesktopServices::rememberLanguage(platform::InterfaceLanguage language)
+{
+    settings().setValue(QStringLiteral("language"), platform::languageCode(language));
+}
+
 }  // namespace window_parts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/help_viewer.h"
+#include "platform/interface_language.h"
 #include "platform/message_port.h"
 #include "job/print_command.h"
 #include "wordlist/reordering.h"
@@ -34,6 +35,8 @@ public:
     // The last folder chosen in either window, kept from run to run.
     virtual QString rememberedFolder() = 0;
     virtual void rememberFolder(const QString &path) = 0;
+    // The interface language chosen in the window's menu, for the next start.
+    virtual void rememberLanguage(platform::InterfaceLanguage language) = 0;
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -53,6 +56,10 @@ public:
     QString defaultPrinterName() override;
     QString rememberedFolder() override;
     void rememberFolder(const QString &path) override;
+    void rememberLanguage(platform::InterfaceLanguage language) override;
+    // The language to start in: the one chosen in the menu, else the
+    // environment's.
+    static platform::InterfaceLanguage startLanguage();
 
 private:
     struct Private;

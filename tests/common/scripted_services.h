@@ -97,6 +97,8 @@ public:
     QString remembered;
     QString rememberedFolder() override { return remembered; }
     void rememberFolder(const QString &path) override { remembered = path; }
+    void rememberLanguage(platform::InterfaceLanguage language) override { rememberedLanguage = language; }
+    std::optional<platform::InterfaceLanguage> rememberedLanguage;
 
 private:
     struct Help : platform::HelpViewer
