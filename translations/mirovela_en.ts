@@ -41,17 +41,32 @@
         <translation>[ Open a word list ]</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
+        <source>ドライブ</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>データのあるドライブを選択して下さい。</source>
         <translation>Choose the drive that holds the word lists.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
+        <source>フォルダ</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>データのあるフォルダを選択して下さい。</source>
         <translation>Choose the folder that holds the word lists.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
+        <source>ワードリストのファイル</source>
+        <translation>Word list files</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>データを選択して下さい。</source>
         <translation>Choose a word list.</translation>
     </message>
@@ -66,7 +81,12 @@
         <translation>File name:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
+        <source>ファイル名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>ファイル名を入力して下さい。</source>
         <translation>Type the file name.</translation>
     </message>
@@ -106,7 +126,12 @@
         <translation>Deletes the word list with the file name above.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+5" />
+        <source>ワードリストの内容</source>
+        <translation>Word list text</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>この画面で編集できます。</source>
         <translation>Edit the word list here.</translation>
     </message>
@@ -233,7 +258,7 @@
     <message>
         <location line="+2" />
         <source>フォルダ</source>
-        <translation>a folder</translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <location line="+1" />
@@ -288,7 +313,12 @@ Form A keeps the current order.</translation>
         <translation>Number of forms(&amp;N):</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+6" />
+        <source>版の数</source>
+        <translation>Number of forms</translation>
+    </message>
+    <message>
+        <location line="+8" />
         <source>（A 版〜B 版）</source>
         <translation>(forms A to B)</translation>
     </message>
@@ -323,7 +353,12 @@ The manual is here:
         <translation>Miro-VELA</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+31" />
+        <source>印刷されるデータ</source>
+        <translation>Word list to print</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>印刷されるデータです。</source>
         <translation>The word list as it will be printed.</translation>
     </message>
@@ -333,17 +368,32 @@ The manual is here:
         <translation>[ Open a word list ]</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
+        <source>ドライブ</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>データのあるドライブを選択して下さい。</source>
         <translation>Choose the drive that holds the word lists.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
+        <source>フォルダ</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>データのあるフォルダを選択して下さい。</source>
         <translation>Choose the folder that holds the word lists.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
+        <source>ワードリストのファイル</source>
+        <translation>Word list files</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>データを選択して下さい。</source>
         <translation>Choose a word list.</translation>
     </message>

@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib  # noqa: F401
 
 LANGUAGE = sys.argv[1]
 JAPANESE = re.compile(r'[\u3040-\u30ff\u4e00-\u9fff\uff61-\uff9f]')
@@ -57,6 +58,10 @@ def check(app, where):
                 continue
             checked += 1
             name = (node.name or '').strip()
+            if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+                # On Linux a combo box's name is its current value (here a
+                # drive); what it is for is read from its description.
+                name = name and (node.description or '').strip()
             label = '%s %s in %r' % (where, node.getRoleName(), window.name)
             if not name:
                 failures.append('%s: no accessible name' % label)
@@ -73,7 +78,12 @@ def press(app, names):
         walk(window, nodes)
         for node in nodes:
             if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and (node.name or '') in names:
-                node.queryAction().doAction(0)
+                try:
+                    node.queryAction().doAction(0)
+                except Exception:
+                    # The editor is modal: the window answers the action
+                    # only when the editor closes.
+                    pass
                 return True
     return False
 
