@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   # whether a printer's queue takes jobs
   libcups2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation

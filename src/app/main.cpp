@@ -1,6 +1,7 @@
 // mirovela: the window program.
 #include "platform/command_line.h"
 #include "platform/instance_lock.h"
+#include "platform/interface_language.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
 #include "app/app_flow.h"
@@ -86,9 +87,13 @@ int main(int argc, char *argv[])
     if (const std::optional<int> answer = answerWithoutWindow(parser, QApplication::arguments()))
         return *answer;
 
-    // Qt's own buttons and dialogs in Japanese.
+    // Japanese, or English for an English locale or when chosen in the
+    // window's menu; Qt's own buttons follow the same choice.
+    const platform::InterfaceLanguage language = window_parts::DesktopServices::startLanguage();
+    platform::installInterfaceLanguage(language);
     QTranslator qtJapanese;
-    window_parts::installQtJapanese(qtJapanese);
+    if (language == platform::InterfaceLanguage::Japanese)
+        window_parts::installQtJapanese(qtJapanese);
     printing::registerFontSubstitutions();
 
     window_parts::DesktopServices services;

@@ -1,4 +1,5 @@
 #include "editor/desktop_trash.h"
+#include "platform/system_reason.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -164,18 +165,18 @@ bool moveToTrash(const QString &path, QString *detail)
         if (!info.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (info.exists())
                 continue; // taken meanwhile
-            *detail = QStringLiteral("%1: %2").arg(info.fileName(), info.errorString());
+            *detail = QStringLiteral("%1: %2").arg(info.fileName(), platform::localizedReason(info.errorString()));
             return false;
         }
         if (info.write(entry) != entry.size() || !info.flush()) {
-            *detail = QStringLiteral("%1: %2").arg(info.fileName(), info.errorString());
+            *detail = QStringLiteral("%1: %2").arg(info.fileName(), platform::localizedReason(info.errorString()));
             info.close();
             info.remove();
             return false;
         }
         info.close();
         if (std::rename(encoded(path).constData(), encoded(target).constData()) != 0) {
-            *detail = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            *detail = QStringLiteral("%1: %2").arg(path, platform::systemReason(errno));
             info.remove();
             return false;
         }

@@ -1,4 +1,5 @@
 #include "editor/word_list_file.h"
+#include "platform/system_reason.h"
 
 #include "editor/desktop_trash.h"
 
@@ -83,7 +84,7 @@ bool deleteWordList(const QString &folder, const QString &name, QString *detail)
     if (file.remove())
         return true;
     if (detail)
-        *detail = QStringLiteral("%1: %2 (%3)").arg(path, file.errorString(), reason);
+        *detail = QStringLiteral("%1: %2 (%3)").arg(path, platform::localizedReason(file.errorString()), reason);
     return false;
 }
 

@@ -4,11 +4,11 @@
 
 namespace editor {
 
-inline const QString kSaveQuestion = QStringLiteral("データを保存しますか？");
-inline const QString kDeleteQuestion = QStringLiteral("データを削除していいですか？");
-inline const QString kSaveFailure = QStringLiteral("パスが見つからないか、保存するファイル名が正しくありません");
-inline const QString kDiscardQuestion = QStringLiteral("編集中のデータは保存されていません。破棄しますか？");
-inline const QString kDeleteFailure = QStringLiteral("パスが見つからないか、削除するファイル名が正しくありません");
+inline const QString kSaveQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "データを保存しますか？"));
+inline const QString kDeleteQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "データを削除していいですか？"));
+inline const QString kSaveFailure = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "パスが見つからないか、保存するファイル名が正しくありません"));
+inline const QString kDiscardQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "編集中のデータは保存されていません。破棄しますか？"));
+inline const QString kDeleteFailure = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "パスが見つからないか、削除するファイル名が正しくありません"));
 
 // The delete question with the file it deletes on the next line.
 QString deleteQuestionFor(const QString &path);

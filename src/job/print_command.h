@@ -23,8 +23,8 @@ using printing::PrintOptions;
 using printing::RecordingSurface;
 using printing::SurfaceFont;
 
-inline const QString kPrintFailureMessage = QStringLiteral(
-    "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。");
+inline const QString kPrintFailureMessage = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", 
+    "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。"));
 
 // The print dialog: it picks the printer (or PDF file) and returns the
 // surface to draw on, or no surface when the user cancels.

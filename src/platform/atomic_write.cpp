@@ -1,7 +1,9 @@
 #include "platform/atomic_write.h"
+#include "platform/system_reason.h"
 
 #include "platform/replacement_batch.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -52,14 +54,9 @@ private:
     int m_fd;
 };
 
-QString systemReason(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
 bool fail(QString *error, const QByteArray &path, const QString &reason)
 {
-    *error = QStringLiteral("ファイルを書き込めません: %1\n(%2)").arg(QFile::decodeName(path), reason);
+    *error = QCoreApplication::translate("Files", "ファイルを書き込めません: %1\n(%2)").arg(QFile::decodeName(path), reason);
     return false;
 }
 
@@ -284,7 +281,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     if (exists && S_ISDIR(old.st_mode))
         return fail(error, asked, systemReason(EISDIR));
     if (exists && !S_ISREG(old.st_mode))
-        return fail(error, asked, QStringLiteral("通常のファイルではありません"));
+        return fail(error, asked, QCoreApplication::translate("Files", "通常のファイルではありません"));
     // Never wider than the file will end up, not even for a moment.
     const mode_t createMode = exists ? (old.st_mode & 0777) : 0666;
 
@@ -312,7 +309,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
         if (options.inPlaceWhenFolderIsReadOnly && err == EACCES && exists
             && ::faccessat(dir.get(), name.constData(), W_OK, AT_EACCESS) == 0)
             return writeInPlace(dir.get(), name, asked, data, error);
-        return fail(error, asked, QStringLiteral("一時ファイルを作れません: %1").arg(systemReason(err)));
+        return fail(error, asked, QCoreApplication::translate("Files", "一時ファイルを作れません: %1").arg(systemReason(err)));
     }
 
     // Any failure from here on: the named temporary goes, an unnamed one goes
@@ -339,7 +336,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     if (::fstat(temporary.get(), &written) != 0)
         return abandon(systemReason(errno));
     if (written.st_size != data.size())
-        return abandon(QStringLiteral("%1 バイトのうち %2 バイトしか書き込めませんでした").arg(data.size()).arg(written.st_size));
+        return abandon(QCoreApplication::translate("Files", "%1 バイトのうち %2 バイトしか書き込めませんでした").arg(data.size()).arg(written.st_size));
     if (options.check) {
         QByteArray back;
         if (!readBack(temporary.get(), written.st_size, &back, &err))
@@ -383,7 +380,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
         return abandon(systemReason(errno));
     temporaryFile.clear();
     if (::fsync(dir.get()) != 0)
-        return fail(error, asked, QStringLiteral("置き換えたファイルのフォルダーを同期できません: %1").arg(systemReason(errno)));
+        return fail(error, asked, QCoreApplication::translate("Files", "置き換えたファイルのフォルダーを同期できません: %1").arg(systemReason(errno)));
     return true;
 }
 
@@ -416,7 +413,7 @@ bool replaceThroughScratch(const QString &scratchPath, const QString &targetPath
     if (::fsync(file.get()) != 0 || ::fstat(file.get(), &written) != 0)
         return abandon(systemReason(errno));
     if (written.st_size != data.size())
-        return abandon(QStringLiteral("%1 バイトのうち %2 バイトしか書き込めませんでした").arg(data.size()).arg(written.st_size));
+        return abandon(QCoreApplication::translate("Files", "%1 バイトのうち %2 バイトしか書き込めませんでした").arg(data.size()).arg(written.st_size));
     if (!file.close())
         return abandon(systemReason(errno));
     if (::rename(scratch.constData(), target.constData()) != 0) {
@@ -427,7 +424,7 @@ bool replaceThroughScratch(const QString &scratchPath, const QString &targetPath
     QByteArray folder, name;
     splitPath(target, &folder, &name);
     if (!syncFolder(folder, &err))
-        return fail(error, target, QStringLiteral("置き換えたファイルのフォルダーを同期できません: %1").arg(systemReason(err)));
+        return fail(error, target, QCoreApplication::translate("Files", "置き換えたファイルのフォルダーを同期できません: %1").arg(systemReason(err)));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/pdf_check.h"
 
+#include <QCoreApplication>
 #include <cctype>
 
 namespace platform {
@@ -72,42 +73,42 @@ PdfCheck wrong(const QString &reason)
 PdfCheck checkPdf(const QByteArray &bytes)
 {
     if (!bytes.startsWith("%PDF-"))
-        return wrong(QStringLiteral("PDF の先頭 (%PDF-) がありません"));
+        return wrong(QCoreApplication::translate("Files", "PDF の先頭 (%PDF-) がありません"));
     int end = bytes.size();
     while (end > 0 && isPdfSpace(bytes.at(end - 1)))
         --end;
     if (end < 5 || bytes.mid(end - 5, 5) != "%%EOF")
-        return wrong(QStringLiteral("PDF の終わり (%%EOF) がありません"));
+        return wrong(QCoreApplication::translate("Files", "PDF の終わり (%%EOF) がありません"));
 
     const int startXref = bytes.lastIndexOf("startxref", end);
     if (startXref < 0 || end - startXref > 1024)
-        return wrong(QStringLiteral("PDF に startxref がありません"));
+        return wrong(QCoreApplication::translate("Files", "PDF に startxref がありません"));
     int at = startXref + 9;
     const qint64 xref = readNumber(bytes, &at);
     if (xref < 0 || xref >= startXref)
-        return wrong(QStringLiteral("PDF の startxref が正しくありません"));
+        return wrong(QCoreApplication::translate("Files", "PDF の startxref が正しくありません"));
     // A classic table starts "xref"; a cross-reference stream is an object.
     const QByteArray atXref = bytes.mid(int(xref), 32);
     int probe = 0;
     const bool isStream = readNumber(atXref, &probe) >= 0 && readNumber(atXref, &probe) >= 0
         && atXref.mid(skipSpace(atXref, probe), 3) == "obj";
     if (!atXref.startsWith("xref") && !isStream)
-        return wrong(QStringLiteral("PDF の相互参照表が startxref の位置にありません"));
+        return wrong(QCoreApplication::translate("Files", "PDF の相互参照表が startxref の位置にありません"));
 
     // The trailer (or the cross-reference stream's dictionary) names the catalog.
     const QByteArray trailer = bytes.mid(int(xref), startXref - int(xref));
     qint64 number = 0, generation = 0;
     if (!readReference(trailer, "/Root", &number, &generation))
-        return wrong(QStringLiteral("PDF のトレーラーに /Root がありません"));
+        return wrong(QCoreApplication::translate("Files", "PDF のトレーラーに /Root がありません"));
     const QByteArray catalog = objectText(bytes, number, generation);
     if (!readReference(catalog, "/Pages", &number, &generation))
-        return wrong(QStringLiteral("PDF のカタログに /Pages がありません"));
+        return wrong(QCoreApplication::translate("Files", "PDF のカタログに /Pages がありません"));
     const QByteArray pageTree = objectText(bytes, number, generation);
     const int countKey = pageTree.indexOf("/Count");
     at = countKey + 6;
     const qint64 count = countKey < 0 ? -1 : readNumber(pageTree, &at);
     if (count < 1 || count > 1000000)
-        return wrong(QStringLiteral("PDF のページ数が読めません"));
+        return wrong(QCoreApplication::translate("Files", "PDF のページ数が読めません"));
     PdfCheck check;
     check.ok = true;
     check.pages = int(count);
@@ -121,7 +122,7 @@ ContentCheck pdfContentCheck(int expectedPages)
         if (!check.ok)
             return check.reason;
         if (expectedPages > 0 && check.pages != expectedPages)
-            return QStringLiteral("PDF のページ数が %1 ではなく %2 です").arg(expectedPages).arg(check.pages);
+            return QCoreApplication::translate("Files", "PDF のページ数が %1 ではなく %2 です").arg(expectedPages).arg(check.pages);
         return QString();
     };
 }

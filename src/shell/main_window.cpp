@@ -11,6 +11,7 @@
 #include "window_parts/icons.h"
 #include "window_parts/read_only_folder.h"
 #include "window_parts/window_fit.h"
+#include "window_parts/language_menu.h"
 #include "window_parts/window_services.h"
 #include "ui_main_window.h"
 #include "wordlist/line_count.h"
@@ -20,6 +21,7 @@
 #include "wordlist/file_io.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -60,6 +62,11 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     ui->editTool->setIcon(icon(Picture::Edit));
     ui->exitTool->setIcon(icon(Picture::Exit));
     ui->helpTool->setIcon(icon(Picture::Help));
+    // The keys every desktop program answers to.
+    ui->helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    ui->printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ui->exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui->menubar->insertAction(ui->helpMenu->menuAction(), addLanguageMenu(ui->menubar, m_services)->menuAction());
 
     const char *panelNames[4] = {"pathPanel", "printerPanel", "datePanel", "timePanel"};
     for (int i = 0; i < 4; ++i) {
@@ -151,7 +158,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
 
     // What the window does when it loads.
     const QString printer = m_services.defaultPrinterName();
-    m_panels[1]->setText(QStringLiteral("通常使うプリンタ ： ") + (printer.isEmpty() ? QStringLiteral("（なし）") : printer));
+    m_panels[1]->setText(QCoreApplication::translate("MainWindow", "通常使うプリンタ ： ") + (printer.isEmpty() ? QCoreApplication::translate("MainWindow", "（なし）") : printer));
     m_helpFile = kHelpFileName;
 
     updateListInfo();

@@ -27,8 +27,8 @@ using window_parts::FolderBrowser;
 using window_parts::WindowServices;
 
 inline const QString kHelpFileName = QStringLiteral("mirovela.chm");
-inline const QString kExitQuestion = QStringLiteral("終了しますか？\n");
-inline const QString kExitCaption = QStringLiteral("終了");
+inline const QString kExitQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "終了しますか？\n"));
+inline const QString kExitCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "終了"));
 
 // The main window: picks and previews a word list, holds the print
 // options in its controls and runs the commands. Every new window starts

@@ -1,6 +1,7 @@
 #include "shell/small_windows.h"
 
 #include "shell/about_window.h"
+#include "platform/translated.h"
 #include "window_parts/icons.h"
 #include "ui_splash_window.h"
 
@@ -44,7 +45,7 @@ WaitWindow::WaitWindow(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(177, 41);  // 2655 x 615 twips
-    m_label = new QLabel(kWaitText, this);
+    m_label = new QLabel(platform::translated(kWaitText), this);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setGeometry(rect());
     setAutoFillBackground(true);

@@ -24,7 +24,7 @@ private:
     std::unique_ptr<Ui::SplashForm> ui;
 };
 
-inline const QString kWaitText = QStringLiteral("しばらくお待ち下さい...");
+inline const QString kWaitText = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "しばらくお待ち下さい..."));
 
 // The wait window, shown on the way back from the editor.
 class WaitWindow : public QWidget

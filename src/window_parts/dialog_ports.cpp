@@ -6,6 +6,7 @@
 #include "platform/qt_message_port.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -226,7 +227,7 @@ void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &)> &p
 {
     const std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
     QPrintPreviewDialog dialog(printer.get(), m_owner);
-    dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintPreview", "印刷プレビュー"));
     // The print dialog the preview opens keeps the paper as ours does.
     PaperKeeper keeper(dialog, pageSizeFor(paper));
     // Called for the preview and again for a print started from it.

@@ -4,6 +4,7 @@
 #include "ui_forms_dialog.h"
 #include "window_parts/window_fit.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace window_parts {
@@ -19,7 +20,7 @@ FormsDialog::FormsDialog(QWidget *parent) : QDialog(parent), ui(std::make_unique
     ui->formCount->setRange(job::kMinForms, job::kMaxForms);
     // Japanese whether or not Qt's own translations are installed.
     ui->buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    ui->buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    ui->buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("FormsDialog", "キャンセル"));
     connect(ui->formCount, &QSpinBox::valueChanged, this, &FormsDialog::showLetters);
     showLetters(formCount());
 }
@@ -38,7 +39,7 @@ void FormsDialog::setFormCount(int count)
 
 void FormsDialog::showLetters(int count)
 {
-    ui->formLettersLabel->setText(QStringLiteral("（A 版〜%1 版）").arg(job::formLetter(count - 1)));
+    ui->formLettersLabel->setText(QCoreApplication::translate("FormsDialog", "（A 版〜%1 版）").arg(job::formLetter(count - 1)));
 }
 
 std::optional<int> askFormCount(QWidget *owner)

@@ -110,4 +110,17 @@ void DesktopServices::rememberStaffStyle(const printing::StaffStyle &style)
     saveStaffStyle(store, style);
 }
 
+platform::InterfaceLanguage DesktopServices::startLanguage()
+{
+    platform::InterfaceLanguage chosen;
+    if (platform::languageFromCode(settings().value(QStringLiteral("language")).toString(), &chosen))
+        return chosen;
+    return platform::languageFromEnvironment();
+}
+
+void DesktopServices::rememberLanguage(platform::InterfaceLanguage language)
+{
+    settings().setValue(QStringLiteral("language"), platform::languageCode(language));
+}
+
 }  // namespace window_parts

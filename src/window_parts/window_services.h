@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/help_viewer.h"
+#include "platform/interface_language.h"
 #include "platform/message_port.h"
 #include "job/print_command.h"
 #include "printing/staff_style.h"
@@ -48,6 +49,8 @@ public:
     // The staff style last chosen, kept from run to run.
     virtual printing::StaffStyle rememberedStaffStyle() = 0;
     virtual void rememberStaffStyle(const printing::StaffStyle &style) = 0;
+    // The interface language chosen in the window's menu, for the next start.
+    virtual void rememberLanguage(platform::InterfaceLanguage language) = 0;
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -73,6 +76,10 @@ public:
     std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current) override;
     printing::StaffStyle rememberedStaffStyle() override;
     void rememberStaffStyle(const printing::StaffStyle &style) override;
+    void rememberLanguage(platform::InterfaceLanguage language) override;
+    // The language to start in: the one chosen in the menu, else the
+    // environment's.
+    static platform::InterfaceLanguage startLanguage();
 
 private:
     struct Private;

@@ -3,6 +3,7 @@
 #include "wordlist/line_count.h"
 #include "wordlist/line_reader.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace wordlist {
@@ -24,9 +25,9 @@ QString lineList(const QList<int> &lines)
     QStringList numbers;
     for (int i = 0; i < lines.size() && i < shown; ++i)
         numbers.append(QString::number(lines.at(i)));
-    QString text = numbers.join(QStringLiteral("、")) + QStringLiteral("行目");
+    QString text = QCoreApplication::translate("WordList", "%1行目").arg(numbers.join(QCoreApplication::translate("WordList", "、")));
     if (lines.size() > shown)
-        text += QStringLiteral("ほか（全%1行）").arg(lines.size());
+        text += QCoreApplication::translate("WordList", "ほか（全%1行）").arg(lines.size());
     return text;
 }
 
@@ -63,7 +64,7 @@ QString EditableWordList::undecodableNote() const
 {
     if (m_undecodable.isEmpty())
         return {};
-    return QStringLiteral("%1に、文字として読み込めないバイトがあります（「%2」の所）。\n"
+    return QCoreApplication::translate("WordList", "%1に、文字として読み込めないバイトがあります（「%2」の所）。\n"
                           "「%2」を消すか書き換えるまで、保存はできません。")
         .arg(lineList(m_undecodable), QChar(platform::kUndecodable));
 }
@@ -186,7 +187,7 @@ SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
         const QString &line = lines.at(i);
         if (!m_undecodable.isEmpty() && line.contains(QChar(platform::kUndecodable))) {
             result.line = i + 1;
-            result.refusal = QStringLiteral("%1行目に、読み込めなかったバイト（「%2」の所）が残っています。\n"
+            result.refusal = QCoreApplication::translate("WordList", "%1行目に、読み込めなかったバイト（「%2」の所）が残っています。\n"
                                             "「%2」を消すか書き換えてから保存して下さい。ファイルは保存していません。")
                                  .arg(result.line)
                                  .arg(QChar(platform::kUndecodable));
@@ -199,7 +200,7 @@ SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
         const platform::EncodeResult encoded = platform::encodeText(line, lineEncoding);
         if (!encoded.ok) {
             result.line = i + 1;
-            result.refusal = QStringLiteral("%1行目の「%2」は %3 で保存できない文字です。\n"
+            result.refusal = QCoreApplication::translate("WordList", "%1行目の「%2」は %3 で保存できない文字です。\n"
                                             "この文字を消すか書き換えてから保存して下さい。ファイルは保存していません。")
                                  .arg(result.line)
                                  .arg(encoded.badCharacter, encodingName(m_encoding));

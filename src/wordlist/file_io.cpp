@@ -1,8 +1,10 @@
 #include "wordlist/file_io.h"
+#include "platform/system_reason.h"
 
 #include "platform/atomic_write.h"
 #include "platform/logging.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace wordlist {
@@ -11,12 +13,12 @@ bool readWholeFile(const QString &path, QByteArray *data, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("ファイルを開けません: %1\n(%2)").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Files", "ファイルを開けません: %1\n(%2)").arg(path, platform::localizedReason(file.errorString()));
         return false;
     }
     *data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("ファイルを読み込めません: %1\n(%2)").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Files", "ファイルを読み込めません: %1\n(%2)").arg(path, platform::localizedReason(file.errorString()));
         return false;
     }
     qCInfo(platform::lcFiles) << "read" << path << data->size() << "bytes";

@@ -1,4 +1,5 @@
 #include "wordlist/line_count.h"
+#include <QCoreApplication>
 
 #include "wordlist/line_reader.h"
 #include "wordlist/reordering.h"
@@ -18,7 +19,7 @@ QString lineCountNote(int lines)
 {
     if (lines == kWordListLines)
         return {};
-    return QStringLiteral("%1行ではありません（%2行）").arg(kWordListLines).arg(lines);
+    return QCoreApplication::translate("WordList", "%1行ではありません（%2行）").arg(kWordListLines).arg(lines);
 }
 
 }  // namespace wordlist

@@ -7,9 +7,9 @@
 
 namespace wordlist {
 
-inline const QString kLoadFailure = QStringLiteral("ワードリストを読み込めませんでした。");
+inline const QString kLoadFailure = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "ワードリストを読み込めませんでした。"));
 inline const QString kWorkingCopyFailure =
-    QStringLiteral("ワードリストは読み込めましたが、その写し（作業ファイル）を書き込めませんでした。このままでは印刷できません。");
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "ワードリストは読み込めましたが、その写し（作業ファイル）を書き込めませんでした。このままでは印刷できません。"));
 
 struct LoadResult
 {

@@ -1,7 +1,9 @@
 #include "wordlist/reading.h"
+#include "platform/system_reason.h"
 
 #include "platform/logging.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -13,34 +15,29 @@
 namespace wordlist {
 
 namespace {
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // What a file that is not a regular file is, in the teacher's words.
 QString kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("名前付きパイプ (FIFO)");
+        return QCoreApplication::translate("Files", "名前付きパイプ (FIFO)");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("デバイス");
+        return QCoreApplication::translate("Files", "デバイス");
     if (S_ISSOCK(mode))
-        return QStringLiteral("ソケット");
+        return QCoreApplication::translate("Files", "ソケット");
     if (S_ISDIR(mode))
-        return QStringLiteral("フォルダ");
-    return QStringLiteral("特殊なファイル");
+        return QCoreApplication::translate("Files", "フォルダ");
+    return QCoreApplication::translate("Files", "特殊なファイル");
 }
 
 QString notARegularFile(const QString &path, mode_t mode)
 {
-    return QStringLiteral("ワードリストとして読めないファイルです: %1\n(%2です。読み込めるのは普通のファイルだけです)")
+    return QCoreApplication::translate("Files", "ワードリストとして読めないファイルです: %1\n(%2です。読み込めるのは普通のファイルだけです)")
         .arg(path, kindOf(mode));
 }
 
 QString tooBig(const QString &path, qint64 size, qint64 limit)
 {
-    return QStringLiteral("ワードリストとしては大きすぎるファイルです: %1\n(%2 バイト以上あります。読み込めるのは %3 バイトまでです)")
+    return QCoreApplication::translate("Files", "ワードリストとしては大きすぎるファイルです: %1\n(%2 バイト以上あります。読み込めるのは %3 バイトまでです)")
         .arg(path)
         .arg(size)
         .arg(limit);
@@ -58,18 +55,18 @@ bool readWordListFile(const QString &path, QByteArray *data, QString *error, qin
         if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             *error = notARegularFile(path, info.st_mode);
         else
-            *error = QStringLiteral("ファイルを開けません: %1\n(%2)").arg(path, systemError(openError));
+            *error = QCoreApplication::translate("Files", "ファイルを開けません: %1\n(%2)").arg(path, platform::systemReason(openError));
         return false;
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *error = QStringLiteral("ファイルを開けません: %1\n(%2)").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Files", "ファイルを開けません: %1\n(%2)").arg(path, platform::localizedReason(file.errorString()));
         return false;
     }
     struct stat info{};
     if (::fstat(fd, &info) != 0) {
-        *error = QStringLiteral("ファイルを読み込めません: %1\n(%2)").arg(path, systemError(errno));
+        *error = QCoreApplication::translate("Files", "ファイルを読み込めません: %1\n(%2)").arg(path, platform::systemReason(errno));
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -83,7 +80,7 @@ bool readWordListFile(const QString &path, QByteArray *data, QString *error, qin
     // One byte more than allowed tells a file that grew after fstat.
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("ファイルを読み込めません: %1\n(%2)").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Files", "ファイルを読み込めません: %1\n(%2)").arg(path, platform::localizedReason(file.errorString()));
         return false;
     }
     if (bytes.size() > limit) {

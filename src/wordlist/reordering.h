@@ -13,7 +13,7 @@ namespace wordlist {
 
 using RandomEngine = std::mt19937_64;
 
-inline const QString kReorderFailureMessage = QStringLiteral("並べ替えるデータが読み込まれていません");
+inline const QString kReorderFailureMessage = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "並べ替えるデータが読み込まれていません"));
 
 constexpr int kHeadingLines = 3;
 constexpr int kPairs = 10;

@@ -123,6 +123,9 @@ public:
     printing::StaffStyle rememberedStaffStyle() override { return rememberedStaff; }
     void rememberStaffStyle(const printing::StaffStyle &style) override { rememberedStaff = style; }
 
+    void rememberLanguage(platform::InterfaceLanguage language) override { rememberedLanguage = language; }
+    std::optional<platform::InterfaceLanguage> rememberedLanguage;
+
 private:
     struct Help : platform::HelpViewer
     {

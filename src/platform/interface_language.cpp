@@ -1,0 +1,95 @@
+#include "platform/interface_language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace platform {
+
+namespace {
+
+InterfaceLanguage g_current = InterfaceLanguage::Japanese;
+
+// "en_GB.UTF-8" → "en"; "ja" → "ja"; "C.UTF-8" → "c".
+QString languagePart(const QString &locale)
+{
+    QString part = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    part = part.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
+    return part.trimmed().toLower();
+}
+
+bool decides(const QString &language, InterfaceLanguage *result)
+{
+    if (language == QLatin1String("en")) {
+        *result = InterfaceLanguage::English;
+        return true;
+    }
+    if (language == QLatin1String("ja")) {
+        *result = InterfaceLanguage::Japanese;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+InterfaceLanguage languageFromEnvironment()
+{
+    InterfaceLanguage result = InterfaceLanguage::Japanese;
+    // LANGUAGE is a list of preferences; the first one we have texts for wins.
+    const QStringList wanted = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &entry : wanted) {
+        if (decides(languagePart(entry), &result))
+            return result;
+    }
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = qEnvironmentVariable(name);
+        if (!locale.isEmpty()) {
+            decides(languagePart(locale), &result);
+            return result;
+        }
+    }
+    return result;
+}
+
+QString languageCode(InterfaceLanguage language)
+{
+    return language == InterfaceLanguage::English ? QStringLiteral("en") : QStringLiteral("ja");
+}
+
+bool languageFromCode(const QString &code, InterfaceLanguage *language)
+{
+    return decides(code.trimmed().toLower(), language);
+}
+
+void installInterfaceLanguage(InterfaceLanguage language)
+{
+    static QTranslator *ours = nullptr;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    for (QTranslator **t : {&ours}) {
+        if (*t) {
+            QCoreApplication::removeTranslator(*t);
+            delete *t;
+            *t = nullptr;
+        }
+    }
+    g_current = language;
+    if (language == InterfaceLanguage::English) {
+        // Our texts are written in Japanese; English comes from the
+        // translation built into the program. Qt's own texts are English.
+        ours = new QTranslator(app);
+        if (ours->load(QStringLiteral(":/i18n/mirovela_en.qm")))
+            QCoreApplication::installTranslator(ours);
+        return;
+    }
+    // Japanese: our texts are written in it; Qt's own are installed by the
+    // window program (window_parts::installQtJapanese), which knows their gaps.
+}
+
+InterfaceLanguage currentInterfaceLanguage()
+{
+    return g_current;
+}
+
+}  // namespace platform
