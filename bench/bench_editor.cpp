@@ -67,7 +67,7 @@ class YesMessages : public platform::MessagePort
 {
 public:
     void inform(const QString &text, const QString &, Icon) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool askYesNo(const QString &, const QString &, Icon) override { return true; }
+    bool askYesNo(const QString &, const QString &, Icon, Answer) override { return true; }
 };
 
 class BenchServices : public window_parts::DesktopServices

@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>BankOptions</name>
+    <message>
+        <location filename="../src/app/bank_options.cpp" line="+47" />
+        <source>表計算ソフトの単語表 (CSV/TSV) から各版の10組を抜き出して印刷する</source>
+        <translation>draw each form's ten pairs from a spreadsheet's word bank (CSV/TSV) and print them</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--bank で出題する単元 (複数回指定可; 省略時は表全体を一つの単元とする)</source>
+        <translation>with --bank, the unit to draw from (may be given more than once; without it the whole bank is one unit)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--bank で10組のうち前の単元から復習に出す組数 (既定 0)</source>
+        <translation>with --bank, how many of the ten pairs come from earlier units as review (default 0)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--bank の見出し2行目・3行目 (2回まで指定可; 既定は空)</source>
+        <translation>with --bank, heading lines 2 and 3 (at most twice; empty by default)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--bank の表を単元ごとの単語リストに分けてフォルダに書く</source>
+        <translation>with --bank, write one word list per unit into the folder</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--split で同じ名前のファイルを置き換える</source>
+        <translation>with --split, replace files of the same names</translation>
+    </message>
+</context>
+<context>
     <name>EditorForm</name>
     <message>
         <location filename="../src/editor/editor_window.ui" line="+7" />
@@ -149,7 +182,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/atomic_write.cpp" line="+57" />
+        <location filename="../src/platform/atomic_write.cpp" line="+59" />
         <source>ファイルを書き込めません: %1
 (%2)</source>
         <translation>Cannot write the file: %1
@@ -167,7 +200,7 @@
     </message>
     <message>
         <location line="+27" />
-        <location line="+72" />
+        <location line="+77" />
         <source>%1 バイトのうち %2 バイトしか書き込めませんでした</source>
         <translation>only %2 of %1 bytes could be written</translation>
     </message>
@@ -223,8 +256,8 @@
         <translation>the PDF has %2 pages, not %1</translation>
     </message>
     <message>
-        <location filename="../src/wordlist/file_io.cpp" line="+15" />
-        <location filename="../src/wordlist/reading.cpp" line="+56" />
+        <location filename="../src/wordlist/file_io.cpp" line="+16" />
+        <location filename="../src/wordlist/reading.cpp" line="+58" />
         <location line="+6" />
         <source>ファイルを開けません: %1
 (%2)</source>
@@ -283,7 +316,7 @@
 <context>
     <name>FormsDialog</name>
     <message>
-        <location filename="../src/window_parts/forms_dialog.cpp" line="+17" />
+        <location filename="../src/window_parts/forms_dialog.cpp" line="+23" />
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
@@ -326,7 +359,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+115" />
+        <location filename="../src/shell/main_window.cpp" line="+161" />
         <source>通常使うプリンタ ： </source>
         <translation>Default printer: </translation>
     </message>
@@ -334,15 +367,6 @@ Form A keeps the current order.</translation>
         <location line="+0" />
         <source>（なし）</source>
         <translation>(none)</translation>
-    </message>
-    <message>
-        <location line="+157" />
-        <source>ヘルプを表示できませんでした。
-マニュアルはここにあります：
-%1</source>
-        <translation>The help could not be shown.
-The manual is here:
-%1</translation>
     </message>
 </context>
 <context>
@@ -429,6 +453,16 @@ The manual is here:
     </message>
     <message>
         <location line="+4" />
+        <source>用紙３（なぞり書き）(&amp;3)</source>
+        <translation>Sheet 3 / trace and copy(&amp;3)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>用紙３（４本線に薄い手本をなぞり、横に書き写す）を選択します。</source>
+        <translation>Chooses sheet 3 (trace the light model on the four lines, then copy it beside).</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>練習用紙も印刷(&amp;L)</source>
         <translation>Add a practice page(&amp;L)</translation>
     </message>
@@ -509,11 +543,16 @@ The manual is here:
     </message>
     <message>
         <location line="+3" />
-        <source>Name/英単語用(&amp;E)</source>
-        <translation>Name / for English words(&amp;E)</translation>
+        <source>Name/英単語用(&amp;W)</source>
+        <translation>Name / for English words(&amp;W)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+93" />
+        <source>印刷ﾌﾟﾚﾋﾞｭｰ(&amp;V)</source>
+        <translation>Print preview(&amp;V)</translation>
+    </message>
+    <message>
+        <location line="-88" />
         <source>Namae/ﾛｰﾏ字用(&amp;R)</source>
         <translation>Namae / for romaji(&amp;R)</translation>
     </message>
@@ -610,12 +649,7 @@ The manual is here:
         <translation>Print(&amp;P)...</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>印刷プレビュー(&amp;V)</source>
-        <translation>Print preview(&amp;V)</translation>
-    </message>
-    <message>
-        <location line="+3" />
+        <location line="+6" />
         <source>版を分けて印刷(&amp;M)...</source>
         <translation>Print lettered forms(&amp;M)...</translation>
     </message>
@@ -728,12 +762,12 @@ The manual is here:
         <translation>The folder was not found, or the file name to delete is not right.</translation>
     </message>
     <message>
-        <location filename="../src/job/print_command.h" line="+24" />
+        <location filename="../src/job/print_command.h" line="+26" />
         <source>印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。</source>
         <translation>Printing stopped: no word list is loaded, or Cancel was pressed.</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.h" line="+28" />
+        <location filename="../src/shell/main_window.h" line="+30" />
         <source>終了しますか？
 </source>
         <translation>Exit Miro-VELA?
@@ -766,9 +800,55 @@ The manual is here:
     </message>
 </context>
 <context>
+    <name>Overflow</name>
+    <message>
+        <location filename="../src/job/overflow_check.cpp" line="+79" />
+        <source>見出し</source>
+        <translation>heading</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>問題%1</source>
+        <translation>question %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>答え%1</source>
+        <translation>answer %1</translation>
+    </message>
+    <message>
+        <location line="+76" />
+        <source>%1行目（%2）</source>
+        <translation>line %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>枠に入らない行：%1</source>
+        <translation>Lines that do not fit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <location filename="../src/job/print_command.cpp" line="+90" />
+        <source>印刷するページの範囲（%1〜%2ページ）にページがありません。この印刷は%3ページです。</source>
+        <translation>There are no pages in the range asked for (pages %1 to %2). This print has %3 pages.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialogTarget</name>
+    <message>
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+174" />
+        <source>末尾のページ（%1）が先頭のページ（%2）より前です。
+ページの範囲を直してください。</source>
+        <translation>The last page (%1) comes before the first page (%2).
+Please correct the page range.</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreview</name>
     <message>
-        <location filename="../src/window_parts/dialog_ports.cpp" line="+178" />
+        <location line="+56" />
         <source>印刷プレビュー</source>
         <translation>Print preview</translation>
     </message>
@@ -789,6 +869,102 @@ The manual is here:
         <location line="+14" />
         <source>英単語ワークシート印刷</source>
         <translation>English-vocabulary worksheets</translation>
+    </message>
+</context>
+<context>
+    <name>StaffFit</name>
+    <message>
+        <location filename="../src/layouts/four_line_sheet.cpp" line="+47" />
+        <source>用紙１</source>
+        <translation>sheet 1</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>答え合わせの見出し</source>
+        <translation>the answers' heading</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>練習の見出し</source>
+        <translation>the practice heading</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>答え</source>
+        <translation>answers</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>答え %1</source>
+        <translation>answer %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>練習の罫線 %1 段目</source>
+        <translation>practice staff %1</translation>
+    </message>
+    <message>
+        <location filename="../src/layouts/practice_pages.cpp" line="+68" />
+        <source>練習用紙</source>
+        <translation>practice page</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 段目</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>練習プリント</source>
+        <translation>practice print</translation>
+    </message>
+    <message>
+        <location filename="../src/layouts/staff_fit.cpp" line="+15" />
+        <source>%1: 罫線が高いため %2 を下へずらしました。</source>
+        <translation>%1: the staves are tall, so %2 moved down.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1: 罫線が高いため %2 は用紙に入らず、印刷しません。</source>
+        <translation>%1: the staves are tall, so %2 does not fit on the paper and is not printed.</translation>
+    </message>
+</context>
+<context>
+    <name>StaffStyle</name>
+    <message>
+        <location filename="../src/printing/staff_style.cpp" line="+48" />
+        <source>等間隔（中学校）</source>
+        <translation>Even (junior high)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>小学校（5:9:5）</source>
+        <translation>Elementary (5:9:5)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>自由</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location line="+146" />
+        <source>基線 太線</source>
+        <translation>thick baseline</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>基線 赤</source>
+        <translation>red baseline</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>基線 青</source>
+        <translation>blue baseline</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>罫線: %1　中段 %2 mm　%3</source>
+        <translation>Staff: %1　middle %2 mm　%3</translation>
     </message>
 </context>
 <context>
@@ -894,7 +1070,7 @@ The manual is here:
 <context>
     <name>WordList</name>
     <message>
-        <location filename="../src/wordlist/editable_word_list.cpp" line="+27" />
+        <location filename="../src/wordlist/editable_word_list.cpp" line="+28" />
         <source>%1行目</source>
         <translation>line %1</translation>
     </message>
@@ -909,7 +1085,7 @@ The manual is here:
         <translation> and others (%1 lines in all)</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+37" />
         <source>%1に、文字として読み込めないバイトがあります（「%2」の所）。
 「%2」を消すか書き換えるまで、保存はできません。</source>
         <translation>%1 has bytes that cannot be read as text (shown as "%2").
@@ -933,6 +1109,293 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <location filename="../src/wordlist/line_count.cpp" line="+22" />
         <source>%1行ではありません（%2行）</source>
         <translation>Not %1 lines (%2 lines)</translation>
+    </message>
+</context>
+<context>
+    <name>editor::EditorWindow</name>
+    <message>
+        <location filename="../src/editor/editor_window.cpp" line="+268" />
+        <source>「%1」を保存しました。</source>
+        <translation>Saved "%1".</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>「%1」を削除しました。</source>
+        <translation>Deleted "%1".</translation>
+    </message>
+</context>
+<context>
+    <name>job::Forms</name>
+    <message>
+        <location filename="../src/job/forms.cpp" line="+30" />
+        <source>%1行しかないため、並べ替えられません（%2行が要ります）</source>
+        <translation>The list has only %1 lines, so it cannot be re-ordered (%2 lines are needed).</translation>
+    </message>
+</context>
+<context>
+    <name>job::PrintCommand</name>
+    <message>
+        <location filename="../src/job/print_command.cpp" line="+166" />
+        <source>手本用のフォント「%1」が見つからないため、手本を印刷用のフォント（%2）で印刷します。</source>
+        <translation>The model font "%1" is not installed, so the models are printed in the print font (%2).</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>%1行目「%2」</source>
+        <translation>line %1 "%2"</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>次の答えは長いため、用紙３で手本の横に書き写す場所が足りません（そのまま印刷します）：%1</source>
+        <translation>These answers are too long to leave room for a copy beside the model on sheet 3 (they are printed as they are): %1</translation>
+    </message>
+</context>
+<context>
+    <name>mirovela-print</name>
+    <message>
+        <location filename="../src/app/print_main.cpp" line="+134" />
+        <source>どの PDF も変更していません。</source>
+        <translation>No PDF was changed.</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>新しくなった PDF:</source>
+        <translation>PDFs replaced:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>元のままの PDF:</source>
+        <translation>PDFs left as they were:</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpViewer</name>
+    <message>
+        <location filename="../src/platform/help_viewer.cpp" line="+49" />
+        <source>ヘルプを表示できませんでした。
+マニュアルはここにあります：
+%1</source>
+        <translation>The help could not be shown.
+The manual is here:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>platform::ReplacementBatch</name>
+    <message>
+        <location filename="../src/platform/replacement_batch.cpp" line="+98" />
+        <source>ファイルを書き込めません: %1
+(%2)</source>
+        <translation>Cannot write the file: %1
+(%2)</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>置き換えたファイルのフォルダーを同期できません: %1
+(%2)</source>
+        <translation>Cannot sync the folder of the replaced file: %1
+(%2)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainWindow</name>
+    <message>
+        <location filename="../src/shell/main_window.cpp" line="-20" />
+        <source>罫線(&amp;T)</source>
+        <translation>Staff(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>罫線の種類(&amp;T)...</source>
+        <translation>Staff style(&amp;T)...</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <source>手本のﾌｫﾝﾄ(&amp;T)</source>
+        <translation>Model font(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+60" />
+        <source>罫線</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <location line="+52" />
+        <source>フォルダ：%1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <location line="+106" />
+        <source>使わない行: %1</source>
+        <translation>Unused lines: %1</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>フォルダ「%1」には読み込まれたデータがありません。
+印刷するデータをファイルの一覧から選んでください。</source>
+        <translation>No word list is loaded in the folder "%1".
+Choose the list to print from the file list.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>%1
+このまま印刷すると、問題や答えが空いたり、枠からはみ出したりします。
+印刷しますか？</source>
+        <translation>%1
+Printed like this, questions or answers will be missing or run outside their frames.
+Print anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>window_parts</name>
+    <message>
+        <location filename="../src/window_parts/staff_style_dialog.cpp" line="+81" />
+        <source>罫線</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>太線（黒）</source>
+        <translation>thick (black)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>赤</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>青</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <source>線の間隔(&amp;R)</source>
+        <translation>Line spacing(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>上の段(&amp;T)</source>
+        <translation>Top band(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>中の段（B5）(&amp;M)</source>
+        <translation>Middle band (B5)(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>下の段(&amp;U)</source>
+        <translation>Bottom band(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>基線(&amp;L)</source>
+        <translation>Baseline(&amp;L)</translation>
+    </message>
+</context>
+<context>
+    <name>window_parts::BankUnitDialog</name>
+    <message>
+        <location filename="../src/window_parts/bank_unit_dialog.cpp" line="+15" />
+        <source>単元を選ぶ</source>
+        <translation>Choose a unit</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 (%2 組)</source>
+        <translation>%1 (%2 pairs)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>表全体</source>
+        <translation>The whole bank</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>単元(&amp;U):</source>
+        <translation>Unit(&amp;U):</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>前の単元からの復習(&amp;R):</source>
+        <translation>Review from earlier units(&amp;R):</translation>
+    </message>
+</context>
+<context>
+    <name>window_parts::FontDialog</name>
+    <message>
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+36" />
+        <source>あいう アイウ 英単語 AaBbYyZz apple</source>
+        <translation>あいう アイウ 英単語 AaBbYyZz apple</translation>
+    </message>
+</context>
+<context>
+    <name>window_parts::ReadOnlyFolder</name>
+    <message>
+        <location filename="../src/window_parts/read_only_folder.cpp" line="+23" />
+        <source>このフォルダには書き込めません：
+%1
+
+作業用の写しは次のフォルダに置きます。印刷はいつもどおりできます。
+%2
+
+PDFに保存する時は、書き込めるフォルダ（%3 など）を選んで下さい。</source>
+        <translation>This folder cannot be written to:
+%1
+
+The working copies are kept in this folder instead; printing works as usual.
+%2
+
+To save a PDF, choose a folder you can write to (such as %3).</translation>
+    </message>
+</context>
+<context>
+    <name>wordlist</name>
+    <message>
+        <location filename="../src/wordlist/bank_draw.cpp" line="+82" />
+        <source>単元「%1」はありません (この表の単元: %2)</source>
+        <translation>There is no unit "%1" (the bank's units: %2)</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>単元の語が %1 組しかありません (%2 組いります)</source>
+        <translation>The unit has only %1 pairs (%2 are needed)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>前の単元の語が %1 組しかありません (復習に %2 組いります)</source>
+        <translation>Earlier units have only %1 pairs (%2 are needed for review)</translation>
+    </message>
+    <message>
+        <location filename="../src/wordlist/word_bank.cpp" line="+120" />
+        <source>引用符 (") が閉じられていません</source>
+        <translation>a quote (") is not closed</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>列が1つしかありません (区切りは , ; タブのどれかです)</source>
+        <translation>only one column (the separator is a comma, semicolon or tab)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>日本語が空です</source>
+        <translation>the Japanese is empty</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>英語が空です</source>
+        <translation>the English is empty</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文字として読めないバイトがあります</source>
+        <translation>bytes that cannot be read as text</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>%1 行目: %2</source>
+        <translation>row %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -402,8 +402,13 @@ void MainWindow::drawFromBank()
     const wordlist::LoadResult result = wordlist::drawBankIntoWorkingCopy(
         folder(), m_loadedFile, *m_bank, m_bankChoice, m_services.random()(), wordlist::WorkingCopy::Main);
     m_panels[0]->setText(result.sourcePath);
-    if (result.read)
-        ui->previewText->setPlainText(platform::decodeWordListForTextBox(result.text));
+    if (result.read) {
+        // The draw is the loaded list: its notes are the draw's, not the bank's.
+        m_loadedText = platform::decodeWordListForTextBox(result.text);
+        m_loadedFolder = folder();
+        ui->previewText->setPlainText(m_loadedText);
+        updateListInfo();
+    }
     if (!result.ok)
         m_services.messages().inform(result.message(), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
     else if (const QString note = wordlist::bankProblemsNote(*m_bank); !note.isEmpty())
@@ -425,7 +430,7 @@ QString MainWindow::suggestedPdfPath() const
 
 bool MainWindow::mayPrintFolder()
 {
-    const QString workingCopy = wordlist::JoinDir(folder(), wordlist::kMainWorkingCopy);
+    const QString workingCopy = wordlist::JoinDir(wordlist::workingFolderFor(folder()), wordlist::kMainWorkingCopy);
     QByteArray data;
     QString error;
     if (!wordlist::FileExists(workingCopy) || !wordlist::readWholeFile(workingCopy, &data, &error)) {

@@ -3,6 +3,7 @@
 #include "common/small_disk.h"
 #include "common/test_files.h"
 #include "platform/atomic_write.h"
+#include "platform/system_reason.h"
 #include "platform/pdf_check.h"
 
 #include <QBuffer>
@@ -65,7 +66,7 @@ QString linkText(const QString &path)
 
 QString systemText(int err)
 {
-    return QString::fromLocal8Bit(std::strerror(err));
+    return platform::systemReason(err);  // as the program says it, in the interface's language
 }
 
 

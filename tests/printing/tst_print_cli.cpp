@@ -2,6 +2,7 @@
 #include "common/run_program.h"
 #include "common/small_disk.h"
 #include "common/test_files.h"
+#include "platform/system_reason.h"
 
 #include <QFile>
 #include <QProcess>
@@ -698,11 +699,11 @@ void TestPrintCli::hundredsOfLists()
 void TestPrintCli::failedWriteKeepsTheOldPdf_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("reason");  // in the system's words, as the tool reports it
-    QTest::newRow("full disk") << "full disk" << QString::fromLocal8Bit(std::strerror(ENOSPC));
-    QTest::newRow("file-size limit, SIGXFSZ ignored") << "size limit" << QString::fromLocal8Bit(std::strerror(EFBIG));
-    QTest::newRow("the PDF's name is a folder") << "folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
-    QTest::newRow("the folder is missing") << "missing" << QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::addColumn<QString>("reason");  // in the interface's words, as the tool reports it
+    QTest::newRow("full disk") << "full disk" << platform::systemReason(ENOSPC);
+    QTest::newRow("file-size limit, SIGXFSZ ignored") << "size limit" << platform::systemReason(EFBIG);
+    QTest::newRow("the PDF's name is a folder") << "folder" << platform::systemReason(EISDIR);
+    QTest::newRow("the folder is missing") << "missing" << platform::systemReason(ENOENT);
 }
 
 void TestPrintCli::failedWriteKeepsTheOldPdf()

@@ -162,7 +162,7 @@ void TestMainWindow::windowStartsEmpty()
     QCOMPARE(w.practiceSheet(), false);
     QCOMPARE(w.nameLabel(), printing::NameLabel::Name);
     QCOMPARE(w.paper(), printing::Paper::A4);
-    const QStringList menus{"ﾌｧｲﾙ(&F)", "罫線(&T)", "編集(&E)", "ﾍﾙﾌﾟ(&H)"};
+    const QStringList menus{"ﾌｧｲﾙ(&F)", "罫線(&T)", "編集(&E)", "言語/Language(&G)", "ﾍﾙﾌﾟ(&H)"};
     QStringList titles;
     for (QAction *menu : w.menuBar()->actions())
         titles << menu->text();
@@ -815,7 +815,8 @@ void TestMainWindow::enterPressesTheFocusedButton()
     QTRY_COMPARE(clicked.size(), 1);
     // And the command ran: each leaves its own trace.
     const QMap<QString, int> traces{{"reorderButton", int(services.scriptedMessages.shown.size())},
-                                    {"printButton", services.printDialogs},
+                                    // no list is loaded: the print says so
+                                    {"printButton", int(services.scriptedMessages.shown.size())},
                                     {"fontButton", services.fontDialogs},
                                     {"editButton", int(editor.size())}};
     QCOMPARE(traces.value(button), 1);
