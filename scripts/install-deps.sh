@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build
-  qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+  qt6-base-dev qt6-translations-l10n
+  # the English interface: lrelease builds it, lupdate gathers its texts
+  qt6-tools-dev qt6-l10n-tools
   # whether a printer's queue takes jobs
   libcups2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
@@ -19,6 +21,8 @@ packages=(
   cups cups-client strace
   # window titles as a window manager shows them
   x11-utils openbox
+  # the windows read as a screen reader reads them, over a private D-Bus
+  python3-pyatspi at-spi2-core dbus-daemon
 )
 
 missing=()

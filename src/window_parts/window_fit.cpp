@@ -28,6 +28,9 @@ QScrollArea *scrollAreaFor(QWidget *content, const QSize &designed)
     area->setAlignment(Qt::AlignCenter);
     area->setWidgetResizable(false);
     area->setWidget(content);
+    // Tab goes from control to control, not to the frame around them all;
+    // the scroll bars still follow the focused control.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 

@@ -93,8 +93,12 @@ def main():
     if app is None:
         print('mirovela did not appear on the accessibility bus')
         return 1
-    time.sleep(1.0)
-    checked, failures = check(app, 'main window:')
+    # The splash comes first; the main window follows it.
+    deadline = time.time() + 30
+    checked, failures = 0, []
+    while checked == 0 and time.time() < deadline:
+        time.sleep(0.5)
+        checked, failures = check(app, 'main window:')
     if checked == 0:
         print('no focusable control found in the main window')
         return 1
