@@ -281,48 +281,6 @@ QString MainWindow::statusPanel(int panel) const
     return m_panels[panel - 1]->text();
 }
 
-QString MainWindow::listInfo() const
-{
-    return m_listInfo->text();
-}
-
-QStringList MainWindow::notesFor(const QString &listText) const
-{
-    QStringList notes;
-    const QStringList lines = job::linesOf(listText);
-    // A list of another length prints with empty places or lines left out.
-    if (const QString note = wordlist::lineCountNote(lines.size()); !note.isEmpty())
-        notes << note;
-    const job::MeasuringFont font{m_print.printFontFamily(), m_print.printerFont().bold, m_print.printerFont().italic};
-    if (const QString note = job::overflowNote(job::findOverflows(lines, sheet(), answers(), paper(), font));
-        !note.isEmpty())
-        notes << note;
-    return notes;
-}
-
-void MainWindow::updateListInfo()
-{
-    QStringList info{tr("フォルダ：%1").arg(QDir::toNativeSeparators(folder()))};
-    if (!m_loadedText.isNull())
-        info << notesFor(m_loadedText);
-    m_listInfo->setText(info.join(QLatin1Char('\n')));
-    m_listInfo->setToolTip(m_listInfo->text());
-    const QRect preview = m_belowListInfo.first().second;
-    const int left = ui->loadingFrame->geometry().left() + 6;
-    const int width = preview.right() - left + 1;
-    const int height = m_listInfo->heightForWidth(width);
-    m_listInfo->setGeometry(left, preview.top(), width, height);
-    // The preview and its bars move down under the strip; the preview keeps
-    // its bottom edge.
-    const int shift = height + 2;
-    for (const auto &[widget, place] : std::as_const(m_belowListInfo)) {
-        QRect moved = place.translated(0, shift);
-        if (widget == ui->previewText)
-            moved.setBottom(place.bottom());
-        widget->setGeometry(moved);
-    }
-}
-
 void MainWindow::sheetClicked(Sheet sheet, bool selected)
 {
     if (!selected)
@@ -426,41 +384,6 @@ QString MainWindow::suggestedPdfPath() const
     for (int n = 2; !list.isEmpty() && platform::sameFile(pdf, list); ++n)
         pdf = wordlist::JoinDir(pdfFolderFor(folder()), QStringLiteral("%1-%2.pdf").arg(base).arg(n));
     return pdf;
-}
-
-bool MainWindow::mayPrintFolder()
-{
-    const QString workingCopy = wordlist::JoinDir(wordlist::workingFolderFor(folder()), wordlist::kMainWorkingCopy);
-    QByteArray data;
-    QString error;
-    if (!wordlist::FileExists(workingCopy) || !wordlist::readWholeFile(workingCopy, &data, &error)) {
-        // After a move to another folder the print would find nothing there;
-        // the teacher is told which folder, and where the loaded list is.
-        QString message = tr("フォルダ「%1」には読み込まれたデータがありません。\n"
-                             "印刷するデータをファイルの一覧から選んでください。")
-                              .arg(QDir::toNativeSeparators(folder()));
-        if (!error.isEmpty())
-            message += QLatin1Char('\n') + error;
-        m_services.messages().inform(message, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
-        return false;
-    }
-    // A list of the wrong length, or with lines that run past their place,
-    // prints badly: the teacher is asked once for each list and its notes.
-    // The working copy ends with a line end of its own, so the loaded list
-    // is what is counted; a folder loaded in another window has only its copy.
-    const QStringList notes =
-        notesFor(folder() == m_loadedFolder ? m_loadedText : platform::decodeWordListForTextBox(data));
-    if (notes.isEmpty())
-        return true;
-    const QString asked = folder() + QLatin1Char('\n') + notes.join(QLatin1Char('\n'));
-    if (m_acceptedNotes == asked)
-        return true;
-    const QString question = tr("%1\nこのまま印刷すると、問題や答えが空いたり、枠からはみ出したりします。\n印刷しますか？")
-                                 .arg(notes.join(QLatin1Char('\n')));
-    if (!m_services.messages().askYesNo(question, platform::kProgramTitle, platform::MessagePort::Icon::Question))
-        return false;
-    m_acceptedNotes = asked;
-    return true;
 }
 
 void MainWindow::print()
