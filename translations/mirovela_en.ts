@@ -1068,6 +1068,31 @@ Please correct the page range.</translation>
     </message>
 </context>
 <context>
+    <name>TablePaste</name>
+    <message>
+        <location filename="../src/wordlist/table_paste.cpp" line="+18" />
+        <source>貼り付けられる表がありません。
+表計算ソフトで、日本語と英語の２列（または単元を加えた３列）を選んでコピーしてから、もう一度選んで下さい。</source>
+        <translation>There is no table to paste.
+In the spreadsheet, select the Japanese and English columns (and the unit, if you like), copy them, then choose this again.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>表の%1組のうち、最初の%2組を入れました。</source>
+        <translation>The table has %1 pairs; the first %2 were put in.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>表は%1組なので、残りの%2組は空いています。</source>
+        <translation>The table has %1 pairs, so the other %2 places are empty.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>使わなかった行：%1</source>
+        <translation>Rows left out: %1</translation>
+    </message>
+</context>
+<context>
     <name>WordList</name>
     <message>
         <location filename="../src/wordlist/editable_word_list.cpp" line="+28" />
@@ -1114,7 +1139,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>editor::EditorWindow</name>
     <message>
-        <location filename="../src/editor/editor_window.cpp" line="+268" />
+        <location filename="../src/editor/editor_window.cpp" line="+107" />
+        <source>表から貼り付け(&amp;T)</source>
+        <translation>Paste from a table(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+180" />
+        <source>表から%1組を貼り付けました。</source>
+        <translation>Pasted %1 pairs from the table.</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>「%1」を保存しました。</source>
         <translation>Saved "%1".</translation>
     </message>
@@ -1220,17 +1255,17 @@ The manual is here:
         <translation>Staff</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location filename="../src/shell/main_window_list_checks.cpp" line="+66" />
         <source>フォルダ：%1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location line="+106" />
+        <location filename="../src/shell/main_window.cpp" line="+121" />
         <source>使わない行: %1</source>
         <translation>Unused lines: %1</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location filename="../src/shell/main_window_list_checks.cpp" line="+29" />
         <source>フォルダ「%1」には読み込まれたデータがありません。
 印刷するデータをファイルの一覧から選んでください。</source>
         <translation>No word list is loaded in the folder "%1".

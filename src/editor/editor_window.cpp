@@ -1,5 +1,7 @@
 #include "editor/editor_window.h"
 
+#include "wordlist/table_paste.h"
+
 #include "editor/word_list_file.h"
 #include "job/overflow_check.h"
 #include "printing/fonts.h"
@@ -15,7 +17,12 @@
 #include "wordlist/paths.h"
 #include "wordlist/reordering.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTextCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -96,6 +103,21 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     connect(ui->saveButton, &QToolButton::clicked, this, &EditorWindow::save);
     connect(ui->deleteButton, &QToolButton::clicked, this, &EditorWindow::remove);
     connect(ui->backButton, &QPushButton::clicked, this, &EditorWindow::back);
+    // A spreadsheet's columns, from the edit box's menu or Ctrl+Shift+V.
+    auto *pasteTableAction = new QAction(tr("表から貼り付け(&T)"), this);
+    pasteTableAction->setObjectName(QStringLiteral("pasteTableAction"));
+    pasteTableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    pasteTableAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(pasteTableAction);
+    connect(pasteTableAction, &QAction::triggered, this,
+            [this] { pasteTable(QGuiApplication::clipboard()->text()); });
+    ui->listTextBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->listTextBox, &QWidget::customContextMenuRequested, this, [this, pasteTableAction](const QPoint &at) {
+        std::unique_ptr<QMenu> menu(ui->listTextBox->createStandardContextMenu());
+        menu->addSeparator();
+        menu->addAction(pasteTableAction);
+        menu->exec(ui->listTextBox->mapToGlobal(at));
+    });
 
     // Marks beside the edit box's lines, in a strip taken from its left.
     const QRect box = ui->listTextBox->geometry();
@@ -249,6 +271,22 @@ void EditorWindow::reorder()
         showText(result.text);
     else
         m_services.messages().inform(result.message());
+}
+
+void EditorWindow::pasteTable(const QString &table)
+{
+    const wordlist::TablePaste pasted = wordlist::pasteTable(ui->listTextBox->toPlainText(), table);
+    if (pasted.text.isEmpty()) {
+        m_services.messages().inform(pasted.note, platform::kProgramTitle, MessagePort::Icon::Warning);
+        return;
+    }
+    // One edit the teacher can undo, like typing.
+    QTextCursor all(ui->listTextBox->document());
+    all.select(QTextCursor::Document);
+    all.insertText(pasted.text);
+    showStatus(tr("表から%1組を貼り付けました。").arg(pasted.pairs));
+    if (!pasted.note.isEmpty())
+        m_services.messages().inform(pasted.note, platform::kProgramTitle, MessagePort::Icon::Information);
 }
 
 void EditorWindow::save()

@@ -50,6 +50,9 @@ public:
     // text: when it holds changes that were not saved, they ask first.
     void loadFile(const QString &fileName);
     void reorder();
+    // 表から貼り付け: the ten pairs from a table copied out of a spreadsheet
+    // (the clipboard's text when no table is given).
+    void pasteTable(const QString &table);
     void save();
     void remove();
     void back();
