@@ -63,28 +63,24 @@ bool languageFromCode(const QString &code, InterfaceLanguage *language)
 
 void installInterfaceLanguage(InterfaceLanguage language)
 {
-    static QTranslator *ours = nullptr;
+    static QTranslator *english = nullptr;
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    for (QTranslator **t : {&ours}) {
-        if (*t) {
-            QCoreApplication::removeTranslator(*t);
-            delete *t;
-            *t = nullptr;
-        }
+    if (english) {
+        QCoreApplication::removeTranslator(english);
+        delete english;
+        english = nullptr;
     }
     g_current = language;
+    // Our texts are written in Japanese; English comes from the translation
+    // built into the program. Qt's own texts are English; the window program
+    // adds Qt's Japanese for a Japanese interface (window_parts::installQtJapanese).
     if (language == InterfaceLanguage::English) {
-        // Our texts are written in Japanese; English comes from the
-        // translation built into the program. Qt's own texts are English.
-        ours = new QTranslator(app);
-        if (ours->load(QStringLiteral(":/i18n/mirovela_en.qm")))
-            QCoreApplication::installTranslator(ours);
-        return;
+        english = new QTranslator(app);
+        if (english->load(QStringLiteral(":/i18n/mirovela_en.qm")))
+            QCoreApplication::installTranslator(english);
     }
-    // Japanese: our texts are written in it; Qt's own are installed by the
-    // window program (window_parts::installQtJapanese), which knows their gaps.
 }
 
 InterfaceLanguage currentInterfaceLanguage()

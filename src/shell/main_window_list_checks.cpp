@@ -2,45 +2,18 @@
 // print: where the list is, its length, the lines that will not fit.
 #include "shell/main_window.h"
 
-#include "platform/file_identity.h"
 #include "job/overflow_check.h"
-#include "platform/help_viewer.h"
-#include "layouts/staff_fit.h"
 #include "platform/text_encoding.h"
-#include "shell/about_window.h"
-#include "shell/answer_option_rule.h"
-#include "window_parts/folder_browser.h"
-#include "window_parts/icons.h"
-#include "window_parts/read_only_folder.h"
-#include "window_parts/window_fit.h"
-#include "window_parts/language_menu.h"
 #include "window_parts/window_services.h"
 #include "ui_main_window.h"
-#include "wordlist/line_count.h"
-#include "wordlist/loading.h"
-#include "wordlist/paths.h"
-#include "wordlist/reordering.h"
 #include "wordlist/file_io.h"
+#include "wordlist/line_count.h"
+#include "wordlist/paths.h"
 
-#include <QActionGroup>
-#include <QCoreApplication>
-#include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
-#include <QStatusBar>
-#include <QTimer>
-namespace shell {
 
-using namespace window_parts;
-using namespace printing;
-using namespace job;
+namespace shell {
 
 QString MainWindow::listInfo() const
 {

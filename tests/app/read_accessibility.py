@@ -11,7 +11,6 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib  # noqa: F401
 
 LANGUAGE = sys.argv[1]
 JAPANESE = re.compile(r'[\u3040-\u30ff\u4e00-\u9fff\uff61-\uff9f]')
