@@ -75,29 +75,11 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
         device->setOrientation(int16_t(choice.orientation));
         // Nothing reaches the device before the whole job has been drawn.
         const std::unique_ptr<RecordingSurface> recording = record(lists, options, *device);
-        if (choice.firstPage <= 0) {
-            replay(*recording, *device);
-            qCInfo(platform::lcPrint) << "printed" << lists.size() << "list(s)," << choice.copies << "copies";
-            tellNotes(messages);
-            return true;
-        }
-        const int pages = recording->pageCount();
-        if (choice.firstPage > pages || choice.lastPage < choice.firstPage) {
-            device->abort();
+        if (!replayPages(*recording, *device, PageRange{choice.firstPage, choice.lastPage}, messages)) {
             device.reset();
-            m_lastFailure = QStringLiteral("pages %1 to %2 asked of a job of %3 pages")
-                                .arg(choice.firstPage).arg(choice.lastPage).arg(pages);
-            messages.inform(QCoreApplication::translate("PrintCommand", "印刷するページの範囲（%1〜%2ページ）にページがありません。"
-                                                                        "この印刷は%3ページです。")
-                                .arg(choice.firstPage)
-                                .arg(choice.lastPage)
-                                .arg(pages),
-                            platform::kProgramTitle, platform::MessagePort::Icon::Warning);
             return false;
         }
-        replay(*recording, *device, choice.firstPage, qMin(choice.lastPage, pages));
-        qCInfo(platform::lcPrint) << "printed pages" << choice.firstPage << "to" << qMin(choice.lastPage, pages) << "of"
-                                  << lists.size() << "list(s)," << choice.copies << "copies";
+        qCInfo(platform::lcPrint) << "printed" << lists.size() << "list(s)," << choice.copies << "copies";
         tellNotes(messages);
         return true;
     } catch (const PrintFailure &failure) {
@@ -108,6 +90,30 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
         messages.inform(kPrintFailureMessage);
         return false;
     }
+}
+
+bool PrintCommand::replayPages(const RecordingSurface &recording, PageSurface &device, PageRange pages,
+                               platform::MessagePort &messages)
+{
+    if (pages.everyPage()) {
+        replay(recording, device);
+        return true;
+    }
+    const int count = recording.pageCount();
+    if (pages.first > count || pages.last < pages.first) {
+        device.abort();
+        m_lastFailure = QStringLiteral("pages %1 to %2 asked of a job of %3 pages").arg(pages.first).arg(pages.last).arg(count);
+        messages.inform(QCoreApplication::translate("PrintCommand", "印刷するページの範囲（%1〜%2ページ）にページがありません。"
+                                                                    "この印刷は%3ページです。")
+                            .arg(pages.first)
+                            .arg(pages.last)
+                            .arg(count),
+                        platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+        return false;
+    }
+    replay(recording, device, pages.first, qMin(pages.last, count));
+    qCInfo(platform::lcPrint) << "replayed pages" << pages.first << "to" << qMin(pages.last, count) << "of" << count;
+    return true;
 }
 
 bool PrintCommand::preview(const QString &folder, const PrintOptions &options, PreviewPort &preview,
@@ -131,12 +137,12 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
         return false;
     }
     tellNotes(messages);
-    preview.show(options.paper(), [this, openInput, &options, &messages, recorded, measure](PageSurface &device) {
+    preview.show(options.paper(), [this, openInput, &options, &messages, recorded, measure](PageSurface &device,
+                                                                                          PageRange pages) {
         try {
             if (!(*recorded)->measuresLike(device))
                 *recorded = record(openInput, options, device);
-            replay(**recorded, device);
-            return true;
+            return replayPages(**recorded, device, pages, messages);
         } catch (const PrintFailure &failure) {
             m_lastFailure = failure.reason();
             device.abort();

@@ -44,14 +44,23 @@ public:
     virtual Choice choose(Paper paper) = 0;
 };
 
+// The pages of a job asked for, from 1; 0 to 0 for every page.
+struct PageRange
+{
+    int first = 0;
+    int last = 0;
+    bool everyPage() const { return first <= 0; }
+};
+
 // The print preview: shows the pages paint draws on a device of that paper;
-// printing from it paints again onto the printer chosen there. paint returns
-// false when the job failed (its message already shown).
+// printing from it paints again onto the printer chosen there, only the
+// pages asked for in its print dialog. paint returns false when the job
+// failed (its message already shown).
 class PreviewPort
 {
 public:
     virtual ~PreviewPort() = default;
-    virtual void show(Paper paper, const std::function<bool(PageSurface &device)> &paint) = 0;
+    virtual void show(Paper paper, const std::function<bool(PageSurface &device, PageRange pages)> &paint) = 0;
 };
 
 // The font dialog; no value when the user cancels.
@@ -135,6 +144,10 @@ private:
     void runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options);
     void drawTraceSheet(PrintJob &job);
     void tellNotes(platform::MessagePort &messages) const;
+    // Replays the pages asked for onto the device; false, with a message and
+    // the device aborted, when the job has none of them.
+    bool replayPages(const RecordingSurface &recording, PageSurface &device, PageRange pages,
+                     platform::MessagePort &messages);
 
     std::shared_ptr<FontSettings> m_font;
     QString m_lastFailure;

@@ -6,6 +6,7 @@
 #include "platform/qt_message_port.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QSpinBox>
+#include <QToolBar>
 
 namespace window_parts {
 
@@ -182,6 +184,42 @@ public:
     }
 };
 
+// The options both print dialogs share: no selection or current page; a
+// range of the job's pages, which are replayed from its recording.
+void offerJobPages(QPrintDialog &dialog)
+{
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+}
+
+// The range the accepted dialog asked for. The range is ours to honour: the
+// printer is left to print every page it is given.
+PageRange takePageRange(QPrinter &printer)
+{
+    PageRange pages;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        pages.first = printer.fromPage();
+        pages.last = printer.toPage();
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setPageRanges(QPageRanges());
+    }
+    return pages;
+}
+
+// Qt's preview opens a print dialog of its own, which would leave the range
+// to the application without a word and offer CUPS's page list. Its print
+// button is taken over here.
+QAction *previewPrintAction(QPrintPreviewDialog &dialog)
+{
+    // Its tool bar ends with it.
+    const auto *toolBar = dialog.findChild<QToolBar *>();
+    if (!toolBar || toolBar->actions().isEmpty())
+        return nullptr;
+    return toolBar->actions().constLast();
+}
+
 }  // namespace
 
 PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
@@ -189,24 +227,16 @@ PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
     Choice choice;
     std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
     RangeCheckingPrintDialog dialog(printer.get(), m_owner);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    // The job is a recording of whole pages: any range of them can be replayed.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    offerJobPages(dialog);
     PaperKeeper keeper(dialog, pageSizeFor(paper));
     if (m_beforeShowing)
         m_beforeShowing(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return choice;
     choice.copies = printer->copyCount();
-    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
-        choice.firstPage = printer->fromPage();
-        choice.lastPage = printer->toPage();
-        // The range is ours to honour; the printer gets the chosen pages only.
-        printer->setPrintRange(QPrinter::AllPages);
-        printer->setPageRanges(QPageRanges());
-    }
+    const PageRange pages = takePageRange(*printer);
+    choice.firstPage = pages.first;
+    choice.lastPage = pages.last;
     choice.orientation = printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
     keeper.settle(*printer, m_suggestedPdf);
     choice.surface = std::make_shared<PainterSurface>(std::move(printer));
@@ -223,22 +253,36 @@ void PrintPreview::setBeforeShowing(std::function<void(QPrintPreviewDialog &)> h
     m_beforeShowing = std::move(hook);
 }
 
-void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &)> &paint)
+void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &, PageRange)> &paint)
 {
     const std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
     QPrintPreviewDialog dialog(printer.get(), m_owner);
     dialog.setWindowTitle(QCoreApplication::translate("PrintPreview", "印刷プレビュー"));
     // The print dialog the preview opens keeps the paper as ours does.
     PaperKeeper keeper(dialog, pageSizeFor(paper));
-    // Called for the preview and again for a print started from it.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this, &paint, &keeper](QPrinter *target) {
-                         const QPaintEngine *engine = target->paintEngine();
-                         if (engine && engine->type() != QPaintEngine::Picture)
-                             keeper.settle(*target, m_suggestedPdf);
-                         PainterSurface surface(*target);
-                         paint(surface);
-                     });
+    // Called for the preview only: a print from it is started below.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *target) {
+        PainterSurface surface(*target);
+        paint(surface, PageRange{});
+    });
+    if (QAction *print = previewPrintAction(dialog)) {
+        QObject::disconnect(print, nullptr, &dialog, nullptr);
+        QObject::connect(print, &QAction::triggered, &dialog, [&] {
+            RangeCheckingPrintDialog printDialog(printer.get(), &dialog);
+            offerJobPages(printDialog);
+            if (printDialog.exec() != QDialog::Accepted)
+                return;
+            const PageRange pages = takePageRange(*printer);
+            keeper.settle(*printer, m_suggestedPdf);
+            bool printed = false;
+            {
+                PainterSurface surface(*printer);
+                printed = paint(surface, pages);
+            }
+            if (printed)
+                dialog.accept();
+        });
+    }
     if (m_beforeShowing)
         m_beforeShowing(dialog);
     dialog.exec();

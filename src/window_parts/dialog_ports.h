@@ -32,12 +32,14 @@ private:
 };
 
 // Qt's print preview, opening on the paper of the paper option; a print
-// from it keeps that paper as the print dialog does.
+// from it goes through the same print dialog as 印刷 (the paper kept, the
+// page range honoured and checked).
 class PrintPreview : public job::PreviewPort
 {
 public:
     PrintPreview(QWidget *owner, QString suggestedPdf);
-    void show(printing::Paper paper, const std::function<bool(printing::PageSurface &)> &paint) override;
+    void show(printing::Paper paper,
+              const std::function<bool(printing::PageSurface &, job::PageRange)> &paint) override;
 
     // Called with the preview just before it is shown (tests drive it from here).
     void setBeforeShowing(std::function<void(QPrintPreviewDialog &)> hook);

@@ -72,11 +72,11 @@ public:
         {
             ScriptedServices &s;
             explicit Preview(ScriptedServices &services) : s(services) {}
-            void show(printing::Paper, const std::function<bool(printing::PageSurface &)> &paint) override
+            void show(printing::Paper, const std::function<bool(printing::PageSurface &, job::PageRange)> &paint) override
             {
                 ++s.previews;
                 s.previewed = std::make_shared<printing::RecordingSurface>();
-                paint(*s.previewed);
+                paint(*s.previewed, job::PageRange{});
             }
         };
         return std::make_unique<Preview>(*this);

@@ -393,11 +393,11 @@ struct ScriptedPreview : PreviewPort
     QList<Paper> papers;
     RecordingSurface pages;
     bool painted = false;
-    void show(Paper paper, const std::function<bool(PageSurface &)> &paint) override
+    void show(Paper paper, const std::function<bool(PageSurface &, PageRange)> &paint) override
     {
         ++shown;
         papers.append(paper);
-        painted = paint(pages);
+        painted = paint(pages, PageRange{});
     }
 };
 

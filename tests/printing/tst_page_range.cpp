@@ -1,6 +1,7 @@
-// The print dialog's page range, on the real dialog: only the chosen pages of
-// the recorded job reach a printer of the tests' own CUPS scheduler or a PDF,
-// copies included, and 末尾 before 先頭 is refused.
+// The print dialog's page range, on the real dialog (opened by 印刷 or by the
+// print preview's print button): only the chosen pages of the recorded job
+// reach a printer of the tests' own CUPS scheduler or a PDF, copies included,
+// and 末尾 before 先頭 is refused.
 #include "common/private_cups.h"
 #include "common/run_program.h"
 #include "common/scripted_services.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -81,22 +83,27 @@ void TestPageRange::initTestCase()
 
 void TestPageRange::onlyTheChosenPages_data()
 {
+    QTest::addColumn<bool>("fromPreview");
     QTest::addColumn<bool>("toPdf");
     QTest::addColumn<int>("copies");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QStringList>("pages");  // what the document holds, page by page
     // The job: the sheet, the practice page, the answer page.
-    QTest::newRow("printer, pages 2 to 3, 3 copies") << false << 3 << 2 << 3 << QStringList{"practice", "answers"};
-    QTest::newRow("printer, page 1") << false << 1 << 1 << 1 << QStringList{"sheet"};
-    QTest::newRow("PDF, page 3, 2 copies") << true << 2 << 3 << 3 << QStringList{"answers", "answers"};
-    QTest::newRow("PDF, pages 1 to 2") << true << 1 << 1 << 2 << QStringList{"sheet", "practice"};
-    QTest::newRow("PDF, pages 2 to 9: what there is") << true << 1 << 2 << 9 << QStringList{"practice", "answers"};
-    QTest::newRow("PDF, every page") << true << 1 << 0 << 0 << QStringList{"sheet", "practice", "answers"};
+    QTest::newRow("printer, pages 2 to 3, 3 copies") << false << false << 3 << 2 << 3 << QStringList{"practice", "answers"};
+    QTest::newRow("printer, page 1") << false << false << 1 << 1 << 1 << QStringList{"sheet"};
+    QTest::newRow("PDF, page 3, 2 copies") << false << true << 2 << 3 << 3 << QStringList{"answers", "answers"};
+    QTest::newRow("PDF, pages 1 to 2") << false << true << 1 << 1 << 2 << QStringList{"sheet", "practice"};
+    QTest::newRow("PDF, pages 2 to 9: what there is") << false << true << 1 << 2 << 9 << QStringList{"practice", "answers"};
+    QTest::newRow("PDF, every page") << false << true << 1 << 0 << 0 << QStringList{"sheet", "practice", "answers"};
+    QTest::newRow("preview, printer, pages 2 to 3, 3 copies") << true << false << 3 << 2 << 3 << QStringList{"practice", "answers"};
+    QTest::newRow("preview, PDF, page 3, 2 copies") << true << true << 2 << 3 << 3 << QStringList{"answers", "answers"};
+    QTest::newRow("preview, PDF, every page") << true << true << 1 << 0 << 0 << QStringList{"sheet", "practice", "answers"};
 }
 
 void TestPageRange::onlyTheChosenPages()
 {
+    QFETCH(bool, fromPreview);
     QFETCH(bool, toPdf);
     QFETCH(int, copies);
     QFETCH(int, from);
@@ -112,26 +119,48 @@ void TestPageRange::onlyTheChosenPages()
     w.findChild<QAbstractButton *>("practiceSheetCheck")->click();
     w.findChild<QAbstractButton *>("answerPageOption")->click();
 
-    window_parts::PrintDialogTarget target(&w, pdf);
-    target.setBeforeShowing([&](QPrintDialog &dialog) {
-        QTimer::singleShot(0, &dialog, [&] {
-            auto *printers = dialog.findChild<QComboBox *>("printers");
-            if (toPdf)
-                printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
-            dialog.findChild<QSpinBox *>("copies")->setValue(copies);
-            if (from > 0) {
-                dialog.findChild<QAbstractButton *>("printRange")->click();
-                dialog.findChild<QSpinBox *>("from")->setValue(from);
-                dialog.findChild<QSpinBox *>("to")->setValue(to);
-            }
-            // The CUPS page list, which would pick pages a second time, is not offered.
-            if (auto *cupsPages = dialog.findChild<QWidget *>("pagesRadioButton"))
-                QVERIFY(!cupsPages->isVisible());
-            dialog.accept();
+    const auto fillIn = [&](QPrintDialog &dialog) {
+        auto *printers = dialog.findChild<QComboBox *>("printers");
+        if (toPdf)
+            printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+        dialog.findChild<QSpinBox *>("copies")->setValue(copies);
+        if (from > 0) {
+            dialog.findChild<QAbstractButton *>("printRange")->click();
+            dialog.findChild<QSpinBox *>("from")->setValue(from);
+            dialog.findChild<QSpinBox *>("to")->setValue(to);
+        }
+        // The CUPS page list, which would pick pages a second time, is not offered.
+        if (auto *cupsPages = dialog.findChild<QWidget *>("pagesRadioButton"))
+            QVERIFY(!cupsPages->isVisible());
+        dialog.accept();
+    };
+    if (fromPreview) {
+        window_parts::PrintPreview preview(&w, pdf);
+        bool filledIn = false;
+        preview.setBeforeShowing([&](QPrintPreviewDialog &dialog) {
+            QTimer::singleShot(0, &dialog, [&] {
+                QTimer::singleShot(0, &dialog, [&] {
+                    auto *printDialog = dialog.findChild<QPrintDialog *>();
+                    QVERIFY(printDialog);
+                    fillIn(*printDialog);
+                    filledIn = true;
+                });
+                for (QAction *action : dialog.findChildren<QAction *>())
+                    if (action->text().remove('&') == "Print")
+                        action->trigger();
+                if (dialog.isVisible())
+                    dialog.reject();
+            });
         });
-    });
-    QVERIFY2(w.printCommand().print(w.folder(), w, target, services.messages()),
-             qPrintable(w.printCommand().lastFailure()));
+        QVERIFY(w.printCommand().preview(w.folder(), w, preview, services.messages()));
+        QVERIFY(filledIn);
+        QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(w.printCommand().lastFailure()));
+    } else {
+        window_parts::PrintDialogTarget target(&w, pdf);
+        target.setBeforeShowing([&](QPrintDialog &dialog) { QTimer::singleShot(0, &dialog, [&] { fillIn(dialog); }); });
+        QVERIFY2(w.printCommand().print(w.folder(), w, target, services.messages()),
+                 qPrintable(w.printCommand().lastFailure()));
+    }
 
     QString document = pdf;
     if (!toPdf) {
