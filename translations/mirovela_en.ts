@@ -31,7 +31,12 @@
 <context>
     <name>BankOptions</name>
     <message>
-        <location filename="../src/app/bank_options.cpp" line="+47" />
+        <location filename="../src/app/bank_options.cpp" line="+34" />
+        <source>%1: 使わない行があります: %2</source>
+        <translation>%1: rows left out: %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
         <source>表計算ソフトの単語表 (CSV/TSV) から各版の10組を抜き出して印刷する</source>
         <translation>draw each form's ten pairs from a spreadsheet's word bank (CSV/TSV) and print them</translation>
     </message>
@@ -59,6 +64,75 @@
         <location line="+3" />
         <source>--split で同じ名前のファイルを置き換える</source>
         <translation>with --split, replace files of the same names</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>--%1 は --bank と一緒に使います</source>
+        <translation>--%1 is used with --bank</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+8" />
+        <source>--force は --split と一緒に使います</source>
+        <translation>--force is used with --split</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>--bank と単語リストは一緒に指定できません</source>
+        <translation>--bank and word lists cannot be given together</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>--heading は2回までです (見出しの2行目と3行目)</source>
+        <translation>--heading may be given at most twice (the second and third heading lines)</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>--split はすべての単元を書きます。--%1 は使えません</source>
+        <translation>--split writes every unit; --%1 cannot be used with it</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>--bank の各版はもともと無作為に抜き出します。--shuffle は使えません</source>
+        <translation>--bank already draws each form at random; --shuffle cannot be used with it</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>--review は 0 から %1 までの数です ('%2' ではなく)</source>
+        <translation>--review must be a number from 0 to %1, not '%2'</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>%1: 単語が1組もありません</source>
+        <translation>%1: there is not a single pair of words</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>フォルダを作れません: %1</source>
+        <translation>cannot make the folder: %1</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>すでにあるファイルは置き換えません (置き換えるには --force): %1</source>
+        <translation>files that are there are not replaced (to replace them: --force): %1</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>%1: %2 組だけです (残りは空欄です)</source>
+        <translation>%1: only %2 pairs (the rest are left blank)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/platform/command_line.cpp" line="+12" />
+        <source>このヘルプを表示して終わる</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>版を表示して終わる</source>
+        <translation>show the version and exit</translation>
     </message>
 </context>
 <context>
@@ -830,7 +904,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>PrintCommand</name>
     <message>
-        <location filename="../src/job/print_command.cpp" line="+90" />
+        <location filename="../src/job/print_command.cpp" line="+106" />
         <source>印刷するページの範囲（%1〜%2ページ）にページがありません。この印刷は%3ページです。</source>
         <translation>There are no pages in the range asked for (pages %1 to %2). This print has %3 pages.</translation>
     </message>
@@ -838,7 +912,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>PrintDialogTarget</name>
     <message>
-        <location filename="../src/window_parts/dialog_ports.cpp" line="+174" />
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+176" />
         <source>末尾のページ（%1）が先頭のページ（%2）より前です。
 ページの範囲を直してください。</source>
         <translation>The last page (%1) comes before the first page (%2).
@@ -846,9 +920,62 @@ Please correct the page range.</translation>
     </message>
 </context>
 <context>
+    <name>PrintFailure</name>
+    <message>
+        <location filename="../src/job/print_command.cpp" line="+65" />
+        <source>印刷する単語リストがありません</source>
+        <translation>the job has no word list</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/job_input.cpp" line="+29" />
+        <source>%1: %2行目がありません。このファイルは%3行です</source>
+        <translation>%1: line %2 is missing; the file has %3 lines</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/painter_surface.cpp" line="+134" />
+        <source>PDF のファイル名がありません</source>
+        <translation>no file was named for the PDF</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>プリンター %1 で印刷を始められませんでした</source>
+        <translation>the printer %1 could not start the job</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>%1: PDF を書き始められませんでした</source>
+        <translation>%1: the PDF could not be started</translation>
+    </message>
+    <message>
+        <location line="+94" />
+        <source>プリンター %1 で新しいページを始められませんでした</source>
+        <translation>the printer %1 could not start a new page</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>プリンター %1 で印刷を終えられませんでした</source>
+        <translation>the printer %1 could not finish the job</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>%1: PDF にページを加えられませんでした</source>
+        <translation>%1: the PDF could not take another page</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>%1: PDF を書き終えられませんでした</source>
+        <translation>%1: the PDF could not be finished</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/recording_surface.cpp" line="+97" />
+        <source>プリンターでエラーが起きました</source>
+        <translation>the printer failed</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreview</name>
     <message>
-        <location line="+56" />
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+84" />
         <source>印刷プレビュー</source>
         <translation>Print preview</translation>
     </message>
@@ -947,7 +1074,42 @@ Please correct the page range.</translation>
         <translation>Custom</translation>
     </message>
     <message>
-        <location line="+146" />
+        <location line="+45" />
+        <source>1:1:1、5:9:5、または3つの帯の高さ (mm) T:M:B です</source>
+        <translation>must be 1:1:1, 5:9:5 or three band heights in mm as T:M:B</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>'%1' はミリメートルの数ではありません</source>
+        <translation>'%1' is not a number of millimetres</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>中の帯は %1〜%2 mm です</source>
+        <translation>the middle band must be %1 to %2 mm</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>上と下の帯は %1〜%2 mm です</source>
+        <translation>the top and bottom bands must be %1 to %2 mm</translation>
+    </message>
+    <message>
+        <location line="+55" />
+        <source>--band は --staff T:M:B と一緒に使えません (中の帯の高さはそこで決まります)</source>
+        <translation>--band cannot be used with --staff T:M:B, which gives the middle band itself</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>--band は %1〜%2 mm の高さです ('%3' ではなく)</source>
+        <translation>--band must be a height from %1 to %2 mm, not '%3'</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>--baseline は black、red、blue のどれかです ('%1' ではなく)</source>
+        <translation>--baseline must be black, red or blue, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>基線 太線</source>
         <translation>thick baseline</translation>
     </message>
@@ -965,6 +1127,54 @@ Please correct the page range.</translation>
         <location line="+3" />
         <source>罫線: %1　中段 %2 mm　%3</source>
         <translation>Staff: %1　middle %2 mm　%3</translation>
+    </message>
+</context>
+<context>
+    <name>StaffStyleDialog</name>
+    <message>
+        <location filename="../src/window_parts/staff_style_dialog.cpp" line="+72" />
+        <source>罫線</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>太線（黒）</source>
+        <translation>thick (black)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>赤</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>青</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <source>線の間隔(&amp;R)</source>
+        <translation>Line spacing(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>上の段(&amp;T)</source>
+        <translation>Top band(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>中の段（B5）(&amp;M)</source>
+        <translation>Middle band (B5)(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>下の段(&amp;U)</source>
+        <translation>Bottom band(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>基線(&amp;L)</source>
+        <translation>Baseline(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1303,54 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
     </message>
 </context>
 <context>
+    <name>WordBank</name>
+    <message>
+        <location filename="../src/wordlist/bank_draw.cpp" line="+77" />
+        <source>単元「%1」はありません (この表の単元: %2)</source>
+        <translation>There is no unit "%1" (the bank's units: %2)</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>単元の語が %1 組しかありません (%2 組いります)</source>
+        <translation>The unit has only %1 pairs (%2 are needed)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>前の単元の語が %1 組しかありません (復習に %2 組いります)</source>
+        <translation>Earlier units have only %1 pairs (%2 are needed for review)</translation>
+    </message>
+    <message>
+        <location filename="../src/wordlist/word_bank.cpp" line="+115" />
+        <source>引用符 (") が閉じられていません</source>
+        <translation>a quote (") is not closed</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>列が1つしかありません (区切りは , ; タブのどれかです)</source>
+        <translation>only one column (the separator is a comma, semicolon or tab)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>日本語が空です</source>
+        <translation>the Japanese is empty</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>英語が空です</source>
+        <translation>the English is empty</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文字として読めないバイトがあります</source>
+        <translation>bytes that cannot be read as text</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>%1 行目: %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>WordList</name>
     <message>
         <location filename="../src/wordlist/editable_word_list.cpp" line="+28" />
@@ -1170,7 +1428,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>job::PrintCommand</name>
     <message>
-        <location filename="../src/job/print_command.cpp" line="+166" />
+        <location filename="../src/job/print_command.cpp" line="+91" />
         <source>手本用のフォント「%1」が見つからないため、手本を印刷用のフォント（%2）で印刷します。</source>
         <translation>The model font "%1" is not installed, so the models are printed in the print font (%2).</translation>
     </message>
@@ -1186,9 +1444,47 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
 </context>
 <context>
+    <name>mirovela</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+47" />
+        <source>詳しくは '%1 --help' を見てください。</source>
+        <translation>Try '%1 --help' for more information.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>FOLDER は一つだけ指定できます</source>
+        <translation>give at most one FOLDER</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>ミロベラ Miro-VELA: 英単語ワークシートを印刷する</source>
+        <translation>Miro-VELA: English-vocabulary worksheets</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>このフォルダを開く (既定: 前回選んだフォルダ)</source>
+        <translation>open on this folder (default: the last folder chosen)</translation>
+    </message>
+</context>
+<context>
     <name>mirovela-print</name>
     <message>
-        <location filename="../src/app/print_main.cpp" line="+134" />
+        <location filename="../src/app/print_main.cpp" line="+49" />
+        <source>詳しくは '%1 --help' を見てください。</source>
+        <translation>Try '%1 --help' for more information.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>印刷を中止しました。</source>
+        <translation>Printing stopped.</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>%1 という名前のプリンターはありません</source>
+        <translation>no printer named %1 is installed</translation>
+    </message>
+    <message>
+        <location line="+48" />
         <source>どの PDF も変更していません。</source>
         <translation>No PDF was changed.</translation>
     </message>
@@ -1201,6 +1497,181 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <location line="+5" />
         <source>元のままの PDF:</source>
         <translation>PDFs left as they were:</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>ミロベラの単語リストをワークシートとして PDF ファイルかプリンターに印刷します。</source>
+        <translation>Prints Miro-VELA word lists as worksheets, to PDF files or a printer.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>すべてのリストのページを一つの PDF ファイルに書く (既定: 各 WORDLIST の隣に、拡張子を .pdf に替えた PDF を一つずつ)</source>
+        <translation>write one PDF file with every list's pages (default: one PDF beside each WORDLIST, its extension replaced by .pdf)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PDF を書かずにそのプリンターで印刷する (一つのジョブ)</source>
+        <translation>print on that printer instead of writing a PDF (one job)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>用紙の種類: 1 (4線, 既定)、2 (1線)、3 (4線の上のうすい手本をなぞって写す)</source>
+        <translation>sheet style: 1 (four-line staves, default), 2 (one line) or 3 (grey models to trace and copy on staves)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>答えの位置 (既定 none)。bottom は用紙1、right は用紙2 で使う</source>
+        <translation>where the answers go (default none); bottom needs sheet 1, right needs sheet 2</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>白紙の練習ページを加える</source>
+        <translation>add the blank practice page</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>名前欄の見出し (既定 Name)</source>
+        <translation>label of the name field (default Name)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>用紙の大きさ (既定 A4。B5 と B6 は JIS の大きさ)</source>
+        <translation>paper (default A4; B5 and B6 are the JIS sizes)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>印刷の書体 (既定 "ＭＳゴシック"。ウィンドウと同じように代わりの書体を探す)</source>
+        <translation>print font (default "ＭＳゴシック", resolved as the program resolves it)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>先に10組を無作為に並べ替える (--forms では A 版も)。ファイルは変えない</source>
+        <translation>put the ten pairs into a random order first (with --forms, form A too); the file is not changed</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>各リストを A, B, C… の N 版 (2〜26) で印刷する: A 版はリストの順、ほかの版はそれぞれ別の順。--answers page では、リストの各版の答えのページが用紙のあとにまとめて続く</source>
+        <translation>print N lettered forms (2-26) of each list: form A in the list's order, every further form in its own; with --answers page the answer pages of a list's forms follow its sheets together</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>--shuffle や --forms で、同じ N ならどのリストも同じ順になる</source>
+        <translation>with --shuffle or --forms, the same N gives the same orders, for every list alike</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>用紙3の手本の書体 (既定 Andika。または "Klee One")</source>
+        <translation>font of sheet 3's models (default Andika; or "Klee One")</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>部数 (既定 1)。PDF にはジョブが N 回入る</source>
+        <translation>number of copies (default 1); a PDF holds the job N times</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>4線の帯の高さ 上:中:下: 1:1:1 (等分, 既定)、5:9:5 (小学校)、または B5 での3つの高さ (mm)</source>
+        <translation>staff bands, top:middle:bottom: 1:1:1 (even, default), 5:9:5 (elementary) or three heights in mm at B5</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>B5 での中の帯の高さ (mm, 4〜10, 既定 5。初めての子には 7)。用紙に合わせて拡大縮小する</source>
+        <translation>middle band height in mm at B5, 4-10 (default 5; 7 for beginners), scaled with the paper</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>4線の基線: 太い黒 (既定)、赤、青</source>
+        <translation>the staff's baseline: thick black (default), red or blue</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>印刷する単語リスト (それぞれ23行)。この順に印刷する</source>
+        <translation>the word lists to print (23 lines each), in this order</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>単語リストが指定されていません</source>
+        <translation>no word list given</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>--sheet は 1、2、3 のどれかです ('%1' ではなく)</source>
+        <translation>--sheet must be 1, 2 or 3, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>--answers は none、bottom、right、page、practice のどれかです ('%1' ではなく)</source>
+        <translation>--answers must be none, bottom, right, page or practice, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--answers %1 は --sheet 3 と一緒に使えません: その4線にはもう答えが見えています</source>
+        <translation>--answers %1 cannot be used with --sheet 3: its staves already show the answers</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--answers bottom は --sheet 1 と一緒に使います</source>
+        <translation>--answers bottom needs --sheet 1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>--answers right は --sheet 2 と一緒に使います</source>
+        <translation>--answers right needs --sheet 2</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>--model-font には書体の名前が要ります</source>
+        <translation>--model-font needs a font family</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>--name は Name か Namae です ('%1' ではなく)</source>
+        <translation>--name must be Name or Namae, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>--paper は A4、A5、B5、B6 のどれかです ('%1' ではなく)</source>
+        <translation>--paper must be A4, A5, B5 or B6, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>--copies は 1 から 999 までの数です ('%1' ではなく)</source>
+        <translation>--copies must be a number from 1 to 999, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>--forms は %1 から %2 までの数です ('%3' ではなく)</source>
+        <translation>--forms must be a number from %1 to %2, not '%3'</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>--seed は --shuffle か --forms と一緒に使います</source>
+        <translation>--seed is only used with --shuffle or --forms</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--seed は 0 以上の整数です ('%1' ではなく)</source>
+        <translation>--seed must be a whole number, not '%1'</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--output と --printer は一緒に使えません</source>
+        <translation>--output and --printer cannot be used together</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>%1 と %2 がどちらも %3 に印刷されてしまいます。--output を使ってください</source>
+        <translation>%1 and %2 would both be printed to %3; use --output</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>PDF が単語リストそのものを置き換えてしまいます。別の --output を選んでください</source>
+        <translation>the PDF would replace the word list itself; choose another --output</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください</source>
+        <translation>%1 is there and is not a PDF; it is not replaced: choose another --output</translation>
     </message>
 </context>
 <context>
@@ -1255,7 +1726,7 @@ The manual is here:
         <translation>Staff</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window_list_checks.cpp" line="+66" />
+        <location filename="../src/shell/main_window_list_checks.cpp" line="+39" />
         <source>フォルダ：%1</source>
         <translation>Folder: %1</translation>
     </message>
@@ -1279,54 +1750,6 @@ Choose the list to print from the file list.</translation>
         <translation>%1
 Printed like this, questions or answers will be missing or run outside their frames.
 Print anyway?</translation>
-    </message>
-</context>
-<context>
-    <name>window_parts</name>
-    <message>
-        <location filename="../src/window_parts/staff_style_dialog.cpp" line="+81" />
-        <source>罫線</source>
-        <translation>Staff</translation>
-    </message>
-    <message>
-        <location line="+20" />
-        <source>太線（黒）</source>
-        <translation>thick (black)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>赤</source>
-        <translation>red</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>青</source>
-        <translation>blue</translation>
-    </message>
-    <message>
-        <location line="+50" />
-        <source>線の間隔(&amp;R)</source>
-        <translation>Line spacing(&amp;R)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>上の段(&amp;T)</source>
-        <translation>Top band(&amp;T)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>中の段（B5）(&amp;M)</source>
-        <translation>Middle band (B5)(&amp;M)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>下の段(&amp;U)</source>
-        <translation>Bottom band(&amp;U)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>基線(&amp;L)</source>
-        <translation>Baseline(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1360,7 +1783,7 @@ Print anyway?</translation>
 <context>
     <name>window_parts::FontDialog</name>
     <message>
-        <location filename="../src/window_parts/dialog_ports.cpp" line="+36" />
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+50" />
         <source>あいう アイウ 英単語 AaBbYyZz apple</source>
         <translation>あいう アイウ 英単語 AaBbYyZz apple</translation>
     </message>
@@ -1383,54 +1806,6 @@ The working copies are kept in this folder instead; printing works as usual.
 %2
 
 To save a PDF, choose a folder you can write to (such as %3).</translation>
-    </message>
-</context>
-<context>
-    <name>wordlist</name>
-    <message>
-        <location filename="../src/wordlist/bank_draw.cpp" line="+82" />
-        <source>単元「%1」はありません (この表の単元: %2)</source>
-        <translation>There is no unit "%1" (the bank's units: %2)</translation>
-    </message>
-    <message>
-        <location line="+20" />
-        <source>単元の語が %1 組しかありません (%2 組いります)</source>
-        <translation>The unit has only %1 pairs (%2 are needed)</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>前の単元の語が %1 組しかありません (復習に %2 組いります)</source>
-        <translation>Earlier units have only %1 pairs (%2 are needed for review)</translation>
-    </message>
-    <message>
-        <location filename="../src/wordlist/word_bank.cpp" line="+120" />
-        <source>引用符 (") が閉じられていません</source>
-        <translation>a quote (") is not closed</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>列が1つしかありません (区切りは , ; タブのどれかです)</source>
-        <translation>only one column (the separator is a comma, semicolon or tab)</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>日本語が空です</source>
-        <translation>the Japanese is empty</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>英語が空です</source>
-        <translation>the English is empty</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>文字として読めないバイトがあります</source>
-        <translation>bytes that cannot be read as text</translation>
-    </message>
-    <message>
-        <location line="+25" />
-        <source>%1 行目: %2</source>
-        <translation>row %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -16,11 +16,6 @@ namespace {
 
 const char *kProgram = "mirovela-print";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BankOptions", text);
-}
-
 void printErr(const QString &text)
 {
     std::fputs(qPrintable(QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), text)), stderr);
@@ -36,7 +31,7 @@ bool readBank(const QString &path, wordlist::WordBank *bank)
     }
     if (const QString note = wordlist::bankProblemsNote(*bank); !note.isEmpty())
         for (const QString &line : note.split(QLatin1Char('\n')))
-            printErr(tr("%1: 使わない行があります: %2").arg(path, line));
+            printErr(QCoreApplication::translate("BankOptions", "%1: 使わない行があります: %2").arg(path, line));
     return true;
 }
 
@@ -73,29 +68,29 @@ QString bankOptionsMisuse(const QCommandLineParser &parser, const BankOptions &o
     if (!parser.isSet(options.bank)) {
         for (const QCommandLineOption *option : {&options.unit, &options.review, &options.heading, &options.split})
             if (parser.isSet(*option))
-                return tr("--%1 は --bank と一緒に使います").arg(option->names().first());
+                return QCoreApplication::translate("BankOptions", "--%1 は --bank と一緒に使います").arg(option->names().first());
         if (parser.isSet(options.force))
-            return tr("--force は --split と一緒に使います");
+            return QCoreApplication::translate("BankOptions", "--force は --split と一緒に使います");
         return QString();
     }
     if (positionalGiven)
-        return tr("--bank と単語リストは一緒に指定できません");
+        return QCoreApplication::translate("BankOptions", "--bank と単語リストは一緒に指定できません");
     if (parser.values(options.heading).size() > wordlist::kHeadingLines - 1)
-        return tr("--heading は2回までです (見出しの2行目と3行目)");
+        return QCoreApplication::translate("BankOptions", "--heading は2回までです (見出しの2行目と3行目)");
     if (parser.isSet(options.force) && !parser.isSet(options.split))
-        return tr("--force は --split と一緒に使います");
+        return QCoreApplication::translate("BankOptions", "--force は --split と一緒に使います");
     if (parser.isSet(options.split)) {
         for (const QCommandLineOption *option : {&options.unit, &options.review})
             if (parser.isSet(*option))
-                return tr("--split はすべての単元を書きます。--%1 は使えません").arg(option->names().first());
+                return QCoreApplication::translate("BankOptions", "--split はすべての単元を書きます。--%1 は使えません").arg(option->names().first());
         return QString();
     }
     if (parser.isSet(QStringLiteral("shuffle")))
-        return tr("--bank の各版はもともと無作為に抜き出します。--shuffle は使えません");
+        return QCoreApplication::translate("BankOptions", "--bank の各版はもともと無作為に抜き出します。--shuffle は使えません");
     bool number = false;
     const int review = parser.value(options.review).toInt(&number);
     if (!number || review < 0 || review > wordlist::kPairs)
-        return tr("--review は 0 から %1 までの数です ('%2' ではなく)")
+        return QCoreApplication::translate("BankOptions", "--review は 0 から %1 までの数です ('%2' ではなく)")
             .arg(wordlist::kPairs)
             .arg(parser.value(options.review));
     return QString();
@@ -110,12 +105,12 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
     const QList<wordlist::SplitList> lists =
         wordlist::splitBank(bank, parser.values(options.heading), QFileInfo(bankPath).completeBaseName());
     if (lists.isEmpty()) {
-        printErr(tr("%1: 単語が1組もありません").arg(bankPath));
+        printErr(QCoreApplication::translate("BankOptions", "%1: 単語が1組もありません").arg(bankPath));
         return 2;
     }
     const QDir folder(parser.value(options.split));
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        printErr(tr("フォルダを作れません: %1").arg(folder.path()));
+        printErr(QCoreApplication::translate("BankOptions", "フォルダを作れません: %1").arg(folder.path()));
         return 1;
     }
     // Every name is checked before anything is written, so a refused run
@@ -126,7 +121,7 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
             if (QFileInfo::exists(folder.filePath(list.fileName)))
                 there << folder.filePath(list.fileName);
         if (!there.isEmpty()) {
-            printErr(tr("すでにあるファイルは置き換えません (置き換えるには --force): %1")
+            printErr(QCoreApplication::translate("BankOptions", "すでにあるファイルは置き換えません (置き換えるには --force): %1")
                          .arg(there.join(QStringLiteral(", "))));
             return 1;
         }
@@ -140,7 +135,7 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
         }
         std::fputs(qPrintable(path + QLatin1Char('\n')), stdout);
         if (list.pairs < wordlist::kPairs)
-            printErr(tr("%1: %2 組だけです (残りは空欄です)").arg(path).arg(list.pairs));
+            printErr(QCoreApplication::translate("BankOptions", "%1: %2 組だけです (残りは空欄です)").arg(path).arg(list.pairs));
     }
     return 0;
 }

@@ -42,8 +42,10 @@ std::optional<int> answerWithoutWindow(QCommandLineParser &parser, const QString
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), isWindowSystemOption))
             return std::nullopt;
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram,
-                     qPrintable(parser.errorText()), kProgram);
+        std::fprintf(stderr, "%s: %s\n%s\n", kProgram, qPrintable(parser.errorText()),
+                     qPrintable(platform::translateEarly(
+                                    "mirovela", QT_TRANSLATE_NOOP("mirovela", "詳しくは '%1 --help' を見てください。"))
+                                    .arg(QLatin1String(kProgram))));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -55,7 +57,9 @@ std::optional<int> answerWithoutWindow(QCommandLineParser &parser, const QString
         return 0;
     }
     if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "%s: give at most one FOLDER\n", kProgram);
+        std::fprintf(stderr, "%s: %s\n", kProgram,
+                     qPrintable(platform::translateEarly(
+                         "mirovela", QT_TRANSLATE_NOOP("mirovela", "FOLDER は一つだけ指定できます"))));
         return 2;
     }
     return std::nullopt;
@@ -66,10 +70,12 @@ std::optional<int> answerWithoutWindow(QCommandLineParser &parser, const QString
 int main(int argc, char *argv[])
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ミロベラ Miro-VELA: English-vocabulary worksheets"));
+    parser.setApplicationDescription(platform::translateEarly(
+        "mirovela", QT_TRANSLATE_NOOP("mirovela", "ミロベラ Miro-VELA: 英単語ワークシートを印刷する")));
     parser.addOptions({platform::helpOption(), platform::versionOption()});
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("open on this folder (default: the last folder chosen)"),
+                                 platform::translateEarly("mirovela",
+                                                          QT_TRANSLATE_NOOP("mirovela", "このフォルダを開く (既定: 前回選んだフォルダ)")),
                                  QStringLiteral("[FOLDER]"));
     // Read before the window system starts: --help needs no display.
     QStringList arguments;

@@ -2,6 +2,7 @@
 #include "platform/command_line.h"
 #include "app/bank_options.h"
 #include "platform/file_identity.h"
+#include "platform/interface_language.h"
 #include "platform/replacement_batch.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
@@ -45,21 +46,24 @@ void printErr(const QString &text)
 int usageError(const QString &what)
 {
     printErr(QStringLiteral("%1: %2").arg(QLatin1String(kProgram), what));
-    printErr(QStringLiteral("Try '%1 --help' for more information.").arg(QLatin1String(kProgram)));
+    printErr(QCoreApplication::translate("mirovela-print", "詳しくは '%1 --help' を見てください。").arg(QLatin1String(kProgram)));
     return 2;
 }
 
 // What mirovela-print says when a job stops; the window's fixed message
 // speaks of a cancel button this tool does not have. The reason follows on
 // the next line.
-const QString kStopped = QStringLiteral("印刷を中止しました。");
+QString stoppedMessage()
+{
+    return QCoreApplication::translate("mirovela-print", "印刷を中止しました。");
+}
 
 class StderrMessages : public platform::MessagePort
 {
 public:
     void inform(const QString &text, const QString &, Icon) override
     {
-        printErr(text == kPrintFailureMessage ? kStopped : text);
+        printErr(text == kPrintFailureMessage ? stoppedMessage() : text);
     }
     bool askYesNo(const QString &, const QString &, Icon, Answer) override { return false; }
 };
@@ -83,7 +87,7 @@ public:
         }
         std::unique_ptr<QPrinter> printer = makeDevicePrinter(printerName, paper);
         if (!printer)
-            throw PrintFailure(QStringLiteral("no printer named %1 is installed").arg(printerName));
+            throw PrintFailure(QCoreApplication::translate("mirovela-print", "%1 という名前のプリンターはありません").arg(printerName));
         choice.surface = std::make_unique<PainterSurface>(std::move(printer));
         return choice;
     }
@@ -143,7 +147,7 @@ int commitPdfs(platform::ReplacementBatch &pdfs)
     QString error;
     if (pdfs.commit(&replaced, &error))
         return 0;
-    printErr(kStopped);
+    printErr(stoppedMessage());
     printErr(error);
     if (replaced.isEmpty()) {
         printErr(noPdfChangedMessage());
@@ -183,39 +187,43 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QLatin1String(kProgram));
     QGuiApplication::setApplicationVersion(QStringLiteral(MIROVELA_VERSION));
     registerFontSubstitutions();
+    // Messages and the help follow the locale, as the window's texts do
+    // (Qt's own words in the help, such as "Usage:", stay English).
+    platform::installInterfaceLanguage(platform::languageFromEnvironment());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints Miro-VELA word lists as worksheets, to PDF files or a printer."));
-    const QCommandLineOption output({"o", "output"}, "write one PDF file with every list's pages (default: one PDF beside each WORDLIST, its extension replaced by .pdf)", "FILE");
-    const QCommandLineOption printerOpt({"P", "printer"}, "print on that printer instead of writing a PDF (one job)", "NAME");
-    const QCommandLineOption sheetOpt("sheet", "sheet style: 1 (four-line staves, default), 2 (one line) or 3 (grey models to trace and copy on staves)", "1|2|3", "1");
-    const QCommandLineOption answersOpt("answers", "where the answers go (default none); bottom needs sheet 1, right needs sheet 2",
+    parser.setApplicationDescription(QCoreApplication::translate("mirovela-print", "ミロベラの単語リストをワークシートとして PDF ファイルかプリンターに印刷します。"));
+    const QCommandLineOption output({"o", "output"}, QCoreApplication::translate("mirovela-print", "すべてのリストのページを一つの PDF ファイルに書く (既定: 各 WORDLIST の隣に、拡張子を .pdf に替えた PDF を一つずつ)"), "FILE");
+    const QCommandLineOption printerOpt({"P", "printer"}, QCoreApplication::translate("mirovela-print", "PDF を書かずにそのプリンターで印刷する (一つのジョブ)"), "NAME");
+    const QCommandLineOption sheetOpt("sheet", QCoreApplication::translate("mirovela-print", "用紙の種類: 1 (4線, 既定)、2 (1線)、3 (4線の上のうすい手本をなぞって写す)"), "1|2|3", "1");
+    const QCommandLineOption answersOpt("answers", QCoreApplication::translate("mirovela-print", "答えの位置 (既定 none)。bottom は用紙1、right は用紙2 で使う"),
                                         "none|bottom|right|page|practice", "none");
-    const QCommandLineOption practiceOpt("practice-sheet", "add the blank practice page");
-    const QCommandLineOption nameOpt("name", "label of the name field (default Name)", "Name|Namae", "Name");
-    const QCommandLineOption paperOpt("paper", "paper (default A4; B5 and B6 are the JIS sizes)", "A4|A5|B5|B6", "A4");
-    const QCommandLineOption fontOpt("font", "print font (default \"ＭＳゴシック\", resolved as the program resolves it)", "FAMILY");
-    const QCommandLineOption shuffleOpt("shuffle", "put the ten pairs into a random order first (with --forms, form A too); the file is not changed");
+    const QCommandLineOption practiceOpt("practice-sheet", QCoreApplication::translate("mirovela-print", "白紙の練習ページを加える"));
+    const QCommandLineOption nameOpt("name", QCoreApplication::translate("mirovela-print", "名前欄の見出し (既定 Name)"), "Name|Namae", "Name");
+    const QCommandLineOption paperOpt("paper", QCoreApplication::translate("mirovela-print", "用紙の大きさ (既定 A4。B5 と B6 は JIS の大きさ)"), "A4|A5|B5|B6", "A4");
+    const QCommandLineOption fontOpt("font", QCoreApplication::translate("mirovela-print", "印刷の書体 (既定 \"ＭＳゴシック\"。ウィンドウと同じように代わりの書体を探す)"), "FAMILY");
+    const QCommandLineOption shuffleOpt("shuffle", QCoreApplication::translate("mirovela-print", "先に10組を無作為に並べ替える (--forms では A 版も)。ファイルは変えない"));
     const QCommandLineOption formsOpt("forms",
-                                      "print N lettered forms (2-26) of each list: form A in the list's order, every "
-                                      "further form in its own; with --answers page the answer pages of a list's forms "
-                                      "follow its sheets together",
+                                      QCoreApplication::translate("mirovela-print",
+                                                                  "各リストを A, B, C… の N 版 (2〜26) で印刷する: A 版はリストの順、"
+                                                                  "ほかの版はそれぞれ別の順。--answers page では、リストの各版の答えのページが"
+                                                                  "用紙のあとにまとめて続く"),
                                       "N");
-    const QCommandLineOption seedOpt("seed", "with --shuffle or --forms, the same N gives the same orders, for every list alike", "N");
-    const QCommandLineOption modelFontOpt("model-font", "font of sheet 3's models (default Andika; or \"Klee One\")", "FAMILY", kAndikaFont);
-    const QCommandLineOption copiesOpt("copies", "number of copies (default 1); a PDF holds the job N times", "N", "1");
+    const QCommandLineOption seedOpt("seed", QCoreApplication::translate("mirovela-print", "--shuffle や --forms で、同じ N ならどのリストも同じ順になる"), "N");
+    const QCommandLineOption modelFontOpt("model-font", QCoreApplication::translate("mirovela-print", "用紙3の手本の書体 (既定 Andika。または \"Klee One\")"), "FAMILY", kAndikaFont);
+    const QCommandLineOption copiesOpt("copies", QCoreApplication::translate("mirovela-print", "部数 (既定 1)。PDF にはジョブが N 回入る"), "N", "1");
     parser.addOptions({output, printerOpt, sheetOpt, answersOpt, practiceOpt, nameOpt, paperOpt, fontOpt, shuffleOpt,
                        formsOpt, seedOpt, copiesOpt, modelFontOpt});
-    const QCommandLineOption staffOpt("staff", "staff bands, top:middle:bottom: 1:1:1 (even, default), 5:9:5 (elementary) or three heights in mm at B5", "1:1:1|5:9:5|T:M:B", "1:1:1");
-    const QCommandLineOption bandOpt("band", "middle band height in mm at B5, 4-10 (default 5; 7 for beginners), scaled with the paper", "MM");
-    const QCommandLineOption baselineOpt("baseline", "the staff's baseline: thick black (default), red or blue", "black|red|blue", "black");
+    const QCommandLineOption staffOpt("staff", QCoreApplication::translate("mirovela-print", "4線の帯の高さ 上:中:下: 1:1:1 (等分, 既定)、5:9:5 (小学校)、または B5 での3つの高さ (mm)"), "1:1:1|5:9:5|T:M:B", "1:1:1");
+    const QCommandLineOption bandOpt("band", QCoreApplication::translate("mirovela-print", "B5 での中の帯の高さ (mm, 4〜10, 既定 5。初めての子には 7)。用紙に合わせて拡大縮小する"), "MM");
+    const QCommandLineOption baselineOpt("baseline", QCoreApplication::translate("mirovela-print", "4線の基線: 太い黒 (既定)、赤、青"), "black|red|blue", "black");
     parser.addOptions({staffOpt, bandOpt, baselineOpt});
     const BankOptions bankOptions;
     bankOptions.addTo(parser);
     const QCommandLineOption helpOpt = platform::helpOption();
     const QCommandLineOption versionOpt = platform::versionOption();
     parser.addOptions({helpOpt, versionOpt});
-    parser.addPositionalArgument("WORDLIST", "the word lists to print (23 lines each), in this order", "WORDLIST...");
+    parser.addPositionalArgument("WORDLIST", QCoreApplication::translate("mirovela-print", "印刷する単語リスト (それぞれ23行)。この順に印刷する"), "WORDLIST...");
 
     if (!parser.parse(QGuiApplication::arguments()))
         return usageError(parser.errorText());
@@ -234,12 +242,12 @@ int main(int argc, char *argv[])
     if (parser.isSet(bankOptions.split))
         return splitBankCommand(parser, bankOptions);
     if (wordLists.isEmpty() && !parser.isSet(bankOptions.bank))
-        return usageError(QStringLiteral("no word list given"));
+        return usageError(QCoreApplication::translate("mirovela-print", "単語リストが指定されていません"));
 
     FixedPrintOptions options;
     const auto sheet = pick<Sheet>(parser.value(sheetOpt), {{"1", Sheet::Staves}, {"2", Sheet::SingleLine}, {"3", Sheet::Trace}});
     if (!sheet)
-        return usageError(QStringLiteral("--sheet must be 1, 2 or 3, not '%1'").arg(parser.value(sheetOpt)));
+        return usageError(QCoreApplication::translate("mirovela-print", "--sheet は 1、2、3 のどれかです ('%1' ではなく)").arg(parser.value(sheetOpt)));
     options.sheetValue = *sheet;
     const auto answers = pick<AnswerPlacement>(parser.value(answersOpt), {{"none", AnswerPlacement::None},
                                                                          {"bottom", AnswerPlacement::Bottom},
@@ -247,29 +255,29 @@ int main(int argc, char *argv[])
                                                                          {"page", AnswerPlacement::AnswerPage},
                                                                          {"practice", AnswerPlacement::PracticePrint}});
     if (!answers)
-        return usageError(QStringLiteral("--answers must be none, bottom, right, page or practice, not '%1'")
+        return usageError(QCoreApplication::translate("mirovela-print", "--answers は none、bottom、right、page、practice のどれかです ('%1' ではなく)")
                               .arg(parser.value(answersOpt)));
     if (*sheet == Sheet::Trace && (*answers == AnswerPlacement::Bottom || *answers == AnswerPlacement::Right))
-        return usageError(QStringLiteral("--answers %1 cannot be used with --sheet 3: its staves already show the answers")
+        return usageError(QCoreApplication::translate("mirovela-print", "--answers %1 は --sheet 3 と一緒に使えません: その4線にはもう答えが見えています")
                               .arg(parser.value(answersOpt).toLower()));
     if (*answers == AnswerPlacement::Bottom && *sheet != Sheet::Staves)
-        return usageError(QStringLiteral("--answers bottom needs --sheet 1"));
+        return usageError(QCoreApplication::translate("mirovela-print", "--answers bottom は --sheet 1 と一緒に使います"));
     if (*answers == AnswerPlacement::Right && *sheet != Sheet::SingleLine)
-        return usageError(QStringLiteral("--answers right needs --sheet 2"));
+        return usageError(QCoreApplication::translate("mirovela-print", "--answers right は --sheet 2 と一緒に使います"));
     options.answersValue = *answers;
     options.practiceSheetValue = parser.isSet(practiceOpt);
     options.modelFontValue = parser.value(modelFontOpt);
     if (options.modelFontValue.trimmed().isEmpty())
-        return usageError(QStringLiteral("--model-font needs a font family"));
+        return usageError(QCoreApplication::translate("mirovela-print", "--model-font には書体の名前が要ります"));
     // The label is printed as given, so its spelling is taken exactly.
     const QString name = parser.value(nameOpt);
     if (name != QLatin1String("Name") && name != QLatin1String("Namae"))
-        return usageError(QStringLiteral("--name must be Name or Namae, not '%1'").arg(name));
+        return usageError(QCoreApplication::translate("mirovela-print", "--name は Name か Namae です ('%1' ではなく)").arg(name));
     options.nameLabelValue = name == QLatin1String("Name") ? NameLabel::Name : NameLabel::Namae;
     const auto paper = pick<Paper>(parser.value(paperOpt),
                                    {{"A4", Paper::A4}, {"A5", Paper::A5}, {"B5", Paper::B5}, {"B6", Paper::B6}});
     if (!paper)
-        return usageError(QStringLiteral("--paper must be A4, A5, B5 or B6, not '%1'").arg(parser.value(paperOpt)));
+        return usageError(QCoreApplication::translate("mirovela-print", "--paper は A4、A5、B5、B6 のどれかです ('%1' ではなく)").arg(parser.value(paperOpt)));
     options.paperValue = *paper;
     {
         QString why;
@@ -284,12 +292,12 @@ int main(int argc, char *argv[])
     bool number = false;
     const int copies = parser.value(copiesOpt).toInt(&number);
     if (!number || copies < 1 || copies > 999)
-        return usageError(QStringLiteral("--copies must be a number from 1 to 999, not '%1'").arg(parser.value(copiesOpt)));
+        return usageError(QCoreApplication::translate("mirovela-print", "--copies は 1 から 999 までの数です ('%1' ではなく)").arg(parser.value(copiesOpt)));
     FormsChoice forms;
     if (parser.isSet(formsOpt)) {
         forms.count = parser.value(formsOpt).toInt(&number);
         if (!number || forms.count < kMinForms || forms.count > kMaxForms)
-            return usageError(QStringLiteral("--forms must be a number from %1 to %2, not '%3'")
+            return usageError(QCoreApplication::translate("mirovela-print", "--forms は %1 から %2 までの数です ('%3' ではなく)")
                                   .arg(kMinForms)
                                   .arg(kMaxForms)
                                   .arg(parser.value(formsOpt)));
@@ -298,13 +306,13 @@ int main(int argc, char *argv[])
     std::optional<quint64> seed;
     if (parser.isSet(seedOpt)) {
         if (!parser.isSet(shuffleOpt) && !parser.isSet(formsOpt) && !parser.isSet(bankOptions.bank))
-            return usageError(QStringLiteral("--seed is only used with --shuffle or --forms"));
+            return usageError(QCoreApplication::translate("mirovela-print", "--seed は --shuffle か --forms と一緒に使います"));
         seed = parser.value(seedOpt).toULongLong(&number);
         if (!number)
-            return usageError(QStringLiteral("--seed must be a whole number, not '%1'").arg(parser.value(seedOpt)));
+            return usageError(QCoreApplication::translate("mirovela-print", "--seed は 0 以上の整数です ('%1' ではなく)").arg(parser.value(seedOpt)));
     }
     if (parser.isSet(output) && parser.isSet(printerOpt))
-        return usageError(QStringLiteral("--output and --printer cannot be used together"));
+        return usageError(QCoreApplication::translate("mirovela-print", "--output と --printer は一緒に使えません"));
     // A bank's forms are drawn now; from here on the bank stands where a
     // word list would, its PDF beside it.
     std::optional<QList<QByteArray>> bankTexts;
@@ -330,7 +338,7 @@ int main(int argc, char *argv[])
             const QString pdf = source.dir().filePath(source.completeBaseName() + ".pdf");
             const QString earlier = listOfPdf.value(resolvedPath(pdf));
             if (!earlier.isEmpty())
-                return usageError(QStringLiteral("%1 and %2 would both be printed to %3; use --output")
+                return usageError(QCoreApplication::translate("mirovela-print", "%1 と %2 がどちらも %3 に印刷されてしまいます。--output を使ってください")
                                       .arg(earlier, wordList, QDir::cleanPath(pdf)));
             listOfPdf.insert(resolvedPath(pdf), wordList);
             jobs.append({pdf, {}});
@@ -341,10 +349,10 @@ int main(int argc, char *argv[])
         listFiles.insert(fileKey(wordList));
     for (const OutputJob &job : jobs)
         if (!job.pdfFile.isEmpty() && listFiles.contains(fileKey(job.pdfFile)))
-            return usageError(QStringLiteral("the PDF would replace the word list itself; choose another --output"));
+            return usageError(QCoreApplication::translate("mirovela-print", "PDF が単語リストそのものを置き換えてしまいます。別の --output を選んでください"));
     for (const OutputJob &job : jobs)
         if (!job.pdfFile.isEmpty() && holdsSomethingElse(job.pdfFile))
-            return usageError(QStringLiteral("%1 is there and is not a PDF; it is not replaced: choose another --output")
+            return usageError(QCoreApplication::translate("mirovela-print", "%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください")
                                   .arg(job.pdfFile));
 
     // Every list is read, and re-ordered into its forms, before anything is
@@ -359,7 +367,7 @@ int main(int argc, char *argv[])
         QByteArray data;
         QString error;
         if (!wordlist::readWordListFile(wordList, &data, &error)) {
-            printErr(kStopped);
+            printErr(stoppedMessage());
             printErr(error);
             return 1;
         }
@@ -384,7 +392,7 @@ int main(int argc, char *argv[])
         forms.seed = seed ? *seed : clock();
         const QList<QByteArray> texts = formTexts(data, forms, &error);
         if (texts.isEmpty()) {
-            printErr(kStopped);
+            printErr(stoppedMessage());
             printErr(QStringLiteral("%1: %2").arg(wordList, error));
             return 1;
         }
@@ -411,7 +419,7 @@ int main(int argc, char *argv[])
             RecordingSurface measuredByRule;
             trial.record(job.lists, options, measuredByRule);
         } catch (const PrintFailure &failure) {
-            printErr(kStopped);
+            printErr(stoppedMessage());
             printErr(failure.reason());
             return 1;
         }

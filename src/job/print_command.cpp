@@ -168,7 +168,7 @@ std::unique_ptr<RecordingSurface> PrintCommand::record(const QList<ListSource> &
     m_notes.clear();
     try {
         if (lists.isEmpty())
-            throw PrintFailure(QStringLiteral("the job has no word list"));
+            throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷する単語リストがありません"));
         runPages(*recording, lists, options);
         recording->endDocument();
     } catch (const PrintFailure &) {

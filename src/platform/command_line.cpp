@@ -1,5 +1,7 @@
 #include "platform/command_line.h"
 
+#include "platform/interface_language.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -7,13 +9,13 @@ namespace platform {
 
 QCommandLineOption helpOption()
 {
-    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help and exit"));
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, translateEarly("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "このヘルプを表示して終わる")));
 }
 
 QCommandLineOption versionOption()
 {
     return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                              QStringLiteral("show the version and exit"));
+                              translateEarly("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "版を表示して終わる")));
 }
 
 QString helpText(const QCommandLineParser &parser, const QString &program)

@@ -88,4 +88,21 @@ InterfaceLanguage currentInterfaceLanguage()
     return g_current;
 }
 
+QString translateEarly(const char *context, const char *source)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate(context, source);
+    static QTranslator *early = [] {
+        auto *translator = new QTranslator;
+        if (languageFromEnvironment() != InterfaceLanguage::English
+            || !translator->load(QStringLiteral(":/i18n/mirovela_en.qm"))) {
+            delete translator;
+            return static_cast<QTranslator *>(nullptr);
+        }
+        return translator;
+    }();
+    const QString text = early ? early->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
 }  // namespace platform

@@ -29,4 +29,10 @@ void installInterfaceLanguage(InterfaceLanguage language);
 // The language installed last (Japanese before any install).
 InterfaceLanguage currentInterfaceLanguage();
 
+// One of our texts (its source marked with QT_TRANSLATE_NOOP) in the
+// interface's language, also before the application object exists: then in
+// the language the environment asks for. The window program reads --help
+// before the window system starts.
+QString translateEarly(const char *context, const char *source);
+
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include "printing/page_surface.h"
 #include "wordlist/reading.h"
 
+#include <QCoreApplication>
+
 namespace printing {
 
 JobInput::JobInput(QByteArray data, QString sourceName)
@@ -24,7 +26,7 @@ QString JobInput::next()
 {
     QByteArray line;
     if (!m_reader.next(&line))
-        throw PrintFailure(QStringLiteral("%1: line %2 is missing; the file has %3 lines")
+        throw PrintFailure(QCoreApplication::translate("PrintFailure", "%1: %2行目がありません。このファイルは%3行です")
                                .arg(m_sourceName)
                                .arg(m_reader.linesRead() + 1)
                                .arg(m_reader.linesRead()));  // at the end, every line has been read

@@ -5,6 +5,7 @@
 #include "platform/pdf_check.h"
 #include "printing/queue_state.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -130,7 +131,7 @@ void PainterSurface::begin()
         return;
     if (m_pdf) {
         if (m_pdf->target.isEmpty())
-            throw PrintFailure(QStringLiteral("no file was named for the PDF"));
+            throw PrintFailure(QCoreApplication::translate("PrintFailure", "PDF のファイル名がありません"));
         if (!m_printer)
             return beginPdf();
         // The printer's page layout (paper, orientation, margins or the
@@ -151,14 +152,14 @@ void PainterSurface::begin()
             throw PrintFailure(refusal);
     }
     if (!m_painter.begin(m_printer))
-        throw PrintFailure(QStringLiteral("the printer %1 could not start the job").arg(deviceName()));
+        throw PrintFailure(QCoreApplication::translate("PrintFailure", "プリンター %1 で印刷を始められませんでした").arg(deviceName()));
     m_dotsPerMm = m_printer->resolution() / 25.4;
 }
 
 void PainterSurface::beginPdf()
 {
     if (!m_painter.begin(m_pdf->writer.get()))
-        throw PrintFailure(QStringLiteral("%1: the PDF could not be started").arg(m_pdf->target));
+        throw PrintFailure(QCoreApplication::translate("PrintFailure", "%1: PDF を書き始められませんでした").arg(m_pdf->target));
     m_dotsPerMm = m_pdf->writer->resolution() / 25.4;
 }
 
@@ -252,7 +253,7 @@ void PainterSurface::newPage()
 {
     begin();
     if (!startPage())
-        throw PrintFailure(QStringLiteral("the printer %1 could not start a new page").arg(deviceName()));
+        throw PrintFailure(QCoreApplication::translate("PrintFailure", "プリンター %1 で新しいページを始められませんでした").arg(deviceName()));
     ++m_pages;
     if (m_copies > 1) {
         RecordedOp op;
@@ -270,7 +271,7 @@ void PainterSurface::endDocument()
     }
     m_finished = true;
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
-        throw PrintFailure(QStringLiteral("the printer %1 could not finish the job").arg(deviceName()));
+        throw PrintFailure(QCoreApplication::translate("PrintFailure", "プリンター %1 で印刷を終えられませんでした").arg(deviceName()));
     qCInfo(platform::lcPrint) << "sent the job to the printer" << deviceName() << m_pages << "page(s),"
                               << m_copies << "copies";
 }
@@ -280,7 +281,7 @@ void PainterSurface::finishPdf()
     // The copies after the first, each from a fresh page, in the job's order.
     for (int copy = 2; copy <= m_copies; ++copy) {
         if (!startPage())
-            throw PrintFailure(QStringLiteral("%1: the PDF could not take another page").arg(m_pdf->target));
+            throw PrintFailure(QCoreApplication::translate("PrintFailure", "%1: PDF にページを加えられませんでした").arg(m_pdf->target));
         for (const RecordedOp &op : std::as_const(m_drawn)) {
             if (op.kind == RecordedOp::Text)
                 drawText(op.x1, op.y1, op.font, op.text);
@@ -292,7 +293,7 @@ void PainterSurface::finishPdf()
     }
     m_finished = true;
     if (!m_painter.end())
-        throw PrintFailure(QStringLiteral("%1: the PDF could not be finished").arg(m_pdf->target));
+        throw PrintFailure(QCoreApplication::translate("PrintFailure", "%1: PDF を書き終えられませんでした").arg(m_pdf->target));
     m_pdf->writer.reset();
     QString error;
     platform::AtomicWriteOptions options;

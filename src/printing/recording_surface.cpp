@@ -1,5 +1,6 @@
 #include "printing/recording_surface.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 
@@ -93,7 +94,7 @@ bool RecordingSurface::measuresLike(const PageSurface &device) const
 void RecordingSurface::countDrawing()
 {
     if (failAtDrawing > 0 && ++m_drawings == failAtDrawing)
-        throw PrintFailure(QStringLiteral("the printer failed"));
+        throw PrintFailure(QCoreApplication::translate("PrintFailure", "プリンターでエラーが起きました"));
 }
 
 void RecordingSurface::paintText(float x, float y, const QString &text)

@@ -96,21 +96,21 @@ std::optional<StaffStyle> parseStaffBands(const QString &text, QString *error)
     }
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() != 3)
-        return fail(QStringLiteral("must be 1:1:1, 5:9:5 or three band heights in mm as T:M:B"));
+        return fail(QCoreApplication::translate("StaffStyle", "1:1:1、5:9:5、または3つの帯の高さ (mm) T:M:B です"));
     double mm[3];
     for (int i = 0; i < 3; ++i) {
         bool number = false;
         mm[i] = parts.at(i).toDouble(&number);
         if (!number || !std::isfinite(mm[i]))
-            return fail(QStringLiteral("'%1' is not a number of millimetres").arg(parts.at(i)));
+            return fail(QCoreApplication::translate("StaffStyle", "'%1' はミリメートルの数ではありません").arg(parts.at(i)));
     }
     if (mm[1] < StaffStyle::kMinMiddleMm || mm[1] > StaffStyle::kMaxMiddleMm)
-        return fail(QStringLiteral("the middle band must be %1 to %2 mm")
+        return fail(QCoreApplication::translate("StaffStyle", "中の帯は %1〜%2 mm です")
                         .arg(StaffStyle::kMinMiddleMm)
                         .arg(StaffStyle::kMaxMiddleMm));
     for (int i : {0, 2})
         if (mm[i] < StaffStyle::kMinOuterMm || mm[i] > StaffStyle::kMaxOuterMm)
-            return fail(QStringLiteral("the top and bottom bands must be %1 to %2 mm")
+            return fail(QCoreApplication::translate("StaffStyle", "上と下の帯は %1〜%2 mm です")
                             .arg(StaffStyle::kMinOuterMm)
                             .arg(StaffStyle::kMaxOuterMm));
     style.top = mm[0], style.middle = mm[1], style.bottom = mm[2];
@@ -165,13 +165,13 @@ std::optional<StaffStyle> staffStyleFromOptions(const QString &bands, const QStr
     }
     if (band) {
         if (bands != QLatin1String("1:1:1") && bands != QLatin1String("5:9:5")) {
-            *error = QStringLiteral("--band cannot be used with --staff T:M:B, which gives the middle band itself");
+            *error = QCoreApplication::translate("StaffStyle", "--band は --staff T:M:B と一緒に使えません (中の帯の高さはそこで決まります)");
             return std::nullopt;
         }
         bool number = false;
         const double mm = band->toDouble(&number);
         if (!number || !(mm >= StaffStyle::kMinMiddleMm && mm <= StaffStyle::kMaxMiddleMm)) {
-            *error = QStringLiteral("--band must be a height from %1 to %2 mm, not '%3'")
+            *error = QCoreApplication::translate("StaffStyle", "--band は %1〜%2 mm の高さです ('%3' ではなく)")
                          .arg(StaffStyle::kMinMiddleMm)
                          .arg(StaffStyle::kMaxMiddleMm)
                          .arg(*band);
@@ -181,7 +181,7 @@ std::optional<StaffStyle> staffStyleFromOptions(const QString &bands, const QStr
     }
     const std::optional<BaselineLook> look = parseBaseline(baseline);
     if (!look) {
-        *error = QStringLiteral("--baseline must be black, red or blue, not '%1'").arg(baseline);
+        *error = QCoreApplication::translate("StaffStyle", "--baseline は black、red、blue のどれかです ('%1' ではなく)").arg(baseline);
         return std::nullopt;
     }
     style->baseline = *look;

@@ -65,20 +65,11 @@ void StaffSample::paintEvent(QPaintEvent *)
     painter.drawText(QPointF(left + 12, top + staff.lines[2] * pxPerMm), QStringLiteral("Apple bay"));
 }
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StaffStyleDialog", text);
-}
-
-}  // namespace
-
 std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &current)
 {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("staffStyleDialog"));
-    dialog.setWindowTitle(tr("罫線"));
+    dialog.setWindowTitle(QCoreApplication::translate("StaffStyleDialog", "罫線"));
 
     auto *preset = new QComboBox(&dialog);
     preset->setObjectName(QStringLiteral("staffPreset"));
@@ -98,9 +89,9 @@ std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &curren
     auto *bottomBand = millimetres("bottomBand", StaffStyle::kMinOuterMm, StaffStyle::kMaxOuterMm);
     auto *baseline = new QComboBox(&dialog);
     baseline->setObjectName(QStringLiteral("baselineLook"));
-    baseline->addItem(tr("太線（黒）"), int(BaselineLook::Black));
-    baseline->addItem(tr("赤"), int(BaselineLook::Red));
-    baseline->addItem(tr("青"), int(BaselineLook::Blue));
+    baseline->addItem(QCoreApplication::translate("StaffStyleDialog", "太線（黒）"), int(BaselineLook::Black));
+    baseline->addItem(QCoreApplication::translate("StaffStyleDialog", "赤"), int(BaselineLook::Red));
+    baseline->addItem(QCoreApplication::translate("StaffStyleDialog", "青"), int(BaselineLook::Blue));
     auto *sample = new StaffSample(&dialog);
     auto *summary = new QLabel(&dialog);
     summary->setObjectName(QStringLiteral("staffSummary"));
@@ -150,11 +141,11 @@ std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &curren
     refresh();
 
     auto *form = new QFormLayout;
-    form->addRow(tr("線の間隔(&R)"), preset);
-    form->addRow(tr("上の段(&T)"), topBand);
-    form->addRow(tr("中の段（B5）(&M)"), middleBand);
-    form->addRow(tr("下の段(&U)"), bottomBand);
-    form->addRow(tr("基線(&L)"), baseline);
+    form->addRow(QCoreApplication::translate("StaffStyleDialog", "線の間隔(&R)"), preset);
+    form->addRow(QCoreApplication::translate("StaffStyleDialog", "上の段(&T)"), topBand);
+    form->addRow(QCoreApplication::translate("StaffStyleDialog", "中の段（B5）(&M)"), middleBand);
+    form->addRow(QCoreApplication::translate("StaffStyleDialog", "下の段(&U)"), bottomBand);
+    form->addRow(QCoreApplication::translate("StaffStyleDialog", "基線(&L)"), baseline);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -7,11 +7,6 @@ namespace wordlist {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WordBank", text);
-}
-
 QString wordsOf(const BankPair &pair)
 {
     return pair.prompt + QChar(0) + pair.answer;
@@ -79,7 +74,7 @@ BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice)
         for (const QString &unit : choice.units) {
             const int at = bank.units.indexOf(unit);
             if (at < 0) {
-                result.error = tr("単元「%1」はありません (この表の単元: %2)")
+                result.error = QCoreApplication::translate("WordBank", "単元「%1」はありません (この表の単元: %2)")
                                    .arg(unit, bank.units.join(QStringLiteral("、")));
                 return result;
             }
@@ -99,11 +94,11 @@ BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice)
     const QList<BankPair> unitPairs = distinctPairs(bank, chosen, &seen);
     const QList<BankPair> reviewPairs = distinctPairs(bank, earlier, &seen);
     if (unitPairs.size() < kPairs - review) {
-        result.error = tr("単元の語が %1 組しかありません (%2 組いります)").arg(unitPairs.size()).arg(kPairs - review);
+        result.error = QCoreApplication::translate("WordBank", "単元の語が %1 組しかありません (%2 組いります)").arg(unitPairs.size()).arg(kPairs - review);
         return result;
     }
     if (reviewPairs.size() < review) {
-        result.error = tr("前の単元の語が %1 組しかありません (復習に %2 組いります)").arg(reviewPairs.size()).arg(review);
+        result.error = QCoreApplication::translate("WordBank", "前の単元の語が %1 組しかありません (復習に %2 組いります)").arg(reviewPairs.size()).arg(review);
         return result;
     }
 

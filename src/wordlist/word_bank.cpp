@@ -73,11 +73,6 @@ bool isEmptyRow(const QStringList &fields)
     return true;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WordBank", text);
-}
-
 }  // namespace
 
 QList<BankPair> WordBank::pairsOf(const QString &unit) const
@@ -117,15 +112,15 @@ WordBank parseWordBank(const QByteArray &bytes)
         pair.unit = unit;
         QString reason;
         if (record.unclosedQuote)
-            reason = tr("引用符 (\") が閉じられていません");
+            reason = QCoreApplication::translate("WordBank", "引用符 (\") が閉じられていません");
         else if (record.fields.size() < 2)
-            reason = tr("列が1つしかありません (区切りは , ; タブのどれかです)");
+            reason = QCoreApplication::translate("WordBank", "列が1つしかありません (区切りは , ; タブのどれかです)");
         else if (pair.prompt.isEmpty())
-            reason = tr("日本語が空です");
+            reason = QCoreApplication::translate("WordBank", "日本語が空です");
         else if (pair.answer.isEmpty())
-            reason = tr("英語が空です");
+            reason = QCoreApplication::translate("WordBank", "英語が空です");
         else if (pair.prompt.contains(QChar(platform::kUndecodable)) || pair.answer.contains(QChar(platform::kUndecodable)))
-            reason = tr("文字として読めないバイトがあります");
+            reason = QCoreApplication::translate("WordBank", "文字として読めないバイトがあります");
         if (!reason.isEmpty()) {
             bank.problems.append({record.row, reason});
             continue;
@@ -150,7 +145,7 @@ QString bankProblemsNote(const WordBank &bank)
 {
     QStringList lines;
     for (const BankProblem &problem : bank.problems)
-        lines << tr("%1 行目: %2").arg(problem.row).arg(problem.reason);
+        lines << QCoreApplication::translate("WordBank", "%1 行目: %2").arg(problem.row).arg(problem.reason);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Both programs answer --help and --version with no display at all, in the
-# programs' own words; a wrong option is a usage error (status 2).
+# programs' own words and in the interface's language; a wrong option is a
+# usage error (status 2).
 # Usage: help-without-display.sh MIROVELA MIROVELA_PRINT
 set -uo pipefail
 window="$1" print="$2"
@@ -21,9 +22,15 @@ for program in "$window" "$print"; do
     [ $rc -eq 0 ] || fail "$name $option exits $rc"
     [[ "$out" =~ ^$name\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$name $option says '$out'"
   done
-  out="$("$program" --no-such-option 2>&1)"; rc=$?
-  [ $rc -eq 2 ] || fail "$name --no-such-option exits $rc, not 2"
-  grep -q "Try '$name --help'" <<<"$out" || fail "$name --no-such-option says '$out'"
+  for language in ja en; do
+    if [ $language = ja ]; then help_says="このヘルプを表示して終わる" try="詳しくは '$name --help' を見てください。"
+    else help_says="show this help and exit" try="Try '$name --help' for more information."; fi
+    out="$(LANGUAGE=$language "$program" --help 2>&1)"
+    grep -qF -- "$help_says" <<<"$out" || fail "$name --help under LANGUAGE=$language says: $out"
+    out="$(LANGUAGE=$language "$program" --no-such-option 2>&1)"; rc=$?
+    [ $rc -eq 2 ] || fail "$name --no-such-option exits $rc, not 2"
+    grep -qF -- "$try" <<<"$out" || fail "$name --no-such-option under LANGUAGE=$language says '$out'"
+  done
 done
 [ $status -eq 0 ] && echo "help and version answered without a display"
 exit $status

@@ -17,11 +17,16 @@ struct Run
     QString err;
 };
 
+// The program speaks the interface's language, Japanese unless the test
+// asks for another, whatever the locale the tests run in.
 inline Run run(const QString &program, const QStringList &args, const QString &workingFolder = QString(),
-               const std::function<void()> &inChild = {})
+               const std::function<void()> &inChild = {}, const QString &language = QStringLiteral("ja"))
 {
     QProcess process;
     process.setWorkingDirectory(workingFolder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    process.setProcessEnvironment(environment);
     if (inChild)
         process.setChildProcessModifier(inChild);
     process.start(program, args);

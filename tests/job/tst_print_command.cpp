@@ -156,12 +156,12 @@ void TestPrintCommand::shortWorkingCopyStopsTheJob_data()
     QTest::addColumn<bool>("printed");
     QTest::addColumn<QString>("reason");
     using A = AnswerPlacement;
-    QTest::newRow("12 lines, defaults") << 12 << int(A::None) << false << "line 13 is missing; the file has 12 lines";
+    QTest::newRow("12 lines, defaults") << 12 << int(A::None) << false << "13行目がありません。このファイルは12行です";
     QTest::newRow("13 lines, defaults") << 13 << int(A::None) << true << "";
-    QTest::newRow("13 lines, practice print") << 13 << int(A::PracticePrint) << false << "line 14 is missing";
-    QTest::newRow("14 lines, answer page") << 14 << int(A::AnswerPage) << false << "line 15 is missing";
-    QTest::newRow("22 lines, answers at the bottom") << 22 << int(A::Bottom) << false << "line 23 is missing";
-    QTest::newRow("22 lines, answer page") << 22 << int(A::AnswerPage) << false << "line 23 is missing";
+    QTest::newRow("13 lines, practice print") << 13 << int(A::PracticePrint) << false << "14行目がありません";
+    QTest::newRow("14 lines, answer page") << 14 << int(A::AnswerPage) << false << "15行目がありません";
+    QTest::newRow("22 lines, answers at the bottom") << 22 << int(A::Bottom) << false << "23行目がありません";
+    QTest::newRow("22 lines, answer page") << 22 << int(A::AnswerPage) << false << "23行目がありません";
 }
 
 void TestPrintCommand::shortWorkingCopyStopsTheJob()
@@ -465,7 +465,7 @@ void TestPrintCommand::previewOfAJobThatCannotBeMade()
     QCOMPARE(preview.shown, 0);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown.first().text, kPrintFailureMessage);
-    QVERIFY2(command.lastFailure().contains("line 15 is missing"), qPrintable(command.lastFailure()));
+    QVERIFY2(command.lastFailure().contains("15行目がありません"), qPrintable(command.lastFailure()));
 
     QFile::remove(m_dir.filePath("vela.da1"));
     QVERIFY(!command.preview(m_dir.path(), options, preview, messages));

@@ -259,7 +259,7 @@ void TestPrintCli::failedJobWritesNothing()
     QCOMPARE(r.exitCode, 1);
     // The tool has no cancel button to speak of: it says it stopped, and why.
     QVERIFY2(r.err.contains("印刷を中止しました。") && !r.err.contains("キャンセル"), qPrintable(r.err));
-    QVERIFY2(r.err.contains("line 13 is missing; the file has 12 lines"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("13行目がありません。このファイルは12行です"), qPrintable(r.err));
     QVERIFY2(r.err.contains(shortList + ": 23行ではありません（12行）"), qPrintable(r.err));
     QCOMPARE(readBytes(pdf), QByteArray("an older sheet"));
     QCOMPARE(QDir(m_dir.path()).entryList({".short.pdf*"}, QDir::Hidden | QDir::Files), QStringList{});
@@ -334,28 +334,28 @@ void TestPrintCli::wrongCommandLines_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("says");
-    QTest::newRow("no word list") << QStringList{} << "no word list";
+    QTest::newRow("no word list") << QStringList{} << "単語リストが指定されていません";
     QTest::newRow("bottom needs sheet 1") << QStringList{"--sheet", "2", "--answers", "bottom", "x.dat"} << "--sheet 1";
     QTest::newRow("right needs sheet 2") << QStringList{"--answers", "right", "x.dat"} << "--sheet 2";
     QTest::newRow("unknown paper") << QStringList{"--paper", "Letter", "x.dat"} << "Letter";
     QTest::newRow("unknown option") << QStringList{"--colour", "x.dat"} << "colour";
     QTest::newRow("bad copies") << QStringList{"--copies", "0", "x.dat"} << "--copies";
     QTest::newRow("staff not three bands") << QStringList{"--staff", "5:9", "x.dat"} << "T:M:B";
-    QTest::newRow("staff middle band too low") << QStringList{"--staff", "2:3:2", "x.dat"} << "middle band must be 4 to 10";
-    QTest::newRow("staff outer band too high") << QStringList{"--staff", "11:6:2", "x.dat"} << "top and bottom bands";
+    QTest::newRow("staff middle band too low") << QStringList{"--staff", "2:3:2", "x.dat"} << "中の帯は 4〜10 mm です";
+    QTest::newRow("staff outer band too high") << QStringList{"--staff", "11:6:2", "x.dat"} << "上と下の帯は";
     QTest::newRow("staff not a number") << QStringList{"--staff", "a:6:2", "x.dat"} << "'a'";
-    QTest::newRow("band below 4 mm") << QStringList{"--band", "3.5", "x.dat"} << "--band must be";
-    QTest::newRow("band over 10 mm") << QStringList{"--staff", "5:9:5", "--band", "12", "x.dat"} << "--band must be";
-    QTest::newRow("band with bands in mm") << QStringList{"--staff", "3:6:3", "--band", "7", "x.dat"} << "gives the middle band";
+    QTest::newRow("band below 4 mm") << QStringList{"--band", "3.5", "x.dat"} << "--band は 4〜10 mm の高さです";
+    QTest::newRow("band over 10 mm") << QStringList{"--staff", "5:9:5", "--band", "12", "x.dat"} << "--band は 4〜10 mm の高さです";
+    QTest::newRow("band with bands in mm") << QStringList{"--staff", "3:6:3", "--band", "7", "x.dat"} << "中の帯の高さはそこで決まります";
     QTest::newRow("unknown baseline") << QStringList{"--baseline", "green", "x.dat"} << "green";
     QTest::newRow("seed without shuffle") << QStringList{"--seed", "4", "x.dat"} << "--shuffle";
     QTest::newRow("bad name") << QStringList{"--name", "Nom", "x.dat"} << "Nom";
-    QTest::newRow("one form") << QStringList{"--forms", "1", "x.dat"} << "--forms must be a number from 2 to 26";
-    QTest::newRow("27 forms") << QStringList{"--forms", "27", "x.dat"} << "--forms must be a number from 2 to 26";
+    QTest::newRow("one form") << QStringList{"--forms", "1", "x.dat"} << "--forms は 2 から 26 までの数です";
+    QTest::newRow("27 forms") << QStringList{"--forms", "27", "x.dat"} << "--forms は 2 から 26 までの数です";
     QTest::newRow("no forms") << QStringList{"--forms", "0", "x.dat"} << "--forms";
     QTest::newRow("forms not a number") << QStringList{"--forms", "A", "x.dat"} << "'A'";
     QTest::newRow("two lists, one default PDF")
-        << QStringList{"unit.dat", "unit.txt"} << "would both be printed to unit.pdf";
+        << QStringList{"unit.dat", "unit.txt"} << "unit.pdf に印刷されてしまいます";
 }
 
 void TestPrintCli::wrongCommandLines()
@@ -395,21 +395,21 @@ void TestPrintCli::outputNeverReplacesTheList_data()
     // linked -> that folder itself, and a list named sheet.pdf.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("says");
-    QTest::newRow("named as the input") << QStringList{"-o", "list.dat", "list.dat"} << QString("would replace the word list");
-    QTest::newRow("absolute output, relative input") << QStringList{"-o", "FOLDER/list.dat", "list.dat"} << QString("would replace the word list");
-    QTest::newRow("through ./") << QStringList{"-o", "./list.dat", "list.dat"} << QString("would replace the word list");
-    QTest::newRow("through ..") << QStringList{"-o", "sub/../list.dat", "list.dat"} << QString("would replace the word list");
-    QTest::newRow("input through ..") << QStringList{"-o", "list.dat", "sub/../list.dat"} << QString("would replace the word list");
-    QTest::newRow("output a symbolic link to the list") << QStringList{"-o", "link.dat", "list.dat"} << QString("would replace the word list");
-    QTest::newRow("input a symbolic link to the list") << QStringList{"-o", "list.dat", "link.dat"} << QString("would replace the word list");
-    QTest::newRow("through a linked folder") << QStringList{"-o", "linked/list.dat", "list.dat"} << QString("would replace the word list");
-    QTest::newRow("a list named .pdf, default output") << QStringList{"sheet.pdf"} << QString("would replace the word list");
+    QTest::newRow("named as the input") << QStringList{"-o", "list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("absolute output, relative input") << QStringList{"-o", "FOLDER/list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("through ./") << QStringList{"-o", "./list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("through ..") << QStringList{"-o", "sub/../list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("input through ..") << QStringList{"-o", "list.dat", "sub/../list.dat"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("output a symbolic link to the list") << QStringList{"-o", "link.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("input a symbolic link to the list") << QStringList{"-o", "list.dat", "link.dat"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("through a linked folder") << QStringList{"-o", "linked/list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("a list named .pdf, default output") << QStringList{"sheet.pdf"} << QString("単語リストそのものを置き換えてしまいます");
     // The file itself is compared, not its names: hard.pdf is a hard link of list.dat.
-    QTest::newRow("output a hard link of the list") << QStringList{"-o", "hard.pdf", "list.dat"} << QString("would replace the word list");
+    QTest::newRow("output a hard link of the list") << QStringList{"-o", "hard.pdf", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
     QTest::newRow("one list's default PDF a hard link of another list")
-        << QStringList{"hard.dat", "list.dat"} << QString("would replace the word list");
+        << QStringList{"hard.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
     // Nor any other file that is not a PDF: a slip in -o, or another list.
-    QTest::newRow("another word list") << QStringList{"-o", "other.txt", "list.dat"} << QString("is not a PDF");
+    QTest::newRow("another word list") << QStringList{"-o", "other.txt", "list.dat"} << QString("PDF ではないため置き換えません");
 }
 
 void TestPrintCli::outputNeverReplacesTheList()
@@ -612,13 +612,13 @@ void TestPrintCli::oneBadListStopsTheRun_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("bad");  // a 12-line list, a missing one, or one too short to re-order
     QTest::addColumn<QString>("says");
-    QTest::newRow("default outputs, a short list") << QStringList{} << "short" << "line 13 is missing";
-    QTest::newRow("one PDF, a short list") << QStringList{"-o", "FOLDER/all.pdf"} << "short" << "line 13 is missing";
+    QTest::newRow("default outputs, a short list") << QStringList{} << "short" << "13行目がありません";
+    QTest::newRow("one PDF, a short list") << QStringList{"-o", "FOLDER/all.pdf"} << "short" << "13行目がありません";
     QTest::newRow("default outputs, a missing list") << QStringList{} << "missing" << "missing.dat";
     QTest::newRow("one PDF, a missing list is not skipped") << QStringList{"-o", "FOLDER/all.pdf"} << "missing" << "missing.dat";
     QTest::newRow("one PDF, forms from a list too short to re-order")
         << QStringList{"--forms", "2", "-o", "FOLDER/all.pdf"} << "twenty" << "20行しかない";
-    QTest::newRow("answer pages, a list of 20 lines") << QStringList{"--answers", "page"} << "twenty" << "line 21 is missing";
+    QTest::newRow("answer pages, a list of 20 lines") << QStringList{"--answers", "page"} << "twenty" << "21行目がありません";
 }
 
 void TestPrintCli::oneBadListStopsTheRun()

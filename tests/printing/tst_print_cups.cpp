@@ -108,7 +108,7 @@ void TestPrintCups::queueThatCannotPrint_data()
     QTest::addColumn<QString>("queue");
     QTest::addColumn<QStringList>("prepare");  // a CUPS command run on the queue first
     QTest::addColumn<QString>("says");
-    QTest::newRow("no such queue") << "nosuch" << QStringList{} << "no printer named nosuch";
+    QTest::newRow("no such queue") << "nosuch" << QStringList{} << "nosuch という名前のプリンターはありません";
     QTest::newRow("stopped (cupsdisable)") << "paused" << QStringList{"cupsdisable"} << "the printer paused is stopped";
     QTest::newRow("stopped, with a reason") << "paused" << QStringList{"cupsdisable", "-r", "paper jam in tray 2"}
                                             << "is stopped (paper jam in tray 2)";

@@ -245,7 +245,7 @@ void TestTraceSheet::sameSheetAnswersAreRefused()
     const testfiles::Run print =
         testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), {"--sheet", "3", "--answers", answers, "-o", pdf, list});
     QCOMPARE(print.exitCode, 2);
-    QVERIFY2(print.err.contains("--answers " + answers + " cannot be used with --sheet 3"), qPrintable(print.err));
+    QVERIFY2(print.err.contains("--answers " + answers + " は --sheet 3 と一緒に使えません"), qPrintable(print.err));
     QVERIFY(!QFile::exists(pdf));
 }
 
