@@ -1,33 +1,71 @@
 #!/usr/bin/env bash
 # Makes the pictures of the user manual (docs/manual/images/) with the program
-# itself: window screenshots from tools/window_shots on a virtual screen, and
-# page pictures from mirovela-print's PDFs through pdftoppm. Run it again
-# whenever a window or a page changes, and commit the pictures.
+# itself: window screenshots from tools/window_shots on a virtual screen, in
+# Japanese (images/) and in English (images/en/, under LANGUAGE=en), and page
+# pictures from mirovela-print's PDFs through pdftoppm (the printed pages are
+# the same in both languages). Run it again whenever a window or a page
+# changes, look at every picture, and commit them.
 #
-# The windows show the folder they work in. As root the windows run in a
-# private mount namespace with an empty /home, so that the pictures show a
-# teacher's folder (/home/sensei/英語) and nothing of this machine;
-# otherwise they show a folder under /tmp.
+# The windows show the folder tree. As root the windows run in a private
+# mount namespace, inside a tidy root folder of their own (the usual folders
+# of a Debian system, with /usr, /etc and /var of this machine, and an /home
+# that holds only /home/sensei/英語), so that the pictures show a teacher's
+# folder and nothing of this machine. Otherwise they show a folder under /tmp
+# and this machine's own folders.
 set -euo pipefail
+
+if [ "${1:-}" = --tidy-root ]; then
+  # Between the stages, in the private namespace: a root folder of the usual
+  # folders only, then the pictures inside it.
+  work="$2"
+  root="$work/root"
+  mkdir -p "$root"
+  mount -t tmpfs -o size=16m,mode=755 tmpfs "$root"
+  for dir in boot dev etc home media mnt opt proc root run srv sys tmp usr var; do
+    mkdir -p "$root/$dir"
+  done
+  chmod 700 "$root/root"
+  chmod 1777 "$root/tmp"
+  for dir in bin lib lib64 sbin; do
+    if [ -L "/$dir" ]; then
+      ln -s "$(readlink "/$dir")" "$root/$dir"  # merged /usr
+    elif [ -d "/$dir" ]; then
+      mkdir "$root/$dir" && mount --rbind "/$dir" "$root/$dir"
+    fi
+  done
+  for dir in usr etc var dev proc sys tmp; do
+    mount --rbind "/$dir" "$root/$dir"
+  done
+  mount -t tmpfs -o size=16m,mode=755 tmpfs "$root/home"
+  exec chroot "$root" "$work/bin/make-manual-pictures.sh" --inside "$work" yes
+fi
 
 if [ "${1:-}" = --inside ]; then
   # Second stage: take the pictures into $work/images.
   work="$2" private="$3"
   if [ "$private" = yes ]; then
-    mount -t tmpfs -o size=16m,mode=755 tmpfs /home
     folder="/home/sensei/英語"
+    export HOME=/home/sensei
   else
     folder="$work/英語"
+    echo "make-manual-pictures: not root, so the folder tree shows this machine's folders" >&2
   fi
   mkdir -p "$folder"
   cp "$work"/lists/* "$folder"/
-  export XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
+  export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8
   images="$work/images"
   print="$work/bin/mirovela-print"
 
-  # Windows: the main window (empty and with a list), splash, about, wait, editor.
-  # Started in the folder itself, as a teacher's desktop would start it there.
-  (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24" "$work/bin/window_shots" "$images" "$folder")
+  # Windows and dialogs: the main window (empty and with a list), the print
+  # dialog, the preview, the forms dialog, splash, about, wait, editor and a
+  # message box; in Japanese, then in English. Started in the folder itself,
+  # as a teacher's desktop would start it there.
+  shots() {
+    mkdir -p "$1"
+    (cd "$folder" && LANGUAGE="$2" xvfb-run -a -s "-screen 0 1280x1024x24" "$work/bin/window_shots" "$1" "$folder")
+  }
+  shots "$images" ""
+  shots "$images/en" en
 
   # page NAME PAGE [mirovela-print options]: page PAGE of the job, at 50 dpi.
   page() {
@@ -44,6 +82,9 @@ if [ "${1:-}" = --inside ]; then
   page answer-page 2 --answers page
   page practice-print 2 --answers practice
   page paper-b6 1 --paper B6
+  page sheet3 1 --sheet 3
+  # The first two questions of sheet 3, larger: the models on the staves.
+  pdftoppm -png -r 150 -x 0 -y 290 -W 1240 -H 300 -singlefile "$work/pages/sheet3.pdf" "$images/sheet3-rows"
   # The top of the sheet with the other name label, larger.
   "$print" --name Namae "$folder/animals.dat" -o "$work/pages/namae.pdf"
   pdftoppm -png -r 100 -x 0 -y 0 -W 827 -H 200 -singlefile "$work/pages/namae.pdf" "$images/name-namae"
@@ -83,15 +124,15 @@ if [ "$(id -u)" -eq 0 ] && unshare --mount --propagation private true 2>/dev/nul
   private=yes
 fi
 if [ "$private" = yes ]; then
-  unshare --mount --propagation private "$work/bin/make-manual-pictures.sh" --inside "$work" yes
+  unshare --mount --propagation private "$work/bin/make-manual-pictures.sh" --tidy-root "$work"
 else
   "$work/bin/make-manual-pictures.sh" --inside "$work" no
 fi
 
 if command -v optipng >/dev/null; then
-  optipng -quiet -o2 -strip all "$work"/images/*.png
+  optipng -quiet -o2 -strip all "$work"/images/*.png "$work"/images/en/*.png
 fi
 mkdir -p "$out"
-rm -f "$out"/*.png
-cp "$work"/images/*.png "$out"/
-ls -l "$out"
+rm -f "$out"/*.png "$out"/en/*.png
+cp -r "$work"/images/. "$out"/
+ls -l "$out" "$out"/en

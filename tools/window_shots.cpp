@@ -1,63 +1,97 @@
-// Writes a PNG of each window into the given folder, for a look by eye.
+// Writes a PNG of each window and dialog into the given folder, for the
+// manual and for a look by eye, in the interface language the environment
+// asks for (LANGUAGE=en for the English pictures).
+//
+//   window_shots OUT [FOLDER]
+//
+// FOLDER (default: the current folder) holds animals.dat and fruits.txt; the
+// windows open on it, so its path is what the pictures show.
+#include "shot_services.h"
+
 #include "editor/editor_window.h"
 #include "editor/word_list_file.h"
+#include "platform/interface_language.h"
+#include "platform/qt_message_port.h"
 #include "printing/fonts.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
-#include "window_parts/qt_japanese.h"
-#include "window_parts/window_services.h"
 #include "shell/small_windows.h"
+#include "window_parts/qt_japanese.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 
+namespace {
+
+// A list a teacher might well type: the last answer has an accent that
+// Shift_JIS lacks, so the editor refuses to save it as Shift_JIS.
+const QString kTownList = QStringLiteral(
+    "英語のことば\nまち（Town）\nつぎの日本語を英語で書きましょう。\n"
+    "学校\n公園\n駅\n病院\n図書館\n花屋\nパン屋\n郵便局\n本屋\nカフェ\n"
+    "school\npark\nstation\nhospital\nlibrary\nflower shop\nbakery\npost office\nbookstore\ncafé");
+
+void triggerAction(QWidget &window, const char *name)
+{
+    if (auto *action = window.findChild<QAction *>(QLatin1String(name)))
+        action->trigger();
+    else
+        qWarning("window_shots: no action %s", name);
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // As the program starts, but from the environment alone: a language
+    // remembered from the window's menu does not change the pictures.
+    const platform::InterfaceLanguage language = platform::languageFromEnvironment();
+    platform::installInterfaceLanguage(language);
     QTranslator qtJapanese;
-    window_parts::installQtJapanese(qtJapanese);
+    if (language == platform::InterfaceLanguage::Japanese)
+        window_parts::installQtJapanese(qtJapanese);
     printing::registerFontSubstitutions();
     const QDir out(argc > 1 ? argv[1] : ".");
     const QString folder = argc > 2 ? argv[2] : QDir::currentPath();
 
-    window_parts::DesktopServices services;
-    auto shoot = [&](QWidget *w, const QString &name) {
-        w->show();
-        QApplication::processEvents();
-        QTimer::singleShot(300, [] {});
-        for (int i = 0; i < 20; ++i)
-            QApplication::processEvents();
-        w->grab().save(out.filePath(name + ".png"));
-    };
+    ShotServices services(out);
     shell::MainWindow main(services);
     main.setFolder(folder);
-    shoot(&main, "main-window");
+    shoot(&main, out, "main-window");
     main.loadFile("animals.dat");
-    shoot(&main, "main-window-loaded");
+    shoot(&main, out, "main-window-loaded");
+    // The dialogs the main window opens, each photographed and cancelled.
+    triggerAction(main, "printAction");
+    triggerAction(main, "printPreviewAction");
+    triggerAction(main, "printFormsAction");
+
     shell::SplashWindow splash;
-    shoot(&splash, "splash-window");
+    shoot(&splash, out, "splash-window");
     shell::AboutWindow about;
-    shoot(&about, "about-window");
+    shoot(&about, out, "about-window");
     shell::WaitWindow wait;
-    shoot(&wait, "wait-window");
+    shoot(&wait, out, "wait-window");
     editor::EditorWindow editor(services);
     editor.setFolder(folder);
     editor.loadFile("fruits.txt");
-    shoot(&editor, "editor-window");
+    shoot(&editor, out, "editor-window");
 
-    // A message box, as the editor refuses text that Shift_JIS cannot hold.
+    // The message box of a save the editor refuses, as the desktop shows it.
     QString refusal;
-    editor::wordListBytes(QStringLiteral("apple\n한국어"), &refusal);
-    QTimer::singleShot(300, [&] {
+    editor::wordListBytes(kTownList, &refusal);
+    if (refusal.isEmpty())
+        qFatal("window_shots: the town list was not refused");
+    QTimer::singleShot(600, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             box->grab().save(out.filePath(QStringLiteral("message-box.png")));
             box->done(0);
         }
     });
-    services.messages().inform(refusal, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+    platform::QtMessagePort boxes(&editor);
+    boxes.inform(refusal, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
     return 0;
 }

@@ -58,9 +58,16 @@ QString helpPath(const QString &helpFile)
     return manualPath();
 }
 
-QString manualPath(const QString &programFolder)
+QString manualPath(const QString &programFolder, InterfaceLanguage language)
 {
-    return QDir::cleanPath(programFolder + QStringLiteral("/" MIROVELA_MANUAL_FROM_BINDIR "/index.html"));
+    const QString folder = QDir::cleanPath(programFolder + QStringLiteral("/" MIROVELA_MANUAL_FROM_BINDIR));
+    if (language == InterfaceLanguage::English) {
+        const QString english = folder + QStringLiteral("/index.en.html");
+        if (QFileInfo(english).isFile())
+            return english;
+        qCInfo(lcHelp) << "no English manual at" << english << "- opening the Japanese one";
+    }
+    return folder + QStringLiteral("/index.html");
 }
 
 QString manualPath()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/interface_language.h"
 #include "platform/message_port.h"
 
 #include <QObject>
@@ -39,15 +40,17 @@ private:
 QString helpNotShownMessage(const QString &path);
 
 // What ヘルプ opens: the help file in the current folder when there is one,
-// otherwise the program's Japanese manual.
+// otherwise the program's manual in the interface's language.
 QString helpPath(const QString &helpFile);
 
 // The manual beside the program: <prefix>/share/mirovela/manual/index.html
-// for a program in <prefix>/bin (where it would be, if it is missing). A build
-// folder links build/share/mirovela/manual to the sources, so a program run
-// from build/bin finds the manual it was built with; no path of the build
+// for a program in <prefix>/bin, or index.en.html beside it for an English
+// interface when that page is there (a Japanese page is better than none).
+// Where it would be, if it is missing. A build folder links
+// build/share/mirovela/manual to the sources, so a program run from
+// build/bin finds the manual it was built with; no path of the build
 // machine is compiled in.
-QString manualPath(const QString &programFolder);
+QString manualPath(const QString &programFolder, InterfaceLanguage language = currentInterfaceLanguage());
 QString manualPath();
 
 }  // namespace platform

@@ -53,7 +53,8 @@ expected=(
   ./usr/share/man/man1/mirovela.1.gz ./usr/share/man/man1/mirovela-print.1.gz
   ./usr/share/man/ja/man1/mirovela.1.gz ./usr/share/man/ja/man1/mirovela-print.1.gz
   ./usr/share/bash-completion/completions/mirovela-print
-  ./usr/share/mirovela/manual/index.html
+  ./usr/share/mirovela/manual/index.html ./usr/share/mirovela/manual/index.en.html
+  ./usr/share/mirovela/manual/images/en/main-window.png
   ./usr/share/mirovela/examples/animals.dat ./usr/share/mirovela/examples/fruits.txt
   ./usr/share/doc/mirovela/copyright ./usr/share/doc/mirovela/changelog.gz
   ./usr/share/doc/mirovela/manual ./usr/share/doc/mirovela/examples
@@ -151,26 +152,9 @@ for file in vela.da1 mirovela.da1 mirovela.da0; do
   done
 done
 
-# The manual: every picture and page it names is in the package; nothing
-# is loaded from elsewhere.
-manual="$usr/share/mirovela/manual"
-for html in "$manual"/*.html; do
-  page="$tmp/$(basename "$html")"
-  perl -0pe 's/<!--.*?-->//gs' "$html" >"$page"  # what a browser reads
-  while read -r ref; do
-    case "$ref" in
-      http:* | https:* | //*) fail "$(basename "$html") loads $ref from the network" ;;
-      *) [ -e "$manual/${ref%%#*}" ] || fail "$(basename "$html") names $ref, which the package lacks" ;;
-    esac
-  done < <(grep -oE '<(img|link|script)[^>]*(src|href)="[^"]*"' "$page" | sed -E 's/.*(src|href)="([^"]*)"/\2/')
-  while read -r ref; do
-    [ -e "$manual/$ref" ] || fail "$(basename "$html") links to $ref, which the package lacks"
-  done < <(grep -oE '<a [^>]*href="[^"#:]+' "$page" | sed -E 's/.*href="//')
-  # Every in-page link has its target.
-  while read -r id; do
-    grep -q "id=\"$id\"" "$page" || fail "$(basename "$html") links to #$id, which it lacks"
-  done < <(grep -oE 'href="#[^"]+"' "$page" | sed -E 's/href="#(.*)"/\1/')
-done
+# The manual as packaged: every picture and page it names is in the package,
+# nothing is loaded from elsewhere, both languages' pages are there.
+"$source/tests/packaging/check-manual.sh" "$usr/share/mirovela/manual" || fail "the packaged manual's checks failed"
 
 # The unpacked mirovela-print prints an example list.
 "$usr/bin/mirovela-print" --answers page "$usr/share/mirovela/examples/animals.dat" -o "$tmp/animals.pdf" ||

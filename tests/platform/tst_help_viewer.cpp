@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(platform::InterfaceLanguage)
+
 using testfiles::readBytes;
 using testfiles::writeBytes;
 
@@ -19,6 +21,8 @@ class TestHelpViewer : public QObject
 
 private Q_SLOTS:
     void manualBesideTheProgram();
+    void manualInTheInterfaceLanguage_data();
+    void manualInTheInterfaceLanguage();
     void buildFolderOpensTheSourcesManual();
     void viewerOutcome_data();
     void viewerOutcome();
@@ -41,11 +45,53 @@ void TestHelpViewer::manualBesideTheProgram()
     QCOMPARE(platform::manualPath("/usr/bin"), QString("/usr/share/mirovela/manual/index.html"));
 }
 
+void TestHelpViewer::manualInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<platform::InterfaceLanguage>("language");
+    QTest::addColumn<bool>("japaneseThere");
+    QTest::addColumn<bool>("englishThere");
+    QTest::addColumn<QString>("opened");  // the page ヘルプ opens, and a failure names
+
+    using L = platform::InterfaceLanguage;
+    QTest::newRow("English, both pages") << L::English << true << true << "index.en.html";
+    QTest::newRow("English, no English page: the Japanese") << L::English << true << false << "index.html";
+    QTest::newRow("English, no manual: where the Japanese would be") << L::English << false << false << "index.html";
+    QTest::newRow("English, only the English page") << L::English << false << true << "index.en.html";
+    QTest::newRow("Japanese, both pages") << L::Japanese << true << true << "index.html";
+    QTest::newRow("Japanese, only the English page: still the Japanese") << L::Japanese << false << true << "index.html";
+}
+
+void TestHelpViewer::manualInTheInterfaceLanguage()
+{
+    QFETCH(platform::InterfaceLanguage, language);
+    QFETCH(bool, japaneseThere);
+    QFETCH(bool, englishThere);
+    QFETCH(QString, opened);
+
+    QTemporaryDir prefix;
+    const QString manual = prefix.filePath("share/mirovela/manual");
+    QVERIFY(QDir().mkpath(manual));
+    if (japaneseThere)
+        writeBytes(manual + "/index.html", "<html lang=\"ja\"></html>");
+    if (englishThere)
+        writeBytes(manual + "/index.en.html", "<html lang=\"en\"></html>");
+    QCOMPARE(platform::manualPath(prefix.filePath("bin"), language), manual + "/" + opened);
+
+    // ヘルプ asks in the language the interface was last given.
+    platform::installInterfaceLanguage(language);
+    QCOMPARE(platform::manualPath(prefix.filePath("bin")), manual + "/" + opened);
+    platform::installInterfaceLanguage(platform::InterfaceLanguage::Japanese);
+}
+
 void TestHelpViewer::buildFolderOpensTheSourcesManual()
 {
-    const QFileInfo manual(platform::manualPath(MIROVELA_BUILD_BIN));
+    const QFileInfo manual(platform::manualPath(MIROVELA_BUILD_BIN, platform::InterfaceLanguage::Japanese));
     QVERIFY2(manual.isFile(), qPrintable(manual.filePath()));
     QCOMPARE(manual.canonicalFilePath(), QFileInfo(MIROVELA_SOURCE_MANUAL).canonicalFilePath());
+    // The English page comes with the sources and is found the same way.
+    const QFileInfo english(platform::manualPath(MIROVELA_BUILD_BIN, platform::InterfaceLanguage::English));
+    QCOMPARE(english.fileName(), QString("index.en.html"));
+    QCOMPARE(english.canonicalFilePath(), manual.absoluteDir().canonicalPath() + "/index.en.html");
 }
 
 void TestHelpViewer::viewerOutcome_data()
