@@ -528,7 +528,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+4" />
         <source>用紙３（なぞり書き）(&amp;3)</source>
-        <translation>Sheet 3 / trace and copy(&amp;3)</translation>
+        <translation>Sheet 3 / tracing(&amp;3)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -538,7 +538,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+4" />
         <source>練習用紙も印刷(&amp;L)</source>
-        <translation>Add a practice page(&amp;L)</translation>
+        <translation>Practice page(&amp;L)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -563,7 +563,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+5" />
         <source>同じ用紙に印刷</source>
-        <translation>On the same sheet</translation>
+        <translation>Same sheet</translation>
     </message>
     <message>
         <location line="+6" />
@@ -588,7 +588,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+5" />
         <source>別紙に印刷</source>
-        <translation>On a separate page</translation>
+        <translation>Separate sheet</translation>
     </message>
     <message>
         <location line="+6" />
@@ -618,7 +618,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+3" />
         <source>Name/英単語用(&amp;W)</source>
-        <translation>Name / for English words(&amp;W)</translation>
+        <translation>Name / English(&amp;W)</translation>
     </message>
     <message>
         <location line="+93" />
@@ -628,7 +628,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="-88" />
         <source>Namae/ﾛｰﾏ字用(&amp;R)</source>
-        <translation>Namae / for romaji(&amp;R)</translation>
+        <translation>Namae / romaji(&amp;R)</translation>
     </message>
     <message>
         <location line="+5" />
