@@ -185,7 +185,7 @@
     <message>
         <location line="+10" />
         <source>ﾌｧｲﾙ名 ：</source>
-        <translation>File name:</translation>
+        <translation>File:</translation>
     </message>
     <message>
         <location line="+3" />

@@ -51,6 +51,10 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(icon(Picture::App));
+    // The coloured boxes' titles break the frame just where their words are,
+    // which are longer in English.
+    for (QLabel *title : {ui->sameSheetLabel, ui->separatePageLabel})
+        title->resize(title->sizeHint().width(), title->height());
 
     ui->reorderButton->setIcon(icon(Picture::Shuffle));
     ui->printButton->setIcon(icon(Picture::Print));

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cerrno>
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void languageFollowsTheEnvironment();
     void windowsSpeakTheInterfaceLanguage_data();
     void windowsSpeakTheInterfaceLanguage();
+    void captionsFitTheirPlaces_data() { windowsSpeakTheInterfaceLanguage_data(); }
+    void captionsFitTheirPlaces();
     void messagesAndReasonsInEnglish();
     void printedPagesDoNotChange();
 };
@@ -159,6 +162,48 @@ void TestEnglishInterface::windowsSpeakTheInterfaceLanguage()
     } else {
         QCOMPARE(main.findChild<QAbstractButton *>("printButton")->text(), QString("Print(&P)"));
     }
+}
+
+// The windows keep their designed places in both languages: no caption of a
+// button, box title or label may be wider than the place it has.
+void TestEnglishInterface::captionsFitTheirPlaces()
+{
+    QFETCH(bool, english);
+    platform::installInterfaceLanguage(english ? InterfaceLanguage::English : InterfaceLanguage::Japanese);
+    ScriptedServices services;
+    shell::MainWindow main(services);
+    editor::EditorWindow editor(services);
+    QStringList cut;
+    for (QWidget *window : {static_cast<QWidget *>(&main), static_cast<QWidget *>(&editor)}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            int needs = 0;
+            QString text;
+            if (auto *tool = qobject_cast<QToolButton *>(w)) {
+                // The big buttons: the caption under the icon, with a frame
+                // around; the tool bar's buttons show no caption.
+                if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                    continue;
+                text = tool->text();
+                needs = tool->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 4;
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                text = button->text();
+                needs = button->sizeHint().width();
+            } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+                text = group->title();
+                needs = group->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 16;
+            } else if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap() && label->pixmap().isNull()) {
+                text = label->text();
+                needs = label->sizeHint().width();
+            }
+            if (!text.isEmpty() && needs > w->width())
+                cut << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(w->objectName(), text).arg(needs).arg(w->width());
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut off:\n") + cut.join(QLatin1Char('\n'))));
 }
 
 void TestEnglishInterface::messagesAndReasonsInEnglish()
