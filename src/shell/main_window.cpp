@@ -9,6 +9,7 @@
 #include "shell/answer_option_rule.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
+#include "window_parts/status_panel.h"
 #include "window_parts/read_only_folder.h"
 #include "window_parts/window_fit.h"
 #include "window_parts/language_menu.h"
@@ -74,15 +75,16 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
 
     const char *panelNames[4] = {"pathPanel", "printerPanel", "datePanel", "timePanel"};
     for (int i = 0; i < 4; ++i) {
-        m_panels[i] = new QLabel(this);
+        m_panels[i] = new StatusPanel(this);
         m_panels[i]->setObjectName(QLatin1String(panelNames[i]));
-        m_panels[i]->setFrameShape(QFrame::Panel);
-        m_panels[i]->setFrameShadow(QFrame::Sunken);
-        m_panels[i]->setContentsMargins(4, 0, 4, 0);
     }
-    m_panels[0]->setMinimumWidth(240);
+    // The printer, the date and the time keep their width; the path and the
+    // staff style share what is left (cut in the middle, whole in their
+    // tooltips) rather than run off the fixed window.
+    for (int i : {1, 2, 3})
+        m_panels[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     statusBar()->addWidget(m_panels[0], 3);
-    statusBar()->addWidget(m_panels[1], 2);
+    statusBar()->addWidget(m_panels[1]);
     statusBar()->addPermanentWidget(m_panels[2]);
     statusBar()->addPermanentWidget(m_panels[3]);
     m_panels[0]->setTextFormat(Qt::PlainText);
@@ -149,11 +151,10 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     connect(staffAction, &QAction::triggered, this, &MainWindow::chooseStaffStyle);
     menuBar()->insertMenu(ui->editMenu->menuAction(), staffMenu);
     m_staffStyle = m_services.rememberedStaffStyle();
-    m_staffPanel = new QLabel(printing::staffStyleSummary(m_staffStyle), this);
+    m_staffPanel = new StatusPanel(this);
+    m_staffPanel->setText(printing::staffStyleSummary(m_staffStyle));
     m_staffPanel->setObjectName(QStringLiteral("staffPanel"));
-    m_staffPanel->setFrameShape(QFrame::Panel);
-    m_staffPanel->setFrameShadow(QFrame::Sunken);
-    statusBar()->addPermanentWidget(m_staffPanel);
+    statusBar()->insertWidget(2, m_staffPanel, 2);
 
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);

@@ -199,8 +199,18 @@ void TestEnglishInterface::captionsFitTheirPlaces()
                 text = label->text();
                 needs = label->sizeHint().width();
             }
-            if (!text.isEmpty() && needs > w->width())
+            // The path and the staff style give way to the other panels,
+            // cut in the middle and whole in their tooltips.
+            const bool givesWay = w->objectName() == QLatin1String("pathPanel")
+                                  || w->objectName() == QLatin1String("staffPanel");
+            if (!text.isEmpty() && needs > w->width() && !givesWay)
                 cut << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(w->objectName(), text).arg(needs).arg(w->width());
+            const int rightEdge = w->mapTo(window, QPoint(w->width(), 0)).x();
+            if (!text.isEmpty() && rightEdge > window->width())
+                cut << QStringLiteral("%1 \"%2\": ends at %3 px, past the window's %4")
+                           .arg(w->objectName(), text)
+                           .arg(rightEdge)
+                           .arg(window->width());
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut off:\n") + cut.join(QLatin1Char('\n'))));
