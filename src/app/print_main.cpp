@@ -1,6 +1,8 @@
 // mirovela-print: prints a word list with the worksheet layouts, no window.
 #include "platform/command_line.h"
 #include "app/bank_options.h"
+#include "app/sheet_options.h"
+#include "job/page_images.h"
 #include "platform/file_identity.h"
 #include "platform/replacement_batch.h"
 #include "platform/runtime_folder.h"
@@ -212,12 +214,16 @@ int main(int argc, char *argv[])
     parser.addOptions({staffOpt, bandOpt, baselineOpt});
     const BankOptions bankOptions;
     bankOptions.addTo(parser);
+    const SheetOptions sheetOptions;
+    sheetOptions.addTo(parser);
     const QCommandLineOption helpOpt = platform::helpOption();
     const QCommandLineOption versionOpt = platform::versionOption();
     parser.addOptions({helpOpt, versionOpt});
     parser.addPositionalArgument("WORDLIST", "the word lists to print (23 lines each), in this order", "WORDLIST...");
 
-    if (!parser.parse(QGuiApplication::arguments()))
+    TwoUp twoUp = TwoUp::Off;
+    QString twoUpMisuse;
+    if (!parser.parse(takeTwoUpValue(QGuiApplication::arguments(), &twoUp, &twoUpMisuse)))
         return usageError(parser.errorText());
     if (parser.isSet(helpOpt)) {
         std::fputs(qPrintable(platform::helpText(parser, QLatin1String(kProgram))), stdout);
@@ -228,6 +234,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    if (!twoUpMisuse.isEmpty())
+        return usageError(twoUpMisuse);
     QStringList wordLists = parser.positionalArguments();
     if (const QString misuse = bankOptionsMisuse(parser, bankOptions, !wordLists.isEmpty()); !misuse.isEmpty())
         return usageError(misuse);
@@ -271,6 +279,12 @@ int main(int argc, char *argv[])
     if (!paper)
         return usageError(QStringLiteral("--paper must be A4, A5, B5 or B6, not '%1'").arg(parser.value(paperOpt)));
     options.paperValue = *paper;
+    options.twoUpValue = twoUp;
+    int dpi = 0;
+    if (const QString misuse = sheetOptionsMisuse(parser, sheetOptions, *paper, parser.isSet(copiesOpt), &dpi);
+        !misuse.isEmpty())
+        return usageError(misuse);
+    const QString pngFolder = parser.value(sheetOptions.png);
     {
         QString why;
         const QString band = parser.value(bandOpt);
@@ -321,7 +335,23 @@ int main(int argc, char *argv[])
     // two lists may share a default PDF.
     QList<OutputJob> jobs;
     const QString printerName = parser.value(printerOpt);
-    if (!printerName.isEmpty() || parser.isSet(output)) {
+    if (!pngFolder.isEmpty()) {
+        // Images: one job a list, named after it in the one folder.
+        QHash<QString, QString> listOfName;
+        for (const QString &wordList : wordLists) {
+            const QString base = QFileInfo(wordList).completeBaseName();
+            if (listOfName.contains(base))
+                return usageError(QStringLiteral("%1 and %2 would both be written as %3-1.png")
+                                      .arg(listOfName.value(base), wordList, base));
+            listOfName.insert(base, wordList);
+            jobs.append({QString(), {}});
+        }
+        if (!QFileInfo(pngFolder).isDir()) {
+            printErr(kStopped);
+            printErr(QCoreApplication::translate("mirovela-print", "%1: フォルダがありません。").arg(pngFolder));
+            return 1;
+        }
+    } else if (!printerName.isEmpty() || parser.isSet(output)) {
         jobs.append({parser.value(output), {}});
     } else {
         QHash<QString, QString> listOfPdf;
@@ -415,6 +445,27 @@ int main(int argc, char *argv[])
             printErr(failure.reason());
             return 1;
         }
+    }
+
+    if (!pngFolder.isEmpty()) {
+        QList<PageImage> images;
+        try {
+            for (int i = 0; i < jobs.size(); ++i)
+                images += pageImages(command, jobs.at(i).lists.first(), options,
+                                     QFileInfo(wordLists.at(i)).completeBaseName(), dpi);
+        } catch (const PrintFailure &failure) {
+            printErr(kStopped);
+            printErr(failure.reason());
+            return 1;
+        }
+        QString error;
+        if (!writePageImages(pngFolder, images, &error)) {
+            printErr(kStopped);
+            printErr(error);
+            return 1;
+        }
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 
     CommandLineTarget target;
