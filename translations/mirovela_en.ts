@@ -359,7 +359,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+161" />
+        <location filename="../src/shell/main_window.cpp" line="+168" />
         <source>通常使うプリンタ ： </source>
         <translation>Default printer: </translation>
     </message>
@@ -547,12 +547,12 @@ Form A keeps the current order.</translation>
         <translation>Name / for English words(&amp;W)</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+97" />
         <source>印刷ﾌﾟﾚﾋﾞｭｰ(&amp;V)</source>
         <translation>Print preview(&amp;V)</translation>
     </message>
     <message>
-        <location line="-88" />
+        <location line="-92" />
         <source>Namae/ﾛｰﾏ字用(&amp;R)</source>
         <translation>Namae / for romaji(&amp;R)</translation>
     </message>
@@ -583,6 +583,11 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <location line="+5" />
+        <source>２枚どり(&amp;U)</source>
+        <translation>Two-&amp;up</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <location line="+53" />
         <source>並べ替え(&amp;K)</source>
         <translation>Shuffle(&amp;K)</translation>
@@ -634,12 +639,12 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <location line="+4" />
-        <location line="+37" />
+        <location line="+40" />
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
         <translation>Help(&amp;H)</translation>
     </message>
     <message>
-        <location line="-18" />
+        <location line="-21" />
         <source>ﾌｫﾝﾄ(&amp;F)</source>
         <translation>Font(&amp;F)</translation>
     </message>
@@ -652,6 +657,11 @@ Form A keeps the current order.</translation>
         <location line="+6" />
         <source>版を分けて印刷(&amp;M)...</source>
         <translation>Print lettered forms(&amp;M)...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>画像で保存(&amp;G)...</source>
+        <translation>Save as ima&amp;ges...</translation>
     </message>
     <message>
         <location line="+3" />
@@ -762,7 +772,7 @@ Form A keeps the current order.</translation>
         <translation>The folder was not found, or the file name to delete is not right.</translation>
     </message>
     <message>
-        <location filename="../src/job/print_command.h" line="+26" />
+        <location filename="../src/job/print_command.h" line="+27" />
         <source>印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。</source>
         <translation>Printing stopped: no word list is loaded, or Cancel was pressed.</translation>
     </message>
@@ -830,7 +840,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>PrintCommand</name>
     <message>
-        <location filename="../src/job/print_command.cpp" line="+90" />
+        <location filename="../src/job/print_command.cpp" line="+95" />
         <source>印刷するページの範囲（%1〜%2ページ）にページがありません。この印刷は%3ページです。</source>
         <translation>There are no pages in the range asked for (pages %1 to %2). This print has %3 pages.</translation>
     </message>
@@ -838,7 +848,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>PrintDialogTarget</name>
     <message>
-        <location filename="../src/window_parts/dialog_ports.cpp" line="+174" />
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+175" />
         <source>末尾のページ（%1）が先頭のページ（%2）より前です。
 ページの範囲を直してください。</source>
         <translation>The last page (%1) comes before the first page (%2).
@@ -848,7 +858,7 @@ Please correct the page range.</translation>
 <context>
     <name>PrintPreview</name>
     <message>
-        <location line="+56" />
+        <location line="+58" />
         <source>印刷プレビュー</source>
         <translation>Print preview</translation>
     </message>
@@ -1170,7 +1180,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>job::PrintCommand</name>
     <message>
-        <location filename="../src/job/print_command.cpp" line="+166" />
+        <location filename="../src/job/print_command.cpp" line="+205" />
         <source>手本用のフォント「%1」が見つからないため、手本を印刷用のフォント（%2）で印刷します。</source>
         <translation>The model font "%1" is not installed, so the models are printed in the print font (%2).</translation>
     </message>
@@ -1188,7 +1198,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>mirovela-print</name>
     <message>
-        <location filename="../src/app/print_main.cpp" line="+134" />
+        <location filename="../src/app/print_main.cpp" line="+136" />
         <source>どの PDF も変更していません。</source>
         <translation>No PDF was changed.</translation>
     </message>
@@ -1201,6 +1211,16 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <location line="+5" />
         <source>元のままの PDF:</source>
         <translation>PDFs left as they were:</translation>
+    </message>
+    <message>
+        <location line="+192" />
+        <source>%1: フォルダがありません。</source>
+        <translation>%1: no such folder.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+66" />
+        <source>２枚どりは用紙が A5 か B6 のときだけ使えます（A5 は A4 に、B6 は B5 に２枚並べます）。A4 と B5 を並べる用紙はありません。</source>
+        <translation>Two-up works only with A5 or B6 paper (two A5 pages go on A4, two B6 pages on B5). There is no paper to put two A4 or B5 pages on.</translation>
     </message>
 </context>
 <context>
@@ -1255,7 +1275,7 @@ The manual is here:
         <translation>Staff</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window_list_checks.cpp" line="+66" />
+        <location filename="../src/shell/main_window_list_checks.cpp" line="+39" />
         <source>フォルダ：%1</source>
         <translation>Folder: %1</translation>
     </message>
@@ -1279,6 +1299,37 @@ Choose the list to print from the file list.</translation>
         <translation>%1
 Printed like this, questions or answers will be missing or run outside their frames.
 Print anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/main_window_images.cpp" line="+28" />
+        <source>半分の大きさの用紙を２枚、倍の大きさの用紙（A5 は A4、B6 は B5）に横向きに並べて印刷します。</source>
+        <translation>Prints two half-size pages side by side on paper of twice the size (A5 on A4, B6 on B5), landscape.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>２枚どりは用紙のサイズが A5 か B6 のときに使えます。</source>
+        <translation>Two-up can be used when the paper size is A5 or B6.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>画像を保存できませんでした。
+%1</source>
+        <translation>The images could not be saved.
+%1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>画像（%1）を次のフォルダに保存しました：
+%2</source>
+        <translation>Saved the image (%1) in this folder:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 枚の画像（%2〜%3）を次のフォルダに保存しました：
+%4</source>
+        <translation>Saved %1 images (%2 to %3) in this folder:
+%4</translation>
     </message>
 </context>
 <context>
@@ -1360,9 +1411,17 @@ Print anyway?</translation>
 <context>
     <name>window_parts::FontDialog</name>
     <message>
-        <location filename="../src/window_parts/dialog_ports.cpp" line="+36" />
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+52" />
         <source>あいう アイウ 英単語 AaBbYyZz apple</source>
         <translation>あいう アイウ 英単語 AaBbYyZz apple</translation>
+    </message>
+</context>
+<context>
+    <name>window_parts::ImageFolder</name>
+    <message>
+        <location line="-25" />
+        <source>画像を保存するフォルダ</source>
+        <translation>Folder to save the images in</translation>
     </message>
 </context>
 <context>

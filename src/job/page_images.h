@@ -25,7 +25,9 @@ QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const
 
 // Writes the images into the folder, all or none: every one written and
 // synced through the checked write before any replaces a file. False with
-// *error naming the file and the reason; then no file has changed.
+// *error naming the file and the reason; a write that fails changes no
+// file (only a rename failing part-way, which the system hardly does, leaves
+// the images before it new).
 bool writePageImages(const QString &folder, const QList<PageImage> &images, QString *error);
 
 }  // namespace job

@@ -56,7 +56,7 @@ void TestTwoUpWindow::offeredForHalfPapersAndRemembered()
     shell::MainWindow w(services);
     auto *check = w.findChild<QCheckBox *>("twoUpCheck");
     QVERIFY(check);
-    QCOMPARE(check->text(), QString("２枚どり(&W)"));
+    QCOMPARE(check->text(), QString("２枚どり(&U)"));
     QVERIFY(check->isChecked());  // as last chosen
     // A4 by default: no double, so not offered, and the tip says why.
     QVERIFY(!check->isEnabled());
