@@ -182,6 +182,8 @@ void TestPageImagesCli::refused_data()
     QTest::newRow("--dpi alone") << QStringList{"--dpi", "100"} << "--dpi is only used with --png";
     QTest::newRow("with -o") << QStringList{"--png", "FOLDER", "-o", "FOLDER/x.pdf"} << "cannot be used with --output";
     QTest::newRow("with -P") << QStringList{"--png", "FOLDER", "-P", "somewhere"} << "or --printer";
+    QTest::newRow("two lists of one name") << QStringList{"--png", "FOLDER", "FOLDER/../animals.txt"}
+                                           << "would both be written as animals-1.png";
     QTest::newRow("with --copies") << QStringList{"--png", "FOLDER", "--copies", "3"} << "--copies cannot be used with --png";
 }
 
