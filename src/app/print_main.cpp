@@ -2,7 +2,6 @@
 #include "platform/command_line.h"
 #include "app/bank_options.h"
 #include "app/sheet_options.h"
-#include "job/page_images.h"
 #include "platform/file_identity.h"
 #include "platform/replacement_batch.h"
 #include "platform/runtime_folder.h"
@@ -448,24 +447,16 @@ int main(int argc, char *argv[])
     }
 
     if (!pngFolder.isEmpty()) {
-        QList<PageImage> images;
-        try {
-            for (int i = 0; i < jobs.size(); ++i)
-                images += pageImages(command, jobs.at(i).lists.first(), options,
-                                     QFileInfo(wordLists.at(i)).completeBaseName(), dpi);
-        } catch (const PrintFailure &failure) {
-            printErr(kStopped);
-            printErr(failure.reason());
-            return 1;
-        }
-        QString error;
-        if (!writePageImages(pngFolder, images, &error)) {
+        QList<ListSource> lists;
+        for (const OutputJob &job : jobs)
+            lists.append(job.lists.first());
+        const QString error = writeImages(command, lists, wordLists, options, pngFolder, dpi);
+        if (!error.isEmpty()) {
             printErr(kStopped);
             printErr(error);
-            return 1;
         }
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(error.isEmpty() ? 0 : 1);
     }
 
     CommandLineTarget target;

@@ -1,9 +1,11 @@
 #include "app/sheet_options.h"
 
+#include "job/page_images.h"
 #include "printing/image_pages.h"
 #include "printing/two_up.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 using namespace printing;
 
@@ -57,6 +59,20 @@ QStringList takeTwoUpValue(const QStringList &arguments, TwoUp *mode, QString *m
         rest.append(QStringLiteral("--two-up"));
     }
     return rest;
+}
+
+QString writeImages(job::PrintCommand &command, const QList<job::ListSource> &lists, const QStringList &wordLists,
+                    const PrintOptions &options, const QString &folder, int dpi)
+{
+    QList<job::PageImage> images;
+    try {
+        for (int i = 0; i < lists.size(); ++i)
+            images += job::pageImages(command, lists.at(i), options, QFileInfo(wordLists.at(i)).completeBaseName(), dpi);
+    } catch (const PrintFailure &failure) {
+        return failure.reason();
+    }
+    QString error;
+    return job::writePageImages(folder, images, &error) ? QString() : error;
 }
 
 QString sheetOptionsMisuse(const QCommandLineParser &parser, const SheetOptions &options, Paper paper,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/print_command.h"
 #include "printing/print_options.h"
 
 #include <QCommandLineOption>
@@ -24,6 +25,11 @@ struct SheetOptions
 // *mode is what was asked (TwoUp::Off without --two-up); *misuse says what
 // is wrong with a value given.
 QStringList takeTwoUpValue(const QStringList &arguments, printing::TwoUp *mode, QString *misuse);
+
+// --png: the pages of each list (one job each, named after its word list)
+// as images in the folder, all or none. Empty when written, else why not.
+QString writeImages(job::PrintCommand &command, const QList<job::ListSource> &lists, const QStringList &wordLists,
+                    const printing::PrintOptions &options, const QString &folder, int dpi);
 
 // What is wrong with the two-up and image options as given, for a usage
 // error; empty when nothing is. *dpi gets the images' resolution.
