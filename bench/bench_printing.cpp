@@ -12,7 +12,9 @@
 #include "printing/painter_surface.h"
 #include "printing/recording_surface.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -176,6 +178,24 @@ int main(int argc, char *argv[])
     }
     std::printf("answer pages: 26 forms (52 pages) %6.1f ms, one form (2 pages) %6.1f ms: ratio %.2f (target <= 4)\n",
                 median(manyForms), median(oneForm), median(manyForms) / median(oneForm));
+
+    // Page images for tablets against the PDF of the same two pages, and
+    // what the images weigh.
+    std::vector<double> pdfRuns, pngRuns;
+    const QString images = dir.filePath("images");
+    QDir().mkpath(images);
+    for (int i = 0; i < 7; ++i) {
+        pdfRuns.push_back(timedRun(tool, {"--answers", "page", "-o", dir.filePath("one.pdf"), list}));
+        pngRuns.push_back(timedRun(tool, {"--answers", "page", "--png", images, list}));
+        if (pdfRuns.back() < 0 || pngRuns.back() < 0)
+            return 1;
+    }
+    qint64 bytes = 0;
+    for (const QFileInfo &image : QDir(images).entryInfoList({"*.png"}, QDir::Files))
+        bytes += image.size();
+    std::printf("2 pages (sheet 1, answer page) as A4 PNGs at 200 dpi: median %6.1f ms against %6.1f ms for the PDF; "
+                "%.0f KB a page (target < 300 KB)\n",
+                median(pngRuns), median(pdfRuns), bytes / 1024.0 / 2);
 
     using Routines = std::vector<void (*)(PrintJob &)>;
     const std::vector<std::pair<const char *, Routines>> kinds{

@@ -433,7 +433,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+161" />
+        <location filename="../src/shell/main_window.cpp" line="+173" />
         <source>通常使うプリンタ ： </source>
         <translation>Default printer: </translation>
     </message>
@@ -621,12 +621,17 @@ Form A keeps the current order.</translation>
         <translation>Name / English(&amp;W)</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+31" />
+        <source>２枚どり(&amp;U)</source>
+        <translation>Two-&amp;up</translation>
+    </message>
+    <message>
+        <location line="+66" />
         <source>印刷ﾌﾟﾚﾋﾞｭｰ(&amp;V)</source>
         <translation>Print preview(&amp;V)</translation>
     </message>
     <message>
-        <location line="-88" />
+        <location line="-92" />
         <source>Namae/ﾛｰﾏ字用(&amp;R)</source>
         <translation>Namae / romaji(&amp;R)</translation>
     </message>
@@ -656,7 +661,7 @@ Form A keeps the current order.</translation>
         <translation>B6(&amp;7)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+9" />
         <location line="+53" />
         <source>並べ替え(&amp;K)</source>
         <translation>Shuffle(&amp;K)</translation>
@@ -708,12 +713,12 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <location line="+4" />
-        <location line="+37" />
+        <location line="+40" />
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
         <translation>Help(&amp;H)</translation>
     </message>
     <message>
-        <location line="-18" />
+        <location line="-21" />
         <source>ﾌｫﾝﾄ(&amp;F)</source>
         <translation>Font(&amp;F)</translation>
     </message>
@@ -726,6 +731,11 @@ Form A keeps the current order.</translation>
         <location line="+6" />
         <source>版を分けて印刷(&amp;M)...</source>
         <translation>Print lettered forms(&amp;M)...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>画像で保存(&amp;G)...</source>
+        <translation>Save as ima&amp;ges...</translation>
     </message>
     <message>
         <location line="+3" />
@@ -836,7 +846,7 @@ Form A keeps the current order.</translation>
         <translation>The folder was not found, or the file name to delete is not right.</translation>
     </message>
     <message>
-        <location filename="../src/job/print_command.h" line="+26" />
+        <location filename="../src/job/print_command.h" line="+27" />
         <source>印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。</source>
         <translation>Printing stopped: no word list is loaded, or Cancel was pressed.</translation>
     </message>
@@ -904,7 +914,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>PrintCommand</name>
     <message>
-        <location filename="../src/job/print_command.cpp" line="+106" />
+        <location filename="../src/job/print_command.cpp" line="+111" />
         <source>印刷するページの範囲（%1〜%2ページ）にページがありません。この印刷は%3ページです。</source>
         <translation>There are no pages in the range asked for (pages %1 to %2). This print has %3 pages.</translation>
     </message>
@@ -912,7 +922,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>PrintDialogTarget</name>
     <message>
-        <location filename="../src/window_parts/dialog_ports.cpp" line="+176" />
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+177" />
         <source>末尾のページ（%1）が先頭のページ（%2）より前です。
 ページの範囲を直してください。</source>
         <translation>The last page (%1) comes before the first page (%2).
@@ -922,7 +932,7 @@ Please correct the page range.</translation>
 <context>
     <name>PrintFailure</name>
     <message>
-        <location filename="../src/job/print_command.cpp" line="+65" />
+        <location filename="../src/job/print_command.cpp" line="+89" />
         <source>印刷する単語リストがありません</source>
         <translation>the job has no word list</translation>
     </message>
@@ -947,7 +957,7 @@ Please correct the page range.</translation>
         <translation>%1: the PDF could not be started</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+99" />
         <source>プリンター %1 で新しいページを始められませんでした</source>
         <translation>the printer %1 could not start a new page</translation>
     </message>
@@ -975,7 +985,7 @@ Please correct the page range.</translation>
 <context>
     <name>PrintPreview</name>
     <message>
-        <location filename="../src/window_parts/dialog_ports.cpp" line="+84" />
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+86" />
         <source>印刷プレビュー</source>
         <translation>Print preview</translation>
     </message>
@@ -1428,7 +1438,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>job::PrintCommand</name>
     <message>
-        <location filename="../src/job/print_command.cpp" line="+91" />
+        <location filename="../src/job/print_command.cpp" line="+104" />
         <source>手本用のフォント「%1」が見つからないため、手本を印刷用のフォント（%2）で印刷します。</source>
         <translation>The model font "%1" is not installed, so the models are printed in the print font (%2).</translation>
     </message>
@@ -1469,7 +1479,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>mirovela-print</name>
     <message>
-        <location filename="../src/app/print_main.cpp" line="+49" />
+        <location filename="../src/app/print_main.cpp" line="+50" />
         <source>詳しくは '%1 --help' を見てください。</source>
         <translation>Try '%1 --help' for more information.</translation>
     </message>
@@ -1584,12 +1594,12 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>the staff's baseline: thick black (default), red or blue</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+9" />
         <source>印刷する単語リスト (それぞれ23行)。この順に印刷する</source>
         <translation>the word lists to print (23 lines each), in this order</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+23" />
         <source>単語リストが指定されていません</source>
         <translation>no word list given</translation>
     </message>
@@ -1634,7 +1644,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--paper must be A4, A5, B5 or B6, not '%1'</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+21" />
         <source>--copies は 1 から 999 までの数です ('%1' ではなく)</source>
         <translation>--copies must be a number from 1 to 999, not '%1'</translation>
     </message>
@@ -1659,7 +1669,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--output and --printer cannot be used together</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+23" />
+        <source>%1 と %2 がどちらも %3-1.png として書かれてしまいます</source>
+        <translation>%1 and %2 would both be written as %3-1.png</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>%1: フォルダがありません。</source>
+        <translation>%1: no such folder.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>%1 と %2 がどちらも %3 に印刷されてしまいます。--output を使ってください</source>
         <translation>%1 and %2 would both be printed to %3; use --output</translation>
     </message>
@@ -1672,6 +1692,11 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <location line="+3" />
         <source>%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください</source>
         <translation>%1 is there and is not a PDF; it is not replaced: choose another --output</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+82" />
+        <source>２枚どりは用紙が A5 か B6 のときだけ使えます（A5 は A4 に、B6 は B5 に２枚並べます）。A4 と B5 を並べる用紙はありません。</source>
+        <translation>Two-up works only with A5 or B6 paper (two A5 pages go on A4, two B6 pages on B5). There is no paper to put two A4 or B5 pages on.</translation>
     </message>
 </context>
 <context>
@@ -1706,7 +1731,7 @@ The manual is here:
 <context>
     <name>shell::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="-20" />
+        <location filename="../src/shell/main_window.cpp" line="-19" />
         <source>罫線(&amp;T)</source>
         <translation>Staff(&amp;T)</translation>
     </message>
@@ -1716,7 +1741,7 @@ The manual is here:
         <translation>Staff style(&amp;T)...</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+49" />
         <source>手本のﾌｫﾝﾄ(&amp;T)</source>
         <translation>Model font(&amp;T)</translation>
     </message>
@@ -1751,6 +1776,37 @@ Choose the list to print from the file list.</translation>
 Printed like this, questions or answers will be missing or run outside their frames.
 Print anyway?</translation>
     </message>
+    <message>
+        <location filename="../src/shell/main_window_images.cpp" line="+28" />
+        <source>半分の大きさの用紙を２枚、倍の大きさの用紙（A5 は A4、B6 は B5）に横向きに並べて印刷します。</source>
+        <translation>Prints two half-size pages side by side on paper of twice the size (A5 on A4, B6 on B5), landscape.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>２枚どりは用紙のサイズが A5 か B6 のときに使えます。</source>
+        <translation>Two-up can be used when the paper size is A5 or B6.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>画像を保存できませんでした。
+%1</source>
+        <translation>The images could not be saved.
+%1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>画像（%1）を次のフォルダに保存しました：
+%2</source>
+        <translation>Saved the image (%1) in this folder:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 枚の画像（%2〜%3）を次のフォルダに保存しました：
+%4</source>
+        <translation>Saved %1 images (%2 to %3) in this folder:
+%4</translation>
+    </message>
 </context>
 <context>
     <name>window_parts::BankUnitDialog</name>
@@ -1783,9 +1839,17 @@ Print anyway?</translation>
 <context>
     <name>window_parts::FontDialog</name>
     <message>
-        <location filename="../src/window_parts/dialog_ports.cpp" line="+50" />
+        <location filename="../src/window_parts/dialog_ports.cpp" line="+66" />
         <source>あいう アイウ 英単語 AaBbYyZz apple</source>
         <translation>あいう アイウ 英単語 AaBbYyZz apple</translation>
+    </message>
+</context>
+<context>
+    <name>window_parts::ImageFolder</name>
+    <message>
+        <location line="-25" />
+        <source>画像を保存するフォルダ</source>
+        <translation>Folder to save the images in</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // mirovela-print: prints a word list with the worksheet layouts, no window.
 #include "platform/command_line.h"
 #include "app/bank_options.h"
+#include "app/sheet_options.h"
 #include "platform/file_identity.h"
 #include "platform/interface_language.h"
 #include "platform/replacement_batch.h"
@@ -220,12 +221,16 @@ int main(int argc, char *argv[])
     parser.addOptions({staffOpt, bandOpt, baselineOpt});
     const BankOptions bankOptions;
     bankOptions.addTo(parser);
+    const SheetOptions sheetOptions;
+    sheetOptions.addTo(parser);
     const QCommandLineOption helpOpt = platform::helpOption();
     const QCommandLineOption versionOpt = platform::versionOption();
     parser.addOptions({helpOpt, versionOpt});
     parser.addPositionalArgument("WORDLIST", QCoreApplication::translate("mirovela-print", "印刷する単語リスト (それぞれ23行)。この順に印刷する"), "WORDLIST...");
 
-    if (!parser.parse(QGuiApplication::arguments()))
+    TwoUp twoUp = TwoUp::Off;
+    QString twoUpMisuse;
+    if (!parser.parse(takeTwoUpValue(QGuiApplication::arguments(), &twoUp, &twoUpMisuse)))
         return usageError(parser.errorText());
     if (parser.isSet(helpOpt)) {
         std::fputs(qPrintable(platform::helpText(parser, QLatin1String(kProgram))), stdout);
@@ -236,6 +241,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    if (!twoUpMisuse.isEmpty())
+        return usageError(twoUpMisuse);
     QStringList wordLists = parser.positionalArguments();
     if (const QString misuse = bankOptionsMisuse(parser, bankOptions, !wordLists.isEmpty()); !misuse.isEmpty())
         return usageError(misuse);
@@ -279,6 +286,12 @@ int main(int argc, char *argv[])
     if (!paper)
         return usageError(QCoreApplication::translate("mirovela-print", "--paper は A4、A5、B5、B6 のどれかです ('%1' ではなく)").arg(parser.value(paperOpt)));
     options.paperValue = *paper;
+    options.twoUpValue = twoUp;
+    int dpi = 0;
+    if (const QString misuse = sheetOptionsMisuse(parser, sheetOptions, *paper, parser.isSet(copiesOpt), &dpi);
+        !misuse.isEmpty())
+        return usageError(misuse);
+    const QString pngFolder = parser.value(sheetOptions.png);
     {
         QString why;
         const QString band = parser.value(bandOpt);
@@ -329,7 +342,23 @@ int main(int argc, char *argv[])
     // two lists may share a default PDF.
     QList<OutputJob> jobs;
     const QString printerName = parser.value(printerOpt);
-    if (!printerName.isEmpty() || parser.isSet(output)) {
+    if (!pngFolder.isEmpty()) {
+        // Images: one job a list, named after it in the one folder.
+        QHash<QString, QString> listOfName;
+        for (const QString &wordList : wordLists) {
+            const QString base = QFileInfo(wordList).completeBaseName();
+            if (listOfName.contains(base))
+                return usageError(QCoreApplication::translate("mirovela-print", "%1 と %2 がどちらも %3-1.png として書かれてしまいます")
+                                      .arg(listOfName.value(base), wordList, base));
+            listOfName.insert(base, wordList);
+            jobs.append({QString(), {}});
+        }
+        if (!QFileInfo(pngFolder).isDir()) {
+            printErr(kStopped);
+            printErr(QCoreApplication::translate("mirovela-print", "%1: フォルダがありません。").arg(pngFolder));
+            return 1;
+        }
+    } else if (!printerName.isEmpty() || parser.isSet(output)) {
         jobs.append({parser.value(output), {}});
     } else {
         QHash<QString, QString> listOfPdf;
@@ -423,6 +452,19 @@ int main(int argc, char *argv[])
             printErr(failure.reason());
             return 1;
         }
+    }
+
+    if (!pngFolder.isEmpty()) {
+        QList<ListSource> lists;
+        for (const OutputJob &job : jobs)
+            lists.append(job.lists.first());
+        const QString error = writeImages(command, lists, wordLists, options, pngFolder, dpi);
+        if (!error.isEmpty()) {
+            printErr(kStopped);
+            printErr(error);
+        }
+        std::fflush(nullptr);
+        std::_Exit(error.isEmpty() ? 0 : 1);
     }
 
     CommandLineTarget target;

@@ -35,6 +35,11 @@ ListSource oneForm(const std::function<JobInput()> &openInput)
 
 }  // namespace
 
+ListSource workingCopySource(const QString &folder)
+{
+    return oneForm(workingCopyOf(folder));
+}
+
 bool PrintCommand::print(const QString &folder, const PrintOptions &options, PrintTarget &target,
                          platform::MessagePort &messages)
 {
@@ -67,14 +72,14 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
     m_lastFailure.clear();
     std::shared_ptr<PageSurface> device;
     try {
-        PrintTarget::Choice choice = target.choose(options.paper());
+        PrintTarget::Choice choice = target.choose(sheetPaperOf(options));
         if (!choice.surface)
             throw PrintFailure(QStringLiteral("the print dialog was cancelled"));
         device = std::move(choice.surface);
         device->setCopies(int16_t(choice.copies));
-        device->setOrientation(int16_t(choice.orientation));
+        device->setOrientation(int16_t(printsTwoUp(options) ? 2 : choice.orientation));
         // Nothing reaches the device before the whole job has been drawn.
-        const std::unique_ptr<RecordingSurface> recording = record(lists, options, *device);
+        const std::unique_ptr<RecordingSurface> recording = sheetsFor(record(lists, options, *device), options, *device);
         if (!replayPages(*recording, *device, PageRange{choice.firstPage, choice.lastPage}, messages)) {
             device.reset();
             return false;
@@ -137,11 +142,12 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
         return false;
     }
     tellNotes(messages);
-    preview.show(options.paper(), [this, openInput, &options, &messages, recorded, measure](PageSurface &device,
-                                                                                          PageRange pages) {
+    const auto paint = [this, openInput, &options, &messages, recorded, measure](PageSurface &device, PageRange pages) {
         try {
             if (!(*recorded)->measuresLike(device))
                 *recorded = record(openInput, options, device);
+            if (printsTwoUp(options))
+                return replayPages(*twoUpJob(**recorded, m_pageRoles, options, device), device, pages, messages);
             return replayPages(**recorded, device, pages, messages);
         } catch (const PrintFailure &failure) {
             m_lastFailure = failure.reason();
@@ -149,8 +155,30 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
             messages.inform(kPrintFailureMessage);
             return false;
         }
-    });
+    };
+    if (printsTwoUp(options))
+        preview.showLandscape(sheetPaperOf(options), paint);
+    else
+        preview.show(options.paper(), paint);
     return true;
+}
+
+std::unique_ptr<RecordingSurface> PrintCommand::sheetsFor(std::unique_ptr<RecordingSurface> recording,
+                                                          const PrintOptions &options, const PageSurface &device) const
+{
+    if (!printsTwoUp(options))
+        return recording;
+    return twoUpJob(*recording, m_pageRoles, options, device);
+}
+
+bool printsTwoUp(const PrintOptions &options)
+{
+    return options.twoUp() != TwoUp::Off && twoUpSheetPaper(options.paper());
+}
+
+Paper sheetPaperOf(const PrintOptions &options)
+{
+    return printsTwoUp(options) ? *twoUpSheetPaper(options.paper()) : options.paper();
 }
 
 std::unique_ptr<RecordingSurface> PrintCommand::record(const std::function<JobInput()> &openInput,
@@ -166,6 +194,7 @@ std::unique_ptr<RecordingSurface> PrintCommand::record(const QList<ListSource> &
     auto recording = std::make_unique<RecordingSurface>(&device);
     recording->setFont(m_font->printer);
     m_notes.clear();
+    m_pageRoles.clear();
     try {
         if (lists.isEmpty())
             throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷する単語リストがありません"));
@@ -183,10 +212,13 @@ std::unique_ptr<RecordingSurface> PrintCommand::record(const QList<ListSource> &
 void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options)
 {
     bool firstPage = true;
+    PageRole role;
     auto startPage = [&] {
         if (!firstPage)
             surface.newPage();
         firstPage = false;
+        m_pageRoles.append(role);
+        ++role.part;
         surface.setScaleMode(ScaleMode::Millimetres);
         applyFontNameRule(surface);
     };
@@ -198,7 +230,12 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
 
     for (const ListSource &list : lists) {
         QList<FormInput> forms = list();
+        role.forms = int(forms.size());
         for (FormInput &form : forms) {
+            role.form = int(&form - forms.data());
+            role.part = 0;
+            role.key = false;
+            role.letter = form.letter;
             PrintJob job{surface, options, form.input};
             startPage();
             const AnswerPlacement answers = options.answers();
@@ -238,6 +275,10 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
         // teacher can hand out the sheets and keep the keys.
         if (options.answers() == AnswerPlacement::AnswerPage) {
             for (FormInput &form : forms) {
+                role.form = int(&form - forms.data());
+                role.part = 0;
+                role.key = true;
+                role.letter = form.letter;
                 PrintJob job{surface, options, form.input};
                 startPage();
                 layouts::answer_page::draw(job);
@@ -246,6 +287,7 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
                 letter(job, form.letter);
             }
         }
+        ++role.list;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/forms.h"
+#include "job/two_up_plan.h"
 #include "platform/message_port.h"
 #include "printing/job_input.h"
 #include "printing/page_surface.h"
@@ -61,6 +62,11 @@ class PreviewPort
 public:
     virtual ~PreviewPort() = default;
     virtual void show(Paper paper, const std::function<bool(PageSurface &device, PageRange pages)> &paint) = 0;
+    // The same on the paper turned to landscape (two half pages to a sheet).
+    virtual void showLandscape(Paper paper, const std::function<bool(PageSurface &device, PageRange pages)> &paint)
+    {
+        show(paper, paint);
+    }
 };
 
 // The font dialog; no value when the user cancels.
@@ -138,6 +144,12 @@ public:
     // long for its staff, a learner's font not installed); print and preview
     // show it through the message port.
     QStringList notes() const { return m_notes; }
+    // What each page of the last recording is, first page first.
+    const QList<PageRole> &pageRoles() const { return m_pageRoles; }
+    // The job as it goes to a device: the recording, or with two-up the
+    // sheets made of its pages for that device.
+    std::unique_ptr<RecordingSurface> sheetsFor(std::unique_ptr<RecordingSurface> recording,
+                                                const PrintOptions &options, const PageSurface &device) const;
 
 private:
     void applyFontNameRule(PageSurface &surface) const;
@@ -153,6 +165,16 @@ private:
     QString m_lastFailure;
     int m_recordings = 0;
     QStringList m_notes;
+    QList<PageRole> m_pageRoles;
 };
+
+// The working copy of a folder's loaded list, as one form.
+ListSource workingCopySource(const QString &folder);
+
+// The paper a job is printed on: its own, or with two-up the double of it.
+Paper sheetPaperOf(const PrintOptions &options);
+// Whether a job's half pages go two to a sheet: asked for, on a paper that
+// has a double.
+bool printsTwoUp(const PrintOptions &options);
 
 }  // namespace job

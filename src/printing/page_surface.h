@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 
@@ -18,7 +20,7 @@ public:
     QString reason() const { return QString::fromStdString(what()); }
 };
 
-enum class DrawStyle : int16_t { Solid = 0, Dotted = 2 };
+enum class DrawStyle : int16_t { Solid = 0, Dashed = 1, Dotted = 2 };
 enum class LineKind { Line, Box };
 enum class ScaleMode : int16_t { Millimetres = 6 };
 
@@ -32,6 +34,15 @@ struct SurfaceFont
     bool strikethru = false;
     bool underline = false;
     QRgb color = qRgb(0, 0, 0);
+};
+
+// Where a device can print: the printable part of the paper and the origin
+// of the surface's positions, both in millimetres from the paper's top-left
+// corner as it lies (turned for landscape). An empty area is the whole paper.
+struct PrintableArea
+{
+    QRectF area;
+    QPointF origin;
 };
 
 // What the font dialog chose (it opens on the last choice): the same
@@ -89,6 +100,8 @@ public:
     virtual void setCopies(int16_t copies) = 0;
     virtual void setOrientation(int16_t orientation) = 0;  // 1 portrait, 2 landscape
     virtual QString deviceName() const = 0;
+    // By default the whole paper, with the origin at its corner.
+    virtual PrintableArea printableArea() const { return {}; }
 
     // What the device makes of a font: the family it really uses for a
     // requested name, and the height of a line in millimetres. A recording

@@ -222,7 +222,12 @@ void PainterSurface::drawStroke(const RecordedOp &stroke)
 {
     QPen pen{QColor(stroke.color)};
     pen.setWidthF(stroke.width);
-    if (DrawStyle(stroke.style) == DrawStyle::Dotted) {
+    if (DrawStyle(stroke.style) == DrawStyle::Dashed) {
+        // Dashes of 2 mm with gaps as long, whatever the pen's width.
+        const double dash = m_forScreen ? 6 : 2 * m_dotsPerMm / qMax(1, stroke.width);
+        pen.setDashPattern({dash, dash});
+        pen.setCapStyle(Qt::FlatCap);
+    } else if (DrawStyle(stroke.style) == DrawStyle::Dotted) {
         // A square cap would turn every dot into a dash.
         pen.setStyle(Qt::DotLine);
         pen.setCapStyle(Qt::FlatCap);
@@ -337,6 +342,17 @@ void PainterSurface::setOrientation(int16_t orientation)
         m_printer->setPageOrientation(pageOrientation);
     else
         m_pdf->writer->setPageOrientation(pageOrientation);
+}
+
+PrintableArea PainterSurface::printableArea() const
+{
+    if (!m_printer)
+        return {};
+    PrintableArea printable;
+    printable.area = m_printer->pageLayout().paintRect(QPageLayout::Millimeter);
+    if (!m_printer->fullPage())
+        printable.origin = printable.area.topLeft();
+    return printable;
 }
 
 QString PainterSurface::deviceName() const

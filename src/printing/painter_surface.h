@@ -42,6 +42,8 @@ public:
     void setCopies(int16_t copies) override;
     void setOrientation(int16_t orientation) override;
     QString deviceName() const override;
+    // A printer's paint rectangle; a PDF's whole page.
+    PrintableArea printableArea() const override;
 
     // Only for a surface made with a printer.
     QPrinter &printer() { return *m_printer; }

@@ -11,6 +11,10 @@ enum class Sheet { Staves, SingleLine, Trace };
 enum class AnswerPlacement { None, Bottom, Right, AnswerPage, PracticePrint };
 enum class NameLabel { Name, Namae, Unset };
 enum class Paper { A4, A5, B5, B6 };
+// Two half-size pages side by side on one sheet of the double paper: off,
+// every page twice (or forms A and B side by side), or the job's pages in
+// pairs as they come.
+enum class TwoUp { Off, SamePage, Pages };
 
 // The learner's fonts for the models pupils trace: single-storey "a" and
 // "g", the shapes taught in class. The first is the default.
@@ -32,6 +36,8 @@ public:
     virtual QString modelFont() const { return kAndikaFont; }
     // How every staff is ruled; the evenly spaced staff unless chosen.
     virtual StaffStyle staffStyle() const { return {}; }
+    // Whether half-size pages go two to a sheet; off unless chosen.
+    virtual TwoUp twoUp() const { return TwoUp::Off; }
 };
 
 // A fixed set of choices, for the command-line tool and for tests.
@@ -44,6 +50,7 @@ struct FixedPrintOptions : PrintOptions
     Paper paperValue = Paper::A4;
     QString modelFontValue = kAndikaFont;
     StaffStyle staffStyleValue;
+    TwoUp twoUpValue = TwoUp::Off;
 
     Sheet sheet() const override { return sheetValue; }
     AnswerPlacement answers() const override { return answersValue; }
@@ -52,6 +59,7 @@ struct FixedPrintOptions : PrintOptions
     Paper paper() const override { return paperValue; }
     QString modelFont() const override { return modelFontValue; }
     StaffStyle staffStyle() const override { return staffStyleValue; }
+    TwoUp twoUp() const override { return twoUpValue; }
 };
 
 // Pages are designed for B5; other papers scale every position and size.

@@ -22,6 +22,7 @@
 #include "wordlist/file_io.h"
 
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -141,6 +142,12 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     connect(ui->helpAction, &QAction::triggered, this, &MainWindow::showHelp);
     connect(ui->helpTool, &QAction::triggered, this, &MainWindow::showHelp);
     connect(ui->aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(ui->saveImagesAction, &QAction::triggered, this, &MainWindow::savePageImages);
+    ui->twoUpCheck->setChecked(m_services.rememberedTwoUp());
+    connect(ui->twoUpCheck, &QCheckBox::toggled, this, [this](bool on) { m_services.rememberTwoUp(on); });
+    for (QRadioButton *option : ui->paperGroup->findChildren<QRadioButton *>())
+        connect(option, &QRadioButton::toggled, this, &MainWindow::updateTwoUpOffer);
+    updateTwoUpOffer();
 
     // The staff style: a menu beside the paper choices' File menu, its
     // choice kept from run to run and shown in the status bar.

@@ -52,6 +52,8 @@ public:
     printing::Paper paper() const override;
     QString modelFont() const override;
     printing::StaffStyle staffStyle() const override { return m_staffStyle; }
+    // ２枚どり, when ticked and the paper has a double.
+    printing::TwoUp twoUp() const override;
 
     QString folder() const;
     void setFolder(const QString &path);
@@ -75,6 +77,9 @@ public:
     void showAbout();
     // Opens the 罫線 dialog; a chosen style is kept, remembered and shown.
     void chooseStaffStyle();
+    // Asks for a folder and saves the loaded list's pages there as images
+    // (画像で保存), saying where.
+    void savePageImages();
 
     job::PrintCommand &printCommand() { return m_print; }
 
@@ -98,6 +103,8 @@ private:
     // when the print must not go on.
     bool mayPrintFolder();
     void updateListInfo();
+    // ２枚どり is offered for the papers that have a double; the others say why not.
+    void updateTwoUpOffer();
     QStringList notesFor(const QString &listText) const;
 
     std::unique_ptr<Ui::MainWindowForm> ui;

@@ -18,6 +18,7 @@
 #include <QPrintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QFileDialog>
 #include <QPrinterInfo>
 #include <QSpinBox>
 #include <QToolBar>
@@ -256,6 +257,8 @@ void PrintPreview::setBeforeShowing(std::function<void(QPrintPreviewDialog &)> h
 void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &, PageRange)> &paint)
 {
     const std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
+    if (m_landscape)
+        printer->setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog dialog(printer.get(), m_owner);
     dialog.setWindowTitle(QCoreApplication::translate("PrintPreview", "印刷プレビュー"));
     // The print dialog the preview opens keeps the paper as ours does.
@@ -286,6 +289,22 @@ void PrintPreview::show(Paper paper, const std::function<bool(PageSurface &, Pag
     if (m_beforeShowing)
         m_beforeShowing(dialog);
     dialog.exec();
+}
+
+void PrintPreview::showLandscape(Paper paper, const std::function<bool(PageSurface &, PageRange)> &paint)
+{
+    m_landscape = true;
+    show(paper, paint);
+    m_landscape = false;
+}
+
+std::optional<QString> askImageFolder(QWidget *owner, const QString &start)
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        owner, QCoreApplication::translate("window_parts::ImageFolder", "画像を保存するフォルダ"), start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
 }
 
 namespace {

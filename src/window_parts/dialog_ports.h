@@ -40,6 +40,8 @@ public:
     PrintPreview(QWidget *owner, QString suggestedPdf);
     void show(printing::Paper paper,
               const std::function<bool(printing::PageSurface &, job::PageRange)> &paint) override;
+    void showLandscape(printing::Paper paper,
+                       const std::function<bool(printing::PageSurface &, job::PageRange)> &paint) override;
 
     // Called with the preview just before it is shown (tests drive it from here).
     void setBeforeShowing(std::function<void(QPrintPreviewDialog &)> hook);
@@ -48,7 +50,12 @@ private:
     QWidget *m_owner;
     QString m_suggestedPdf;
     std::function<void(QPrintPreviewDialog &)> m_beforeShowing;
+    bool m_landscape = false;
 };
+
+// The folder dialog for page images: the desktop's folder chooser over
+// owner, opening in start. No value when cancelled.
+std::optional<QString> askImageFolder(QWidget *owner, const QString &start);
 
 class FontDialog : public job::FontDialogPort
 {

@@ -110,6 +110,21 @@ void DesktopServices::rememberStaffStyle(const printing::StaffStyle &style)
     saveStaffStyle(store, style);
 }
 
+bool DesktopServices::rememberedTwoUp()
+{
+    return settings().value(QStringLiteral("twoUp"), false).toBool();
+}
+
+void DesktopServices::rememberTwoUp(bool on)
+{
+    settings().setValue(QStringLiteral("twoUp"), on);
+}
+
+std::optional<QString> DesktopServices::askImageFolder(QWidget *owner, const QString &start)
+{
+    return window_parts::askImageFolder(owner, start);
+}
+
 platform::InterfaceLanguage DesktopServices::startLanguage()
 {
     platform::InterfaceLanguage chosen;

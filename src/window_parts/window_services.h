@@ -51,6 +51,12 @@ public:
     virtual void rememberStaffStyle(const printing::StaffStyle &style) = 0;
     // The interface language chosen in the window's menu, for the next start.
     virtual void rememberLanguage(platform::InterfaceLanguage language) = 0;
+    // Whether half sheets are printed two to a sheet (２枚どり), kept from run to run.
+    virtual bool rememberedTwoUp() = 0;
+    virtual void rememberTwoUp(bool on) = 0;
+    // The folder page images are saved in, asked over owner starting in
+    // start; no value when cancelled.
+    virtual std::optional<QString> askImageFolder(QWidget *owner, const QString &start) = 0;
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -77,6 +83,9 @@ public:
     printing::StaffStyle rememberedStaffStyle() override;
     void rememberStaffStyle(const printing::StaffStyle &style) override;
     void rememberLanguage(platform::InterfaceLanguage language) override;
+    bool rememberedTwoUp() override;
+    void rememberTwoUp(bool on) override;
+    std::optional<QString> askImageFolder(QWidget *owner, const QString &start) override;
     // The language to start in: the one chosen in the menu, else the
     // environment's.
     static platform::InterfaceLanguage startLanguage();

@@ -126,6 +126,18 @@ public:
     void rememberLanguage(platform::InterfaceLanguage language) override { rememberedLanguage = language; }
     std::optional<platform::InterfaceLanguage> rememberedLanguage;
 
+    bool twoUp = false;
+    bool rememberedTwoUp() override { return twoUp; }
+    void rememberTwoUp(bool on) override { twoUp = on; }
+    // The folder dialog for page images: answers imageFolderAnswer (no value: cancel).
+    std::optional<QString> imageFolderAnswer;
+    QString imageFolderStart;
+    std::optional<QString> askImageFolder(QWidget *, const QString &start) override
+    {
+        imageFolderStart = start;
+        return imageFolderAnswer;
+    }
+
 private:
     struct Help : platform::HelpViewer
     {

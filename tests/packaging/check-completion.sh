@@ -28,7 +28,11 @@ complete_line() {
   fi
 }
 
-complete_line '--paper|--practice-sheet|--printer' --p
+complete_line '--paper|--png|--practice-sheet|--printer' --p
+complete_line '--two-up' --tw
+complete_line 'lists' --png ''
+complete_line '150' --dpi 15
+complete_line 'pages' --two-up pa
 complete_line '--copies' --co
 complete_line '1|2' --sheet ''
 complete_line 'page|practice' --answers p

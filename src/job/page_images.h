@@ -1,0 +1,33 @@
+#pragma once
+
+#include "job/print_command.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace job {
+
+// One page of a job as a PNG file's bytes, and the name it is written under.
+struct PageImage
+{
+    QString fileName;
+    QByteArray png;
+};
+
+// The pages of one word list's job as greyscale images at dpi, drawn from
+// the same recording a PDF of the job is drawn from. They are named after
+// the list: BASE-1.png, BASE-2.png, …; with forms BASE-A-1.png, … (each
+// form's pages counted on their own, its key among them); two up, one image
+// a sheet, BASE-1.png, …. Throws PrintFailure when the job cannot be made.
+QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const PrintOptions &options,
+                            const QString &baseName, int dpi);
+
+// Writes the images into the folder, all or none: every one written and
+// synced through the checked write before any replaces a file. False with
+// *error naming the file and the reason; a write that fails changes no
+// file (only a rename failing part-way, which the system hardly does, leaves
+// the images before it new).
+bool writePageImages(const QString &folder, const QList<PageImage> &images, QString *error);
+
+}  // namespace job

@@ -1,0 +1,181 @@
+#include "printing/image_pages.h"
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImageWriter>
+
+#include <cmath>
+
+namespace printing {
+
+namespace {
+
+// The resolution the recorded pens' pixels belong to, and that text is laid
+// out at: the PDFs'. Laid out at the image's own resolution, every letter's
+// advance would be rounded to its coarser pixels, and a long line would end
+// pixels away from where it ends in the PDF.
+constexpr double kPenDpi = 600;
+
+void setResolution(QImage &image, double dpi)
+{
+    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+}
+
+}  // namespace
+
+ImageSurface::ImageSurface(QSizeF paperMm, int dpi) : m_paperMm(paperMm), m_dotsPerMm(dpi / 25.4) {}
+
+ImageSurface::~ImageSurface()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QSize ImageSurface::pixelSize() const
+{
+    return QSize(int(std::lround(px(float(m_paperMm.width())))), int(std::lround(px(float(m_paperMm.height())))));
+}
+
+void ImageSurface::begin()
+{
+    if (m_painter.isActive())
+        return;
+    m_page = QImage(pixelSize(), QImage::Format_Grayscale8);
+    if (m_page.isNull())
+        throw PrintFailure(QStringLiteral("no memory for a page image of %1 x %2 pixels")
+                               .arg(pixelSize().width())
+                               .arg(pixelSize().height()));
+    // Fonts are sized for the PDFs' resolution while drawing; the file says
+    // the image's own.
+    setResolution(m_page, kPenDpi);
+    m_page.fill(Qt::white);
+    if (!m_painter.begin(&m_page))
+        throw PrintFailure(QStringLiteral("a page image could not be started"));
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void ImageSurface::finishPage()
+{
+    begin();  // a page with nothing on it is a white page
+    m_painter.end();
+    setResolution(m_page, m_dotsPerMm * 25.4);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(m_page))
+        throw PrintFailure(QStringLiteral("a page image could not be made: %1").arg(writer.errorString()));
+    m_pngs.append(png);
+    m_page = QImage();
+}
+
+void ImageSurface::newPage()
+{
+    finishPage();
+}
+
+void ImageSurface::endDocument()
+{
+    finishPage();
+}
+
+void ImageSurface::abort()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    m_page = QImage();
+    m_pngs.clear();
+}
+
+QFont ImageSurface::qFontFor(const SurfaceFont &settings) const
+{
+    QFont font(settings.name);
+    font.setPointSizeF(settings.size > 0 ? settings.size : 1);
+    font.setBold(settings.bold);
+    font.setItalic(settings.italic);
+    font.setStrikeOut(settings.strikethru);
+    font.setUnderline(settings.underline);
+    // The outlines as designed, as in the PDF: hinting would move every
+    // letter to this resolution's pixel grid.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QString ImageSurface::familyInEffect(const QString &requested) const
+{
+    return QFontInfo(QFont(requested)).family();
+}
+
+float ImageSurface::lineHeightOf(const SurfaceFont &font) const
+{
+    QImage probe(1, 1, QImage::Format_Grayscale8);
+    setResolution(probe, kPenDpi);
+    return float(QFontMetricsF(qFontFor(font), &probe).height() / (kPenDpi / 25.4));
+}
+
+void ImageSurface::paintText(float x, float y, const QString &text)
+{
+    begin();
+    const QFont qfont(qFontFor(font()), &m_page);
+    m_painter.setFont(qfont);
+    m_painter.setPen(QColor(font().color));
+    const QFontMetricsF metrics(qfont, &m_page);
+    const double layoutDotsPerMm = kPenDpi / 25.4;
+    m_painter.save();
+    m_painter.scale(m_dotsPerMm / layoutDotsPerMm, m_dotsPerMm / layoutDotsPerMm);
+    m_painter.drawText(QPointF(x * layoutDotsPerMm, y * layoutDotsPerMm + metrics.ascent()), text);
+    m_painter.restore();
+}
+
+namespace {
+
+// A line along a row or a column of pixels covers whole pixels: smoothed
+// over part of a third pixel, a two-pixel line would be dark in only one.
+double onPixels(double centre, double width)
+{
+    return std::round(centre - width / 2) + width / 2;
+}
+
+}  // namespace
+
+void ImageSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
+{
+    begin();
+    const double onPaper = drawWidth() * m_dotsPerMm * 25.4 / kPenDpi;  // the pen's width here
+    const double width = qMax<double>(kMinImageLinePixels, std::round(onPaper));
+    QPen pen{QColor(drawColor())};
+    pen.setWidthF(width);
+    if (drawStyle() == DrawStyle::Dotted) {
+        // Dots as long as the pen is wide on paper, twice that apart, as in
+        // the PDF; at least a pixel each.
+        const double dot = qMax(1.0, onPaper) / width;
+        pen.setDashPattern({dot, 2 * dot});
+        pen.setCapStyle(Qt::FlatCap);
+    } else if (drawStyle() == DrawStyle::Dashed) {
+        const double dash = 2 * m_dotsPerMm / width;
+        pen.setDashPattern({dash, dash});
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+    QPointF from(px(x1), px(y1));
+    QPointF to(px(x2), px(y2));
+    if (kind == LineKind::Box || from.y() == to.y()) {
+        from.setY(onPixels(from.y(), width));
+        to.setY(onPixels(to.y(), width));
+    }
+    if (kind == LineKind::Box || from.x() == to.x()) {
+        from.setX(onPixels(from.x(), width));
+        to.setX(onPixels(to.x(), width));
+    }
+    if (kind == LineKind::Box)
+        m_painter.drawRect(QRectF(from, to).normalized());
+    else
+        m_painter.drawLine(from, to);
+}
+
+}  // namespace printing

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "printing/page_surface.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QSizeF>
+
+namespace printing {
+
+// The resolutions page images may have, and the one they get unless asked.
+constexpr int kMinImageDpi = 72;
+constexpr int kMaxImageDpi = 600;
+constexpr int kDefaultImageDpi = 200;
+// No line of a page image is thinner: a tablet that scales the image down
+// keeps a line of two pixels, where a thinner one fades away.
+constexpr int kMinImageLinePixels = 2;
+
+// Draws pages as greyscale images, white paper of a size in millimetres at
+// a resolution, each page kept as the bytes of a PNG file once it is done
+// (a finished page is not kept as an image). Pens are device pixels of the
+// 600 dpi the PDFs are drawn at, scaled to the image, never thinner than
+// kMinImageLinePixels; dashes and dots keep their length on the paper.
+class ImageSurface : public PageSurface
+{
+public:
+    ImageSurface(QSizeF paperMm, int dpi);
+    ~ImageSurface() override;
+
+    // Every page drawn so far and ended, as PNG bytes, first page first.
+    const QList<QByteArray> &pngPages() const { return m_pngs; }
+    QSize pixelSize() const;
+
+    void newPage() override;
+    void endDocument() override;
+    void abort() override;
+    void setCopies(int16_t) override {}
+    void setOrientation(int16_t) override {}
+    QString deviceName() const override { return QStringLiteral("image"); }
+    QString familyInEffect(const QString &requested) const override;
+    float lineHeightOf(const SurfaceFont &font) const override;
+
+protected:
+    void paintText(float x, float y, const QString &text) override;
+    void paintLine(float x1, float y1, float x2, float y2, LineKind kind) override;
+
+private:
+    void begin();
+    void finishPage();
+    QFont qFontFor(const SurfaceFont &font) const;
+    double px(float mm) const { return mm * m_dotsPerMm; }
+
+    QSizeF m_paperMm;
+    double m_dotsPerMm;
+    QImage m_page;
+    QPainter m_painter;
+    QList<QByteArray> m_pngs;
+};
+
+}  // namespace printing

@@ -1,0 +1,188 @@
+// Two half-size pages to a sheet, without a window or a device: where the
+// halves go for a PDF and for a printer with margins, and what the sheets
+// made of a recording hold.
+#include "printing/two_up.h"
+
+#include <QtTest>
+
+using namespace printing;
+
+Q_DECLARE_METATYPE(printing::Paper)
+
+namespace {
+
+// The margin queue of the CUPS tests (20 pt left, 40 top, 25 right, 30
+// bottom, portrait), as Qt reports it for a landscape sheet: turned.
+PrintableArea marginQueueLandscape(Paper sheet)
+{
+    const QSizeF portrait = paperSizeMm(sheet);
+    const double pt = 25.4 / 72;
+    // Turned a quarter: the portrait top becomes the left edge.
+    const QMarginsF margins(40 * pt, 25 * pt, 30 * pt, 20 * pt);
+    PrintableArea printable;
+    printable.area = QRectF(QPointF(margins.left(), margins.top()),
+                            QPointF(portrait.height() - margins.right(), portrait.width() - margins.bottom()));
+    printable.origin = printable.area.topLeft();
+    return printable;
+}
+
+RecordingSurface twoPages()
+{
+    RecordingSurface halves;
+    halves.setScaleMode(ScaleMode::Millimetres);
+    halves.setFontSize(12);
+    halves.setCurrentX(10);
+    halves.setCurrentY(20);
+    halves.printLine(QStringLiteral("one"));
+    halves.drawLine(5, 30, 140, 30);
+    halves.newPage();
+    halves.setCurrentX(15);
+    halves.setCurrentY(25);
+    halves.printLine(QStringLiteral("two"));
+    halves.drawLine(5, 200, 140, 205, LineKind::Box);
+    halves.endDocument();
+    return halves;
+}
+
+QList<RecordedOp> ofKind(const QList<RecordedOp> &ops, RecordedOp::Kind kind)
+{
+    QList<RecordedOp> result;
+    for (const RecordedOp &op : ops)
+        if (op.kind == kind)
+            result.append(op);
+    return result;
+}
+
+}  // namespace
+
+class TestTwoUp : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void sheetPapers();
+    void onAPdfEachHalfLiesOnItsHalf_data();
+    void onAPdfEachHalfLiesOnItsHalf();
+    void onAPrinterBothHalvesStayInsideItsMargins_data();
+    void onAPrinterBothHalvesStayInsideItsMargins();
+    void sheetsHoldTheirPagesMoved_data();
+    void sheetsHoldTheirPagesMoved();
+};
+
+void TestTwoUp::sheetPapers()
+{
+    QCOMPARE(twoUpSheetPaper(Paper::A5), std::optional<Paper>(Paper::A4));
+    QCOMPARE(twoUpSheetPaper(Paper::B6), std::optional<Paper>(Paper::B5));
+    QVERIFY(!twoUpSheetPaper(Paper::A4));
+    QVERIFY(!twoUpSheetPaper(Paper::B5));
+}
+
+void TestTwoUp::onAPdfEachHalfLiesOnItsHalf_data()
+{
+    QTest::addColumn<Paper>("half");
+    QTest::addColumn<double>("halfWidth");  // of the landscape sheet
+    QTest::addColumn<double>("height");
+    QTest::newRow("A5 on A4") << Paper::A5 << 148.5 << 210.0;
+    QTest::newRow("JIS B6 on JIS B5") << Paper::B6 << 128.5 << 182.0;
+}
+
+void TestTwoUp::onAPdfEachHalfLiesOnItsHalf()
+{
+    QFETCH(Paper, half);
+    QFETCH(double, halfWidth);
+    QFETCH(double, height);
+    const HalfPlacement placement = placeHalves(half, PrintableArea{});
+    QCOMPARE(placement.scale, 1.0);
+    QCOMPARE(placement.origin[0], QPointF(0, 0));
+    QCOMPARE(placement.origin[1], QPointF(halfWidth, 0));
+    QCOMPARE(placement.cut, QLineF(halfWidth, 0, halfWidth, height));
+    // A printer that can print on the whole sheet is a PDF.
+    PrintableArea whole;
+    whole.area = QRectF(0, 0, 2 * halfWidth, height);
+    QCOMPARE(placeHalves(half, whole).origin[1], QPointF(halfWidth, 0));
+}
+
+void TestTwoUp::onAPrinterBothHalvesStayInsideItsMargins_data()
+{
+    QTest::addColumn<Paper>("half");
+    QTest::addColumn<Paper>("sheet");
+    QTest::newRow("A5 on A4") << Paper::A5 << Paper::A4;
+    QTest::newRow("JIS B6 on JIS B5") << Paper::B6 << Paper::B5;
+}
+
+void TestTwoUp::onAPrinterBothHalvesStayInsideItsMargins()
+{
+    QFETCH(Paper, half);
+    QFETCH(Paper, sheet);
+    const PrintableArea printable = marginQueueLandscape(sheet);
+    const HalfPlacement placement = placeHalves(half, printable);
+    const QSizeF page = paperSizeMm(half) * placement.scale;
+    QVERIFY2(placement.scale < 1 && placement.scale > 0.8, qPrintable(QString::number(placement.scale)));
+    const double middle = paperSizeMm(sheet).height() / 2;
+    for (int k = 0; k < 2; ++k) {
+        // Back in the paper's millimetres.
+        const QRectF onPaper(placement.origin[k] + printable.origin, page);
+        QVERIFY2(printable.area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(onPaper), qPrintable(QString::number(k)));
+        QVERIFY(k == 0 ? onPaper.right() <= middle : onPaper.left() >= middle);
+    }
+    const QLineF cut = placement.cut.translated(printable.origin);
+    QCOMPARE(cut.x1(), middle);
+    QCOMPARE(cut.y1(), printable.area.top());
+    QCOMPARE(cut.y2(), printable.area.bottom());
+}
+
+void TestTwoUp::sheetsHoldTheirPagesMoved_data()
+{
+    QTest::addColumn<QList<SheetPlan>>("sheets");
+    QTest::addColumn<QStringList>("texts");  // every text of the sheets, in order
+    QTest::addColumn<QList<double>>("xs");   // where each stands
+    QTest::newRow("each page twice") << eachPageTwice(2) << QStringList{"one", "one", "two", "two"}
+                                     << QList<double>{10, 158.5, 15, 163.5};
+    QTest::newRow("pages in pairs") << pagesInPairs(2) << QStringList{"one", "two"} << QList<double>{10, 163.5};
+    QTest::newRow("an odd page alone") << QList<SheetPlan>{{2, 0}} << QStringList{"two"} << QList<double>{15};
+}
+
+void TestTwoUp::sheetsHoldTheirPagesMoved()
+{
+    QFETCH(QList<SheetPlan>, sheets);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<double>, xs);
+    const RecordingSurface halves = twoPages();
+    const std::unique_ptr<RecordingSurface> imposed = impose(halves, sheets, placeHalves(Paper::A5, {}));
+    QCOMPARE(imposed->pageCount(), sheets.size());
+    QCOMPARE(imposed->orientation, 2);
+    QCOMPARE(imposed->ops.last().kind, RecordedOp::EndDoc);
+    QStringList seen;
+    QList<double> at;
+    for (int s = 1; s <= imposed->pageCount(); ++s) {
+        const QList<RecordedOp> page = imposed->page(s);
+        for (const RecordedOp &text : ofKind(page, RecordedOp::Text)) {
+            seen << text.text;
+            at << text.x1;
+            QCOMPARE(text.font.size, 12.f);
+        }
+        // The strokes of each page moved with it, and the dashed cut line last.
+        const QList<RecordedOp> lines = ofKind(page, RecordedOp::Line) + ofKind(page, RecordedOp::Box);
+        QVERIFY(!lines.isEmpty());
+        const RecordedOp cut = page.last();
+        QCOMPARE(cut.style, int(DrawStyle::Dashed));
+        QCOMPARE(cut.x1, 148.5f);
+        QCOMPARE(cut.x2, 148.5f);
+        for (const RecordedOp &stroke : page.mid(0, page.size() - 1)) {
+            if (stroke.kind == RecordedOp::Text)
+                continue;
+            const bool right = stroke.x1 > 148.5f;
+            QCOMPARE(stroke.x1 - (right ? 148.5f : 0.f), 5.f);
+            QVERIFY(stroke.x2 - (right ? 148.5f : 0.f) == 140.f);
+        }
+    }
+    QCOMPARE(seen, texts);
+    QCOMPARE(at.size(), xs.size());
+    for (int i = 0; i < xs.size(); ++i)
+        QVERIFY2(qAbs(at.at(i) - xs.at(i)) < 1e-4, qPrintable(QString::number(at.at(i))));
+    // The recording itself is left as it was.
+    QCOMPARE(halves.pageCount(), 2);
+    QCOMPARE(halves.page(1).first().x1, 10.f);
+}
+
+QTEST_MAIN(TestTwoUp)
+#include "tst_two_up.moc"

@@ -1,0 +1,129 @@
+// Two up on a printer with margins (the tests' own CUPS scheduler): both
+// halves of every sheet, and the cut line, stay inside the printable area
+// the queue reports, each half the half-size page shrunk alike.
+#include "common/pdf_words.h"
+#include "common/private_cups.h"
+#include "common/run_program.h"
+#include "printing/painter_surface.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QtTest>
+
+using namespace testfiles;
+
+Q_DECLARE_METATYPE(printing::Paper)
+
+namespace {
+
+Run printTool(const QStringList &args)
+{
+    return run(QStringLiteral(MIROVELA_PRINT_EXE), args + QStringList{QStringLiteral(MIROVELA_EXAMPLES "/animals.dat")});
+}
+
+}  // namespace
+
+class TestTwoUpCups : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { m_cups.stop(); }
+    void halvesInsideThePrintableArea_data();
+    void halvesInsideThePrintableArea();
+
+private:
+    PrivateCups m_cups;
+    QTemporaryDir m_dir;
+};
+
+void TestTwoUpCups::initTestCase()
+{
+    switch (m_cups.start({}, {"margins"}, "margins")) {
+    case PrivateCups::Start::Running:
+        break;
+    case PrivateCups::Start::NotInstalled:
+        QSKIP(qPrintable("CUPS is not installed (scripts/install-deps.sh installs it): " + m_cups.log()));
+    case PrivateCups::Start::Failed:
+        QFAIL(qPrintable("the private CUPS scheduler did not start:\n" + m_cups.log()));
+    }
+}
+
+void TestTwoUpCups::halvesInsideThePrintableArea_data()
+{
+    QTest::addColumn<QString>("half");
+    QTest::addColumn<printing::Paper>("sheet");
+    QTest::newRow("A5 on A4") << "A5" << printing::Paper::A4;
+    QTest::newRow("JIS B6 on JIS B5") << "B6" << printing::Paper::B5;
+}
+
+void TestTwoUpCups::halvesInsideThePrintableArea()
+{
+    QFETCH(QString, half);
+    QFETCH(printing::Paper, sheet);
+    // The printable area as the queue reports it for the sheet, sideways.
+    std::unique_ptr<QPrinter> printer = printing::makeDevicePrinter("margins", sheet);
+    QVERIFY(printer);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    const QRectF area = printer->pageLayout().paintRect(QPageLayout::Point);
+    const QRectF paper = printer->pageLayout().fullRect(QPageLayout::Point);
+    QVERIFY2(area.left() > 1 && area.top() > 1 && area.right() < paper.right() - 1 && area.bottom() < paper.bottom() - 1,
+             "the queue reports no margins");
+
+    const QString alonePdf = m_dir.filePath("alone.pdf");
+    Run r = printTool({"--paper", half, "-o", alonePdf});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const int before = m_cups.documents("margins").size();
+    r = printTool({"-P", "margins", "--paper", half, "--two-up"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QStringList documents = m_cups.waitForDocuments("margins", before + 1);
+    QVERIFY2(documents.size() == before + 1, qPrintable("no document reached the queue\n" + m_cups.errorLog()));
+
+    QList<PdfPageSize> pages, alonePages;
+    QList<PdfWord> words, aloneWords;
+    QString error;
+    QVERIFY2(readPdfWords(documents.last(), &pages, &words, &error), qPrintable(error));
+    QVERIFY2(readPdfWords(alonePdf, &alonePages, &aloneWords, &error), qPrintable(error));
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(qAbs(pages.first().width - paper.width()) < 1 && qAbs(pages.first().height - paper.height()) < 1);
+    const double middle = paper.width() / 2;
+    int left = 0, right = 0;
+    double aloneHeight = 0, height = 0;
+    for (const PdfWord &word : aloneWords)
+        aloneHeight += word.yMax - word.yMin;
+    for (const PdfWord &word : words) {
+        QVERIFY2(area.contains(QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax))),
+                 qPrintable(QStringLiteral("'%1' at %2,%3 outside the printable area").arg(word.text).arg(word.xMin).arg(word.yMin)));
+        QVERIFY2(word.xMax < middle || word.xMin > middle, qPrintable(word.text));
+        (word.xMin > middle ? right : left) += 1;
+        height += word.yMax - word.yMin;
+    }
+    // Every word of the page on each half, a little smaller than alone.
+    QCOMPARE(left, aloneWords.size());
+    QCOMPARE(right, aloneWords.size());
+    QVERIFY2(height / 2 < aloneHeight * 0.99 && height / 2 > aloneHeight * 0.8,
+             qPrintable(QStringLiteral("%1 against %2").arg(height / 2).arg(aloneHeight)));
+
+    // The cut line: down the middle, within the printable area.
+    const int dpi = 72;
+    r = run("pdftoppm", {"-r", QString::number(dpi), "-gray", documents.last(), m_dir.filePath("sheet")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QImage image(m_dir.filePath("sheet-1.pgm"));
+    QVERIFY(!image.isNull());
+    image = image.convertToFormat(QImage::Format_Grayscale8);
+    const int column = int(middle);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = column - 1; x <= column + 1; ++x)
+            if (image.constScanLine(y)[x] < 200) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    QVERIFY2(top >= 0, "no cut line in the middle");
+    QVERIFY2(top >= area.top() - 1 && bottom <= area.bottom() + 1 && bottom - top > area.height() * 0.9,
+             qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+    QCOMPARE(m_cups.jobsLeft(), QStringList{});
+}
+
+QTEST_MAIN(TestTwoUpCups)
+#include "tst_two_up_cups.moc"
