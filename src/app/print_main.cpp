@@ -354,7 +354,7 @@ int main(int argc, char *argv[])
             jobs.append({QString(), {}});
         }
         if (!QFileInfo(pngFolder).isDir()) {
-            printErr(kStopped);
+            printErr(stoppedMessage());
             printErr(QCoreApplication::translate("mirovela-print", "%1: フォルダがありません。").arg(pngFolder));
             return 1;
         }
@@ -460,7 +460,7 @@ int main(int argc, char *argv[])
             lists.append(job.lists.first());
         const QString error = writeImages(command, lists, wordLists, options, pngFolder, dpi);
         if (!error.isEmpty()) {
-            printErr(kStopped);
+            printErr(stoppedMessage());
             printErr(error);
         }
         std::fflush(nullptr);

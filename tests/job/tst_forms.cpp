@@ -385,7 +385,7 @@ void TestForms::aBadListStopsTheWholeJob()
     QVERIFY(!command.print({listInMemory(kList, "one.dat", forms(3)),
                             listInMemory(joinLines(taggedLines(20), "\r\n"), "two.dat")},
                            options, target, messages));
-    QVERIFY2(command.lastFailure().startsWith("two.dat: line 21 is missing"), qPrintable(command.lastFailure()));
+    QVERIFY2(command.lastFailure().startsWith(QString::fromUtf8("two.dat: 21行目がありません")), qPrintable(command.lastFailure()));
     QCOMPARE(messages.shown, QStringList{kPrintFailureMessage});
     // Nothing of it reached the device.
     QCOMPARE(target.surface->ops.size(), 1);

@@ -405,8 +405,8 @@ void TestPrintWindowCups::failedJobSendsNothing_data()
     // Answers on a page of their own: 12 lines fail on the sheet after its
     // heading and questions, 13 on the answer page after a whole sheet.
     for (const char *queue : { "capture", "margins" }) {
-        QTest::addRow("%s, 12 lines", queue) << queue << 12 << "line 13 is missing";
-        QTest::addRow("%s, 13 lines", queue) << queue << 13 << "line 14 is missing";
+        QTest::addRow("%s, 12 lines", queue) << queue << 12 << QString::fromUtf8("13行目がありません");
+        QTest::addRow("%s, 13 lines", queue) << queue << 13 << QString::fromUtf8("14行目がありません");
     }
 }
 
