@@ -53,6 +53,7 @@ public:
 
     // Undo, redo, cut, copy, paste, delete and select all, with their keys.
     QMenu *createStandardContextMenu();
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 public Q_SLOTS:
     void undo();
@@ -81,7 +82,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
