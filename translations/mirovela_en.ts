@@ -1366,6 +1366,44 @@ Print anyway?</translation>
     </message>
 </context>
 <context>
+    <name>window_parts::ListEditBox</name>
+    <message>
+        <location filename="../src/window_parts/list_edit_box_input.cpp" line="+262" />
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>すべて選択(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+</context>
+<context>
     <name>window_parts::ReadOnlyFolder</name>
     <message>
         <location filename="../src/window_parts/read_only_folder.cpp" line="+23" />
