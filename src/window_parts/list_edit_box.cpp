@@ -174,6 +174,7 @@ void ListEditBox::moveCursor(qsizetype position, bool keepAnchor)
         && m_buffer.text().at(position - 1).isHighSurrogate())
         --position;
     const bool changed = position != m_cursor || (!keepAnchor && m_anchor != position);
+    const bool hadSelection = hasSelection();
     m_cursor = position;
     if (!keepAnchor)
         m_anchor = position;
@@ -183,8 +184,12 @@ void ListEditBox::moveCursor(qsizetype position, bool keepAnchor)
     if (changed) {
         updateMicroFocus();
         if (QAccessible::isActive()) {
-            QAccessibleTextCursorEvent event(this, int(m_cursor));
-            QAccessible::updateAccessibility(&event);
+            QAccessibleTextCursorEvent moved(this, int(m_cursor));
+            QAccessible::updateAccessibility(&moved);
+            if (keepAnchor || hadSelection) {
+                QAccessibleTextSelectionEvent selected(this, int(qMin(m_cursor, m_anchor)), int(qMax(m_cursor, m_anchor)));
+                QAccessible::updateAccessibility(&selected);
+            }
         }
         Q_EMIT cursorPositionChanged();
     }
