@@ -26,11 +26,12 @@ bool isRedo(const QKeyEvent *event)
            || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier);
 }
 
-// Text a key types: printable, not a shortcut.
+// Text a key types: printable, not a shortcut (Alt with a letter presses the
+// window's button of that letter).
 bool typesText(const QKeyEvent *event)
 {
     const QString text = event->text();
-    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)))
         return false;
     for (QChar c : text)
         if (!c.isPrint() && c != QLatin1Char('\t'))

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void keysEdit_data();
     void keysEdit();
     void undoAndRedoKeys();
+    void theBoxKeepsItsKeysFromTheWindowsShortcuts_data();
+    void theBoxKeepsItsKeysFromTheWindowsShortcuts();
     void inputMethodComposesAtTheCaret();
     void clipboardKeysAndMenu();
     void mouseSetsTheCaretAndSelects();
@@ -176,6 +178,34 @@ void TestListEditBox::undoAndRedoKeys()
     QTest::keyClick(m_box.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_box->toPlainText(), QString("cats!ねこ\n"));
     QVERIFY(m_box->isModified());
+}
+
+void TestListEditBox::theBoxKeepsItsKeysFromTheWindowsShortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a letter") << int(Qt::Key_S) << int(Qt::NoModifier) << "s" << true;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "" << true;
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << "" << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "" << true;
+    QTest::newRow("Alt+S presses the window's 保存(&S)") << int(Qt::Key_S) << int(Qt::AltModifier) << "s" << false;
+    QTest::newRow("Ctrl+Shift+V pastes a table") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                                 << "" << false;
+    QTest::newRow("Esc goes back") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "" << false;
+}
+
+void TestListEditBox::theBoxKeepsItsKeysFromTheWindowsShortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, kept);
+    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::KeyboardModifiers(modifiers), text);
+    override.ignore();
+    QCoreApplication::sendEvent(m_box.get(), &override);
+    QCOMPARE(override.isAccepted(), kept);
 }
 
 void TestListEditBox::inputMethodComposesAtTheCaret()
