@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -277,6 +278,33 @@ void ListEditBox::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// Text dragged in from another program lands where it is dropped, as one edit.
+void ListEditBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void ListEditBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    m_buffer.closeStep();
+    moveCursor(positionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+}
+
+void ListEditBox::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    moveCursor(positionAt(event->position().toPoint()), false);
+    insertPlainText(event->mimeData()->text());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    setFocus();
 }
 
 void ListEditBox::mousePressEvent(QMouseEvent *event)

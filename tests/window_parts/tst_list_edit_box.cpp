@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QtTest>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void inputMethodComposesAtTheCaret();
     void clipboardKeysAndMenu();
     void mouseSetsTheCaretAndSelects();
+    void droppedTextLandsWhereItIsDropped();
     void aMillionLinesScrollToTheCaret();
     void theEndOfAVeryLongLineIsDrawn();
     void screenReaderReadsTheText();
@@ -292,6 +294,23 @@ void TestListEditBox::mouseSetsTheCaretAndSelects()
     // A double click selects the word.
     QTest::mouseDClick(view, Qt::LeftButton, {}, m_box->cursorRect().center() + QPoint(3, 0));
     QCOMPARE(m_box->selectedText(), QString("line"));
+}
+
+void TestListEditBox::droppedTextLandsWhereItIsDropped()
+{
+    start("cat\ndog\n", 0);
+    QMimeData data;
+    data.setText("ねこ\r\n");
+    const QPoint at(1, m_box->lineRect(1).center().y());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_box->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_box->viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(m_box->toPlainText(), QString("cat\nねこ\ndog\n"));
+    m_box->undo();
+    QCOMPARE(m_box->toPlainText(), QString("cat\ndog\n"));
 }
 
 void TestListEditBox::aMillionLinesScrollToTheCaret()
