@@ -463,6 +463,11 @@ void ListEditBox::restartBlink()
 
 void ListEditBox::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == m_dragScroll.timerId()) {
+        // The caret goes to the line past the view's edge, which scrolls it by one.
+        moveCursor(positionAt(m_dragPoint), true);
+        return;
+    }
     if (event->timerId() != m_blink.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;

@@ -129,6 +129,8 @@ private:
     bool m_widestKnown = false;
     mutable std::vector<float> m_advances;  // a character's width in the font, once measured
     QBasicTimer m_blink;
+    QBasicTimer m_dragScroll;  // while a drag selection is held outside the view
+    QPoint m_dragPoint;
 };
 
 }  // namespace window_parts

@@ -329,8 +329,14 @@ void ListEditBox::mousePressEvent(QMouseEvent *event)
 void ListEditBox::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_dragging && (event->buttons() & Qt::LeftButton)) {
-        moveCursor(positionAt(event->position().toPoint()), true);
+        m_dragPoint = event->position().toPoint();
+        moveCursor(positionAt(m_dragPoint), true);
         m_wantedX = -1;
+        // Held above or below the view, the selection goes on growing.
+        if (viewport()->rect().contains(m_dragPoint))
+            m_dragScroll.stop();
+        else if (!m_dragScroll.isActive())
+            m_dragScroll.start(50, this);
     }
 }
 
@@ -338,6 +344,7 @@ void ListEditBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_dragging = false;
+        m_dragScroll.stop();
         if (hasSelection() && QGuiApplication::clipboard()->supportsSelection())
             QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
     }

@@ -291,6 +291,19 @@ void TestListEditBox::mouseSetsTheCaretAndSelects()
     m_box->setCursorPosition(17);
     QTest::mouseClick(view, Qt::LeftButton, {}, m_box->cursorRect().center());
     QCOMPARE(m_box->cursorPosition(), 17);
+    // A drag held below the view selects on, scrolling.
+    m_box->setPlainText(QString("line\n").repeated(100));
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(1, m_box->lineRect(0).center().y()));
+    QMouseEvent below(QEvent::MouseMove, QPointF(5, view->height() + 10), view->mapToGlobal(QPointF(5, view->height() + 10)),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &below);
+    const int firstReached = m_box->buffer().lineAt(m_box->cursorPosition());
+    QTRY_VERIFY(m_box->buffer().lineAt(m_box->cursorPosition()) > firstReached + 3);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(5, view->height() - 1));
+    QCOMPARE(m_box->anchorPosition(), 0);
+    QVERIFY(m_box->firstVisibleLine() > 0);
+    m_box->setPlainText("first line\nsecond line\nthird");
+    m_box->setCursorPosition(17);
     // A double click selects the word.
     QTest::mouseDClick(view, Qt::LeftButton, {}, m_box->cursorRect().center() + QPoint(3, 0));
     QCOMPARE(m_box->selectedText(), QString("line"));
