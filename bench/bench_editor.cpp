@@ -1,6 +1,7 @@
 // Prints what the data editor costs on a 1 MiB list of three shapes (1 Mi
 // line ends, one long line, 80,000 real lines): the time to load it, to
-// re-order it and to save it, and the peak memory over an empty editor.
+// re-order it and to save it, the time a typed character takes in it, and
+// the peak memory over an empty editor.
 // Each shape runs in a process of its own, so that its peak is its own.
 //   bench_editor            all shapes
 //   bench_editor SHAPE      one shape: ends, long or lines
@@ -11,7 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
-#include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -112,6 +113,18 @@ int runShape(const QByteArray &shape)
     const double load = timer.nsecsElapsed() / 1e9;
     const long afterLoad = peakKiB();
 
+    // A character typed at the end of the list, drawn.
+    QWidget *box = window.findChild<QWidget *>(QStringLiteral("listTextBox"));
+    box->setFocus();
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(box, &end);
+    settle();
+    timer.start();
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(box, &typed);
+    settle();
+    const double type = timer.nsecsElapsed() / 1e6;
+
     // The re-ordering takes the file selected in the list.
     auto *files = window.findChild<QListView *>(QStringLiteral("fileList"));
     const QModelIndexList found =
@@ -134,9 +147,9 @@ int runShape(const QByteArray &shape)
     const bool savedWhole = window.result() == editor::EditorWindow::Restart && saved.size() >= data.size();
     const long peak = peakKiB();
 
-    std::printf("%-28s %6.3f s load, %6.3f s re-order, %6.3f s save%s; peak %6.1f MB after the load, %6.1f MB in "
-                "all, over the empty editor's %5.1f MB\n",
-                qPrintable(QStringLiteral("%1 (%2 line ends)").arg(QString::fromLatin1(shape)).arg(lines)), load,
+    std::printf("%-28s %6.3f s load, %6.1f ms a typed character, %6.3f s re-order, %6.3f s save%s; peak %6.1f MB "
+                "after the load, %6.1f MB in all, over the empty editor's %5.1f MB\n",
+                qPrintable(QStringLiteral("%1 (%2 line ends)").arg(QString::fromLatin1(shape)).arg(lines)), load, type,
                 reorder, save, savedWhole ? "" : " (NOT SAVED)", (afterLoad - empty) / 1024.0, (peak - empty) / 1024.0,
                 empty / 1024.0);
     return savedWhole ? 0 : 1;

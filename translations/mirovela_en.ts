@@ -243,7 +243,7 @@
         <translation>Edit the word list here.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+5" />
         <source>戻る(&amp;X)</source>
         <translation>Back(&amp;X)</translation>
     </message>
@@ -901,7 +901,7 @@ Form A keeps the current order.</translation>
         <translation>answer %1</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+91" />
         <source>%1行目（%2）</source>
         <translation>line %1 (%2)</translation>
     </message>
@@ -1363,7 +1363,7 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
 <context>
     <name>WordList</name>
     <message>
-        <location filename="../src/wordlist/editable_word_list.cpp" line="+28" />
+        <location filename="../src/wordlist/editable_word_list.cpp" line="+35" />
         <source>%1行目</source>
         <translation>line %1</translation>
     </message>
@@ -1378,21 +1378,21 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
         <translation> and others (%1 lines in all)</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+56" />
         <source>%1に、文字として読み込めないバイトがあります（「%2」の所）。
 「%2」を消すか書き換えるまで、保存はできません。</source>
         <translation>%1 has bytes that cannot be read as text (shown as "%2").
 It cannot be saved until each "%2" is deleted or rewritten.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+132" />
         <source>%1行目に、読み込めなかったバイト（「%2」の所）が残っています。
 「%2」を消すか書き換えてから保存して下さい。ファイルは保存していません。</source>
         <translation>Line %1 still has bytes that could not be read (shown as "%2").
 Delete or rewrite each "%2", then save. The file has not been saved.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+14" />
         <source>%1行目の「%2」は %3 で保存できない文字です。
 この文字を消すか書き換えてから保存して下さい。ファイルは保存していません。</source>
         <translation>"%2" on line %1 cannot be saved in %3.
@@ -1407,12 +1407,12 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>editor::EditorWindow</name>
     <message>
-        <location filename="../src/editor/editor_window.cpp" line="+107" />
+        <location filename="../src/editor/editor_window.cpp" line="+105" />
         <source>表から貼り付け(&amp;T)</source>
         <translation>Paste from a table(&amp;T)</translation>
     </message>
     <message>
-        <location line="+180" />
+        <location line="+184" />
         <source>表から%1組を貼り付けました。</source>
         <translation>Pasted %1 pairs from the table.</translation>
     </message>
@@ -1850,6 +1850,44 @@ Print anyway?</translation>
         <location line="-25" />
         <source>画像を保存するフォルダ</source>
         <translation>Folder to save the images in</translation>
+    </message>
+</context>
+<context>
+    <name>window_parts::ListEditBox</name>
+    <message>
+        <location filename="../src/window_parts/list_edit_box_input.cpp" line="+264" />
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>すべて選択(&amp;A)</source>
+        <translation>Select &amp;All</translation>
     </message>
 </context>
 <context>

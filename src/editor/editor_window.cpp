@@ -8,6 +8,7 @@
 #include "platform/text_encoding.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
+#include "window_parts/list_edit_box.h"
 #include "window_parts/read_only_folder.h"
 #include "window_parts/window_fit.h"
 #include "window_parts/window_services.h"
@@ -22,14 +23,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QTextCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTextBlock>
 
 namespace editor {
 
@@ -43,7 +42,7 @@ namespace {
 class OverflowMarks : public QWidget
 {
 public:
-    OverflowMarks(QPlainTextEdit *box, QWidget *parent) : QWidget(parent), m_box(box)
+    OverflowMarks(window_parts::ListEditBox *box, QWidget *parent) : QWidget(parent), m_box(box)
     {
         setObjectName(QStringLiteral("overflowMarks"));
         connect(box->verticalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
@@ -62,21 +61,20 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0xC0, 0, 0));
         for (int line : std::as_const(m_lines)) {
-            const QTextBlock block = m_box->document()->findBlockByNumber(line - 1);
-            if (!block.isValid())
+            if (line > m_box->buffer().lineCount())
                 continue;
-            const QRect cursor = m_box->cursorRect(QTextCursor(block));
-            const int y = m_box->viewport()->mapTo(parentWidget(), cursor.center()).y() - this->y();
+            const QRect row = m_box->lineRect(line - 1);
+            const int y = m_box->viewport()->mapTo(parentWidget(), row.center()).y() - this->y();
             if (y < 0 || y > height())
                 continue;
-            const int half = qMin(width(), cursor.height()) / 2 - 1;
+            const int half = qMin(width(), row.height()) / 2 - 1;
             const QPolygon arrow({QPoint(1, y - half), QPoint(width() - 1, y), QPoint(1, y + half)});
             painter.drawPolygon(arrow);
         }
     }
 
 private:
-    QPlainTextEdit *m_box;
+    window_parts::ListEditBox *m_box;
     QList<int> m_lines;
 };
 
@@ -126,7 +124,7 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     auto *marks = new OverflowMarks(ui->listTextBox, ui->listTextBox->parentWidget());
     marks->setGeometry(box.left(), box.top(), markWidth, box.height());
     m_overflowMarks = marks;
-    connect(ui->listTextBox, &QPlainTextEdit::textChanged, this, &EditorWindow::checkOverflows);
+    connect(ui->listTextBox, &window_parts::ListEditBox::textChanged, this, &EditorWindow::checkOverflows);
 
     // The status bar under the window: what was saved or deleted, and which
     // lines will not fit.
@@ -176,7 +174,7 @@ QString EditorWindow::editText() const
 
 bool EditorWindow::mayDiscardEdits()
 {
-    if (!ui->listTextBox->document()->isModified())
+    if (!ui->listTextBox->isModified())
         return true;
     return m_services.messages().askYesNo(kDiscardQuestion, platform::kProgramTitle, MessagePort::Icon::None);
 }
@@ -198,12 +196,17 @@ QString EditorWindow::overflowText() const
 }
 
 // While the teacher types, each line is measured against its place on every
-// sheet (the editor does not know which one will be printed).
+// sheet (the editor does not know which one will be printed). Only the 23
+// lines a sheet prints are taken from the box, however long the list is.
 void EditorWindow::checkOverflows()
 {
+    constexpr int printedLines = 23;
+    const wordlist::TextBuffer &text = ui->listTextBox->buffer();
+    QStringList lines;
+    for (int line = 0; line < qMin(printedLines, text.lineCount()); ++line)
+        lines.append(text.lineText(line).toString());
     const job::MeasuringFont font{printing::kPrintFontName};
-    const QList<job::Overflow> overflows = job::findOverflowsInAnyLayout(
-        job::linesOf(ui->listTextBox->toPlainText()), printing::Paper::B5, font);
+    const QList<job::Overflow> overflows = job::findOverflowsInAnyLayout(lines, printing::Paper::B5, font);
     m_overflowing.clear();
     for (const job::Overflow &overflow : overflows)
         m_overflowing << overflow.line;
@@ -281,9 +284,8 @@ void EditorWindow::pasteTable(const QString &table)
         return;
     }
     // One edit the teacher can undo, like typing.
-    QTextCursor all(ui->listTextBox->document());
-    all.select(QTextCursor::Document);
-    all.insertText(pasted.text);
+    ui->listTextBox->selectAll();
+    ui->listTextBox->insertPlainText(pasted.text);
     showStatus(tr("表から%1組を貼り付けました。").arg(pasted.pairs));
     if (!pasted.note.isEmpty())
         m_services.messages().inform(pasted.note, platform::kProgramTitle, MessagePort::Icon::Information);

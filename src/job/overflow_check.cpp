@@ -83,6 +83,22 @@ QString placeName(int line)
                       : QCoreApplication::translate("Overflow", "答え%1").arg(number);
 }
 
+// How far the text runs past its place. A line thousands of characters long
+// runs past with its first part already, which is all that is measured then.
+double overrunMm(const QString &text, const Place &place, double factor, const MeasuringFont &font)
+{
+    constexpr qsizetype enough = 400;
+    const auto over = [&](const QString &measured) {
+        return place.x * factor + textWidthMm(measured, font, place.points * factor) - place.limit * factor;
+    };
+    if (text.size() > enough) {
+        const double partly = over(text.left(enough));
+        if (partly > 1)  // clearly past, whatever follows
+            return partly;
+    }
+    return over(text);
+}
+
 }  // namespace
 
 double textWidthMm(const QString &text, const MeasuringFont &font, double points)
@@ -114,8 +130,7 @@ QList<Overflow> findOverflows(const QStringList &lines, Sheet sheet, AnswerPlace
         const QString &text = lines.at(place.line - 1);
         if (text.trimmed().isEmpty())
             continue;
-        const double end = place.x * factor + textWidthMm(text, font, place.points * factor);
-        const double over = end - place.limit * factor;
+        const double over = overrunMm(text, place, factor, font);
         // A tenth of a millimetre is lost in the ink.
         if (over > 0.1)
             found.append({place.line, placeName(place.line), over});

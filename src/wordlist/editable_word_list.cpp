@@ -13,10 +13,17 @@ using platform::TextEncoding;
 namespace {
 // A text box gives a no-break space back as a plain space; a line that only
 // went through the box is still the loaded line.
-QString lineKey(QString line)
+QString lineKeys(QString text)
 {
-    line.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-    return line;
+    if (text.contains(QChar(QChar::Nbsp)))
+        text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    return text;
+}
+
+QStringView lineIn(const QString &text, const std::vector<int> &starts, qsizetype line)
+{
+    const int start = starts[size_t(line)];
+    return QStringView(text).mid(start, starts[size_t(line) + 1] - 1 - start);
 }
 
 QString lineList(const QList<int> &lines)
@@ -45,9 +52,12 @@ EditableWordList::EditableWordList(const QByteArray &loaded)
     LineReader reader(loaded);
     platform::LineDecoder decoder(m_encoding);
     // Room for every line at once: a list of a million empty lines would
-    // otherwise pass through copies of its table as it grows.
-    m_lines.reserve(countLines(loaded));
-    m_text.reserve(loaded.size() + countLines(loaded));
+    // otherwise pass through copies of its tables as they grow.
+    const int lines = countLines(loaded);
+    m_textStarts.reserve(size_t(lines) + 1);
+    m_byteStarts.reserve(size_t(lines) + 1);
+    m_text.reserve(loaded.size() + lines);
+    m_bytes.reserve(loaded.size());
     QByteArray bytes;
     while (reader.next(&bytes)) {
         if (mark && reader.linesRead() == 1)
@@ -55,9 +65,25 @@ EditableWordList::EditableWordList(const QByteArray &loaded)
         const platform::DecodeResult line = decoder.decode(bytes);
         if (!line.complete)
             m_undecodable.append(reader.linesRead());
+        m_textStarts.push_back(int(m_text.size()));
+        m_byteStarts.push_back(int(m_bytes.size()));
         m_text.append(line.text).append(QLatin1Char('\n'));
-        m_lines.append({lineKey(line.text), bytes});
+        m_bytes.append(bytes);
     }
+    m_textStarts.push_back(int(m_text.size()));
+    m_byteStarts.push_back(int(m_bytes.size()));
+    m_keys = lineKeys(m_text);
+}
+
+QStringView EditableWordList::keyOf(int line) const
+{
+    return lineIn(m_keys, m_textStarts, line);
+}
+
+QByteArrayView EditableWordList::bytesOf(int line) const
+{
+    const int start = m_byteStarts[size_t(line)];
+    return QByteArrayView(m_bytes.constData() + start, m_byteStarts[size_t(line) + 1] - start);
 }
 
 QString EditableWordList::undecodableNote() const
@@ -75,10 +101,11 @@ QString EditableWordList::undecodableNote() const
 // FA 5C, or two different damaged bytes), the one that was not changed keeps
 // its own bytes. A kept line that moved, or was copied, takes the bytes of a
 // loaded line with its text.
-QList<int> EditableWordList::matchLoadedLines(const QStringList &editedKeys) const
+QList<int> EditableWordList::matchLoadedLines(const QString &editedText, const std::vector<int> &editedStarts) const
 {
-    const qsizetype n = m_lines.size();
-    const qsizetype m = editedKeys.size();
+    const qsizetype n = lineCount();
+    const qsizetype m = qsizetype(editedStarts.size()) - 1;
+    const auto edited = [&](qsizetype j) { return lineIn(editedText, editedStarts, j); };
     QList<int> match(m, -1);
     std::vector<bool> used(size_t(n), false);
     auto pair = [&](qsizetype edited, qsizetype loaded) {
@@ -88,12 +115,12 @@ QList<int> EditableWordList::matchLoadedLines(const QStringList &editedKeys) con
 
     // Most edits change a few lines in one place: the lines before and after stay.
     qsizetype head = 0;
-    while (head < n && head < m && m_lines.at(head).key == editedKeys.at(head)) {
+    while (head < n && head < m && keyOf(int(head)) == edited(head)) {
         pair(head, head);
         ++head;
     }
     qsizetype tail = 0;
-    while (tail < n - head && tail < m - head && m_lines.at(n - 1 - tail).key == editedKeys.at(m - 1 - tail)) {
+    while (tail < n - head && tail < m - head && keyOf(int(n - 1 - tail)) == edited(m - 1 - tail)) {
         pair(m - 1 - tail, n - 1 - tail);
         ++tail;
     }
@@ -107,17 +134,17 @@ QList<int> EditableWordList::matchLoadedLines(const QStringList &editedKeys) con
     constexpr qsizetype kMaxCells = 4 * 1000 * 1000;
     if (rows > 0 && rows == cols) {
         for (qsizetype k = head; k < head + rows; ++k)
-            if (m_lines.at(k).key == editedKeys.at(k))
+            if (keyOf(int(k)) == edited(k))
                 pair(k, k);
     } else if (rows > 0 && cols > 0 && rows * cols <= kMaxCells && qMin(rows, cols) < 65535) {
         std::vector<quint16> length(size_t((rows + 1) * (cols + 1)), 0);
         auto at = [&](qsizetype i, qsizetype j) -> quint16 & { return length[size_t(i * (cols + 1) + j)]; };
         for (qsizetype i = rows - 1; i >= 0; --i)
             for (qsizetype j = cols - 1; j >= 0; --j)
-                at(i, j) = m_lines.at(head + i).key == editedKeys.at(head + j) ? quint16(at(i + 1, j + 1) + 1)
+                at(i, j) = keyOf(int(head + i)) == edited(head + j) ? quint16(at(i + 1, j + 1) + 1)
                                                                               : qMax(at(i + 1, j), at(i, j + 1));
         for (qsizetype i = 0, j = 0; i < rows && j < cols;) {
-            if (m_lines.at(head + i).key == editedKeys.at(head + j)) {
+            if (keyOf(int(head + i)) == edited(head + j)) {
                 pair(head + j, head + i);
                 ++i;
                 ++j;
@@ -131,21 +158,21 @@ QList<int> EditableWordList::matchLoadedLines(const QStringList &editedKeys) con
 
     // Moved or copied lines: a loaded line of that text not kept in place, in
     // file order, or else the last loaded line of that text.
-    QHash<QString, QList<int>> byKey;
+    QHash<QStringView, QList<int>> byKey;
     for (qsizetype j = 0; j < m; ++j)
         if (match.at(j) < 0)
-            byKey.insert(editedKeys.at(j), {});
+            byKey.insert(edited(j), {});
     if (byKey.isEmpty())
         return match;
     for (qsizetype i = 0; i < n; ++i) {
-        const auto wanted = byKey.find(m_lines.at(i).key);
+        const auto wanted = byKey.find(keyOf(int(i)));
         if (wanted != byKey.end())
             wanted->append(int(i));
     }
     for (qsizetype j = 0; j < m; ++j) {
         if (match.at(j) >= 0)
             continue;
-        const auto found = byKey.constFind(editedKeys.at(j));
+        const auto found = byKey.constFind(edited(j));
         if (found->isEmpty())
             continue;
         int chosen = found->last();
@@ -164,27 +191,35 @@ SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
 {
     SaveBytes result;
     QString text = editedText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        lines.removeLast();  // the final line end, not an empty line after it
-    QStringList keys;
-    keys.reserve(lines.size());
-    for (const QString &line : std::as_const(lines))
-        keys.append(lineKey(line));
-    const QList<int> loaded = matchLoadedLines(keys);
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    // Where each edited line starts, and one past the last line's end; the
+    // final line end ends the last line and starts none.
+    std::vector<int> starts;
+    starts.reserve(size_t(text.count(QLatin1Char('\n'))) + 2);
+    starts.push_back(0);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == QLatin1Char('\n'))
+            starts.push_back(int(i + 1));
+    if (!text.endsWith(QLatin1Char('\n')))
+        starts.push_back(int(text.size() + 1));
+    const qsizetype lines = qsizetype(starts.size()) - 1;
+    const QString keys = lineKeys(text);
+    const QList<int> loaded = matchLoadedLines(keys, starts);
 
     const TextEncoding lineEncoding =
         m_encoding == TextEncoding::Utf8WithMark ? TextEncoding::Utf8 : m_encoding;
     QByteArray out;
+    out.reserve(m_bytes.size() + 2 * lines);
     if (m_encoding == TextEncoding::Utf8WithMark)
         out.append(platform::kUtf8Mark);
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < lines; ++i) {
         // A damaged place is refused even on a line the teacher did not
         // touch: what those bytes meant cannot be shown, so it is not saved
         // as if the teacher had checked it.
-        const QString &line = lines.at(i);
+        const QStringView line = lineIn(text, starts, i);
         if (!m_undecodable.isEmpty() && line.contains(QChar(platform::kUndecodable))) {
             result.line = i + 1;
             result.refusal = QCoreApplication::translate("WordList", "%1行目に、読み込めなかったバイト（「%2」の所）が残っています。\n"
@@ -194,10 +229,11 @@ SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
             return result;
         }
         if (loaded.at(i) >= 0) {
-            out.append(m_lines.at(loaded.at(i)).bytes).append(kCrLf);
+            const QByteArrayView bytes = bytesOf(loaded.at(i));
+            out.append(bytes.data(), bytes.size()).append(kCrLf);
             continue;
         }
-        const platform::EncodeResult encoded = platform::encodeText(line, lineEncoding);
+        const platform::EncodeResult encoded = platform::encodeText(line.toString(), lineEncoding);
         if (!encoded.ok) {
             result.line = i + 1;
             result.refusal = QCoreApplication::translate("WordList", "%1行目の「%2」は %3 で保存できない文字です。\n"

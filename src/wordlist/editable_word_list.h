@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <vector>
 
 namespace wordlist {
 
@@ -36,7 +39,7 @@ public:
     platform::TextEncoding encoding() const { return m_encoding; }
     // The text for the edit box: every line followed by "\n".
     const QString &text() const { return m_text; }
-    int lineCount() const { return int(m_lines.size()); }
+    int lineCount() const { return int(m_textStarts.size()) - 1; }
     // The lines (counted from 1) holding bytes that do not decode; they are
     // shown with platform::kUndecodable in their places.
     const QList<int> &undecodableLines() const { return m_undecodable; }
@@ -50,19 +53,22 @@ public:
     SaveBytes bytesToSave(const QString &editedText) const;
 
 private:
-    struct Line
-    {
-        QString key;  // its text as the edit box gives it back
-        QByteArray bytes;
-    };
-
     // For each edited line, the loaded line it is an unchanged copy of, or -1.
-    QList<int> matchLoadedLines(const QStringList &editedKeys) const;
+    QList<int> matchLoadedLines(const QString &editedKeys, const std::vector<int> &editedStarts) const;
+    QStringView keyOf(int line) const;
+    QByteArrayView bytesOf(int line) const;
 
     platform::TextEncoding m_encoding = platform::TextEncoding::ShiftJis;
     QString m_text;
     QList<int> m_undecodable;
-    QList<Line> m_lines;  // the loaded lines, in file order
+    // The loaded lines, in file order, kept whole rather than line by line:
+    // a list of a million short lines costs eight bytes a line. A line's key
+    // is its text as the edit box gives it back; keys stand where the text
+    // does, so both share the line starts.
+    QString m_keys;
+    std::vector<int> m_textStarts;  // a line's start in m_text and m_keys, and one after the last
+    QByteArray m_bytes;
+    std::vector<int> m_byteStarts;  // a line's start in m_bytes, and one after the last
 };
 
 }  // namespace wordlist

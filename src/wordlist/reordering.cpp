@@ -75,7 +75,11 @@ ReorderResult reorderWordList(const QString &folder, const QString &fileName, Wo
         result.detail = result.error;
         return result;
     }
-    const QList<QByteArray> lines = splitLines(data);
+    // Only a list's first lines are re-ordered: the rest is not split up.
+    QList<QByteArray> lines;
+    LineReader reader(data);
+    for (QByteArray line; lines.size() < kWordListLines && reader.next(&line);)
+        lines.append(line);
     if (lines.size() < kWordListLines) {
         result.error = QStringLiteral("%1 has %2 lines, %3 are needed")
                            .arg(fileName)

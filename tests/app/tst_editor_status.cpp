@@ -7,15 +7,14 @@
 #include "editor/editor_window.h"
 #include "editor/word_list_file.h"
 #include "printing/fonts.h"
+#include "window_parts/list_edit_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -92,11 +91,9 @@ void TestEditorStatus::linesThatDoNotFitAreMarkedWhileTyping()
     QCOMPARE(editor.overflowText(), QString());
 
     // The teacher types a long question into line 5 (②).
-    auto *box = editor.findChild<QPlainTextEdit *>("listTextBox");
+    auto *box = editor.findChild<window_parts::ListEditBox *>("listTextBox");
     box->setFocus();
-    QTextCursor cursor(box->document()->findBlockByNumber(4));
-    cursor.movePosition(QTextCursor::EndOfBlock);
-    box->setTextCursor(cursor);
+    box->setCursorPosition(box->buffer().lineStart(4) + box->buffer().lineLength(4));
     QInputMethodEvent typing;
     typing.setCommitString("とうもろこしとじゃがいもとにんじん");
     QApplication::sendEvent(box, &typing);

@@ -7,10 +7,10 @@
 #include "editor/word_list_file.h"
 #include "platform/qt_message_port.h"
 #include "shell/main_window.h"
+#include "window_parts/list_edit_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -127,8 +127,8 @@ void TestQuestionDefaults::enterAndEsc()
         editor.setFolder(dir.path());
         editor.show();
         editor.loadFile("unit.txt");
-        auto *box = editor.findChild<QPlainTextEdit *>("listTextBox");
-        box->moveCursor(QTextCursor::End);
+        auto *box = editor.findChild<window_parts::ListEditBox *>("listTextBox");
+        box->setCursorPosition(box->buffer().length());
         box->insertPlainText("typed");
         if (question == Question::Discard)
             editor.back();

@@ -5,6 +5,7 @@
 #include "editor/word_list_file.h"
 #include "platform/qt_message_port.h"
 #include "printing/fonts.h"
+#include "window_parts/list_edit_box.h"
 #include "wordlist/reordering.h"
 
 #include <QApplication>
@@ -13,12 +14,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTextCursor>
 #include <QtTest>
 
 using editor::EditorWindow;
@@ -118,7 +117,7 @@ void TestEditorWindow::reorderReplacesUnsavedTextOnYes()
     w.setFolder(dir.path());
     clickFile(w, "unit.txt");
     QCOMPARE(w.fileNameBox(), QString("unit.txt"));
-    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), "書きかけ");
+    typeText(w.findChild<window_parts::ListEditBox *>("listTextBox"), "書きかけ");
     setName(w, "other.txt");
     services.scriptedMessages.nextAnswers = {true};
     pressButton(w, "reorderButton");
@@ -195,7 +194,7 @@ void TestEditorWindow::unsavedTextIsNotThrownAwayUnasked()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.setFolder(dir.path());
     auto *files = w.findChild<QListView *>("fileList");
-    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
+    auto *box = w.findChild<window_parts::ListEditBox *>("listTextBox");
     clickFile(w, "a.txt");
     if (!typing.isEmpty())
         typeText(box, typing);
@@ -267,7 +266,7 @@ void TestEditorWindow::tabLeavesTheEditBox()
     EditorWindow w(services);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
+    auto *box = w.findChild<window_parts::ListEditBox *>("listTextBox");
     typeText(box, "apple");
     QCOMPARE(QApplication::focusWidget(), box);
     QTest::keyClick(box, Qt::Key_Tab);
@@ -310,7 +309,7 @@ void TestEditorWindow::typedJapaneseIsSavedAsShiftJis()
     EditorWindow w(services);
     w.show();
     w.setFolder(dir.path());
-    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), QString::fromUtf8("りんご〜"));
+    typeText(w.findChild<window_parts::ListEditBox *>("listTextBox"), QString::fromUtf8("りんご〜"));
     setName(w, "新しい.txt");
     services.scriptedMessages.nextAnswers = {true};
     pressButton(w, "saveButton");
@@ -378,10 +377,10 @@ void TestEditorWindow::damagedBytesAreNamedAndNeverSavedUnseen()
     QCOMPARE(readBytes(dir.filePath("old.dat")), damaged);
 
     // Once the teacher rewrites the line, the rest keeps its bytes.
-    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
-    QTextCursor cursor(box->document());
-    cursor.select(QTextCursor::LineUnderCursor);
-    cursor.insertText("H1");
+    auto *box = w.findChild<window_parts::ListEditBox *>("listTextBox");
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    typeText(box, "H1");
     services.scriptedMessages.nextAnswers = {true};
     w.save();
     QCOMPARE(w.result(), int(EditorWindow::Restart));
@@ -396,7 +395,7 @@ void TestEditorWindow::answeringNoChangesNothing()
     EditorWindow w(services);
     w.setFolder(dir.path());
     w.loadFile("keep.txt");
-    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), "changed");
+    typeText(w.findChild<window_parts::ListEditBox *>("listTextBox"), "changed");
     services.scriptedMessages.nextAnswers = {false, false};
     w.save();
     w.remove();
@@ -434,7 +433,7 @@ void TestEditorWindow::saveFailures()
     EditorWindow w(services);
     w.setFolder(dir.path());
     setName(w, name);
-    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), text);
+    typeText(w.findChild<window_parts::ListEditBox *>("listTextBox"), text);
     services.scriptedMessages.nextAnswers = {true};
     w.save();
     QCOMPARE(services.scriptedMessages.shown.size(), 2);

@@ -2,9 +2,9 @@
 // the editor doing it as one edit with what it has to say.
 #include "common/scripted_services.h"
 #include "editor/editor_window.h"
+#include "window_parts/list_edit_box.h"
 #include "wordlist/table_paste.h"
 
-#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -97,7 +97,7 @@ void TestTablePaste::editorPastesAsOneEdit()
 {
     ScriptedServices services;
     editor::EditorWindow w(services);
-    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
+    auto *box = w.findChild<window_parts::ListEditBox *>("listTextBox");
     box->setPlainText(listOf(twentyThree()));
     w.pasteTable("ねこ\tcat\nいぬ\tdog\n");
     QStringList lines = w.editText().split('\n');

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void namesTheLinesThatRunPast();
     void overshootGrowsWithThePaper();
     void everyLayoutAtOnce();
+    void veryLongLines_data();
+    void veryLongLines();
     void linesAsTheReadersCountThem_data();
     void linesAsTheReadersCountThem();
     void printedPdfAgrees_data();
@@ -119,6 +121,28 @@ void TestOverflowCheck::everyLayoutAtOnce()
     QCOMPARE(linesOf(any), (QList<int>{1, 6, 22, 23}));
     QCOMPARE(any[2].place, QString("答え⑨"));
     QVERIFY(job::findOverflows(lines, Sheet::Staves, AnswerPlacement::Bottom, Paper::B5, kPrintFont).size() == 3);
+}
+
+void TestOverflowCheck::veryLongLines_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("runsPast");
+    const QString invisible(450, QChar(0x200B));  // zero-width spaces: no width at all
+    QTest::newRow("thousands of letters") << QString(5000, QLatin1Char('W')) << true;
+    QTest::newRow("letters after a long invisible start") << invisible + QString(100, QLatin1Char('W')) << true;
+    QTest::newRow("nothing but invisible characters") << invisible + QStringLiteral("cat") << false;
+}
+
+// A line of a megabyte is measured by its start when that already runs past;
+// a start that does not decides nothing.
+void TestOverflowCheck::veryLongLines()
+{
+    QFETCH(QString, question);
+    QFETCH(bool, runsPast);
+    QStringList lines(23, QStringLiteral("ok"));
+    lines[3] = question;
+    const QList<Overflow> found = job::findOverflowsInAnyLayout(lines, Paper::B5, kPrintFont);
+    QCOMPARE(linesOf(found), runsPast ? QList<int>{4} : QList<int>{});
 }
 
 void TestOverflowCheck::linesAsTheReadersCountThem_data()
