@@ -127,6 +127,9 @@ QScrollArea *scrollWhenCramped(QWidget *window, bool mayGrow)
     QScrollArea *area = scrollAreaFor(content, designed);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    // A status bar added under the area sits right against it, so the height
+    // it adds is all the window needs to grow by.
+    layout->setSpacing(0);
     layout->addWidget(area);
     window->setMinimumSize(kSmallest);
     window->setMaximumSize(mayGrow ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : designed);

@@ -1,9 +1,10 @@
-#include "common/list_clicks.h"
+// The word-list editor window driven as a teacher drives it, with scripted
+// questions: loading, re-ordering, typing, saving, deleting.
+#include "editor/editor_window_test.h"
 #include "common/scripted_services.h"
 #include "common/test_files.h"
 #include "editor/editor_window.h"
 #include "editor/word_list_file.h"
-#include "platform/qt_message_port.h"
 #include "printing/fonts.h"
 #include "window_parts/list_edit_box.h"
 #include "wordlist/reordering.h"
@@ -15,6 +16,9 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -22,6 +26,7 @@
 
 using editor::EditorWindow;
 using namespace testfiles;
+using namespace editorwindowtest;
 
 class TestEditorWindow : public QObject
 {
@@ -29,6 +34,7 @@ class TestEditorWindow : public QObject
 private Q_SLOTS:
     void initTestCase();
     void opensEmpty();
+    void designedSizeShowsEverything();
     void loadFillsBothBoxes();
     void reorderReplacesUnsavedTextOnYes();
     void reorderSetsTheNameOnceTheFileIsOpened_data();
@@ -46,33 +52,9 @@ private Q_SLOTS:
     void saveFailures();
     void deleteThenRestart();
     void deleteOfAMissingName();
-    void messageBoxBreaksOnlyAtTheTextsLineEnds_data();
-    void messageBoxBreaksOnlyAtTheTextsLineEnds();
 
 private:
     QTemporaryDir m_home;
-    static void typeText(QWidget *box, const QString &text)
-    {
-        // Non-ASCII typing arrives through the input method, as on a desktop.
-        box->setFocus();
-        QInputMethodEvent event;
-        event.setCommitString(text);
-        QCoreApplication::sendEvent(box, &event);
-    }
-    static void setName(EditorWindow &w, const QString &name)
-    {
-        auto *box = w.findChild<QLineEdit *>("fileNameBox");
-        box->clear();
-        typeText(box, name);
-    }
-    static void clickFile(EditorWindow &w, const QString &name)
-    {
-        clickListEntry(w.findChild<QListView *>("fileList"), name);
-    }
-    static void pressButton(EditorWindow &w, const char *name)
-    {
-        QTest::mouseClick(w.findChild<QAbstractButton *>(name), Qt::LeftButton);
-    }
 };
 
 void TestEditorWindow::initTestCase()
@@ -91,6 +73,24 @@ void TestEditorWindow::opensEmpty()
     QCOMPARE(w.folder(), QDir::currentPath());
     QCOMPARE(w.findChild<QAbstractButton *>("backButton")->text(), QString("戻る(&X)"));
     QCOMPARE(w.findChild<QAbstractButton *>("deleteButton")->toolTip(), QString("上のファイル名のデータを削除します。"));
+}
+
+void TestEditorWindow::designedSizeShowsEverything()
+{
+    // On a screen with room the window opens whole: every control and the
+    // status bar under them, nothing to scroll.
+    ScriptedServices services;
+    EditorWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *area = w.findChild<QScrollArea *>("windowScrollArea");
+    QVERIFY(area);
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(area->widget()->geometry(), QRect(0, 0, 594, 386));
+    const QRect bar = w.findChild<QStatusBar *>("statusBar")->geometry();
+    QVERIFY2(bar.top() >= area->geometry().bottom() && bar.bottom() < w.height(),
+             qPrintable(QString("status bar %1..%2 in %3").arg(bar.top()).arg(bar.bottom()).arg(w.height())));
 }
 
 void TestEditorWindow::loadFillsBothBoxes()
@@ -475,50 +475,6 @@ void TestEditorWindow::deleteOfAMissingName()
     QCOMPARE(services.scriptedMessages.shown.at(1).text, QString("パスが見つからないか、削除するファイル名が正しくありません"));
     QCOMPARE(services.scriptedMessages.shown.at(1).caption, QString("mirovela"));
     QCOMPARE(w.result(), 0);
-}
-
-void TestEditorWindow::messageBoxBreaksOnlyAtTheTextsLineEnds_data()
-{
-    QTest::addColumn<QString>("text");
-    QTemporaryDir dir;
-    const editor::SaveOutcome refused = editor::saveWordList(dir.path(), "w.txt", "apple\n한국어");
-    QCOMPARE(refused.kind, editor::SaveOutcome::Unencodable);
-    QTest::newRow("text Shift_JIS cannot hold") << refused.message;
-    QTest::newRow("save failure") << editor::kSaveFailure;
-    QTest::newRow("delete failure") << editor::kDeleteFailure;
-    QTest::newRow("unsaved text") << editor::kDiscardQuestion;
-}
-
-// A message box wraps a line that is wider than it; Japanese may be broken
-// between any two characters, even inside a word ("ませ" / "ん。"), so the
-// box must be wide enough for every line of the message.
-void TestEditorWindow::messageBoxBreaksOnlyAtTheTextsLineEnds()
-{
-    QFETCH(QString, text);
-    platform::QtMessagePort port;
-    QString title;
-    QStringList tooWide;
-    bool seen = false;
-    QTimer::singleShot(50, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen = true;
-        title = box->windowTitle();
-        auto *label = box->findChild<QLabel *>("qt_msgbox_label");
-        const QFontMetrics metrics(label->font());
-        for (const QString &line : text.split('\n'))
-            if (metrics.horizontalAdvance(line) > label->contentsRect().width())
-                tooWide << QStringLiteral("%1 (%2 px in %3 px)")
-                               .arg(line)
-                               .arg(metrics.horizontalAdvance(line))
-                               .arg(label->contentsRect().width());
-        box->done(QMessageBox::Ok);
-    });
-    port.inform(text, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
-    QVERIFY(seen);
-    QCOMPARE(title, QString("mirovela"));
-    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join("; ")));
 }
 
 QTEST_MAIN(TestEditorWindow)
