@@ -72,6 +72,7 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
     m_lastFailure.clear();
     std::shared_ptr<PageSurface> device;
     try {
+        target.setSheetsLandscape(printsTwoUp(options));
         PrintTarget::Choice choice = target.choose(sheetPaperOf(options));
         if (!choice.surface)
             throw PrintFailure(QStringLiteral("the print dialog was cancelled"));

@@ -42,6 +42,10 @@ public:
         int lastPage = 0;
     };
     virtual ~PrintTarget() = default;
+    // Told before choose when the sheets come out landscape (two half pages
+    // side by side), so that a dialog can open that way; the job is sent
+    // landscape whatever the choice says.
+    virtual void setSheetsLandscape(bool) {}
     virtual Choice choose(Paper paper) = 0;
 };
 

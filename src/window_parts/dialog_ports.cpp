@@ -227,6 +227,8 @@ PrintTarget::Choice PrintDialogTarget::choose(Paper paper)
 {
     Choice choice;
     std::unique_ptr<QPrinter> printer = startingPrinter(paper, m_suggestedPdf);
+    if (m_landscape)
+        printer->setPageOrientation(QPageLayout::Landscape);
     RangeCheckingPrintDialog dialog(printer.get(), m_owner);
     offerJobPages(dialog);
     PaperKeeper keeper(dialog, pageSizeFor(paper));

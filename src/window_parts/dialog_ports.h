@@ -20,6 +20,7 @@ class PrintDialogTarget : public job::PrintTarget
 {
 public:
     PrintDialogTarget(QWidget *owner, QString suggestedPdf);
+    void setSheetsLandscape(bool landscape) override { m_landscape = landscape; }
     Choice choose(printing::Paper paper) override;
 
     // Called with the dialog just before it is shown (tests drive it from here).
@@ -28,6 +29,7 @@ public:
 private:
     QWidget *m_owner;
     QString m_suggestedPdf;
+    bool m_landscape = false;
     std::function<void(QPrintDialog &)> m_beforeShowing;
 };
 

@@ -32,6 +32,8 @@ class RecordingTarget : public PrintTarget
 public:
     std::shared_ptr<RecordingSurface> surface;
     QList<Paper> papersAsked;
+    QList<bool> landscapeAsked;
+    void setSheetsLandscape(bool landscape) override { landscapeAsked.append(landscape); }
     Choice choose(Paper paper) override
     {
         papersAsked.append(paper);
@@ -102,6 +104,7 @@ void TestTwoUpPlan::formsPrintSideBySide()
     const QByteArray list = testfiles::joinLines(testfiles::taggedLines(23), "\r\n");
     QVERIFY(command.print({listInMemory(list, "unit.dat", forms)}, options, target, messages));
     QCOMPARE(target.papersAsked, QList<Paper>{Paper::B5});
+    QCOMPARE(target.landscapeAsked, QList<bool>{true});
     const RecordingSurface &sheets = *target.surface;
     QCOMPARE(sheets.pageCount(), 2);  // the sheets of A and B, then their keys
     // The form letters: A on the left half, B on the right, on both sheets.
@@ -117,6 +120,7 @@ void TestTwoUpPlan::formsPrintSideBySide()
     options.twoUpValue = TwoUp::Off;
     QVERIFY(command.print({listInMemory(list, "unit.dat", forms)}, options, target, messages));
     QCOMPARE(target.papersAsked.last(), Paper::B6);
+    QCOMPARE(target.landscapeAsked.last(), false);
     QCOMPARE(target.surface->pageCount(), 4);
 }
 

@@ -12,7 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void fontDialogOpensOnThePrintFont_data();
     void fontDialogOpensOnThePrintFont();
     void printDialogSpeaksJapanese();
+    void printDialogOpensInTheSheetsOrientation_data();
+    void printDialogOpensInTheSheetsOrientation();
 };
 
 void TestDialogPorts::initTestCase()
@@ -112,6 +116,33 @@ void TestDialogPorts::printDialogSpeaksJapanese()
     QVERIFY(!target.choose(printing::Paper::A4).surface);
     QCoreApplication::removeTranslator(&qtJapanese);
     QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
+}
+
+void TestDialogPorts::printDialogOpensInTheSheetsOrientation_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("one page to a sheet: portrait") << false;
+    QTest::newRow("two half pages to a sheet: landscape") << true;
+}
+
+void TestDialogPorts::printDialogOpensInTheSheetsOrientation()
+{
+    QFETCH(bool, landscape);
+    QTemporaryDir dir;
+    PrintDialogTarget target(nullptr, dir.filePath("sheet.pdf"));
+    target.setSheetsLandscape(landscape);
+    const QPageLayout::Orientation expected = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    QPageLayout::Orientation shown = QPageLayout::Portrait;
+    target.setBeforeShowing([&](QPrintDialog &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            shown = dialog.printer()->pageLayout().orientation();
+            dialog.accept();
+        });
+    });
+    const job::PrintTarget::Choice choice = target.choose(printing::Paper::A4);
+    QVERIFY(choice.surface);
+    QCOMPARE(shown, expected);
+    QCOMPARE(choice.orientation, landscape ? 2 : 1);
 }
 
 QTEST_MAIN(TestDialogPorts)
