@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtTest>
 
 class PrivateCups
 {
@@ -147,3 +148,16 @@ private:
     QByteArray m_oldServer;
     QString m_log;
 };
+
+// In a test's initTestCase: starts the scheduler with start()'s arguments,
+// skips the test program where CUPS is not installed and fails it where the
+// scheduler does not start.
+#define START_PRIVATE_CUPS_OR_SKIP(cups, ...)                                                                  \
+    switch ((cups).start(__VA_ARGS__)) {                                                                        \
+    case PrivateCups::Start::Running:                                                                           \
+        break;                                                                                                  \
+    case PrivateCups::Start::NotInstalled:                                                                      \
+        QSKIP(qPrintable("CUPS is not installed (scripts/install-deps.sh installs it): " + (cups).log()));      \
+    case PrivateCups::Start::Failed:                                                                            \
+        QFAIL(qPrintable("the private CUPS scheduler did not start:\n" + (cups).log()));                        \
+    }

@@ -69,14 +69,7 @@ private:
 
 void TestPageRange::initTestCase()
 {
-    switch (m_cups.start({"capture"}, {}, "capture")) {
-    case PrivateCups::Start::Running:
-        break;
-    case PrivateCups::Start::NotInstalled:
-        QSKIP(qPrintable("CUPS is not installed (scripts/install-deps.sh installs it): " + m_cups.log()));
-    case PrivateCups::Start::Failed:
-        QFAIL(qPrintable("the private CUPS scheduler did not start:\n" + m_cups.log()));
-    }
+    START_PRIVATE_CUPS_OR_SKIP(m_cups, {"capture"}, {}, "capture");
     registerFontSubstitutions();
     QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), m_dir.filePath("animals.dat")));
 }

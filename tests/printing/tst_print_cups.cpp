@@ -37,14 +37,7 @@ private:
 
 void TestPrintCups::initTestCase()
 {
-    switch (m_cups.start({"capture", "paused"}, {"margins"}, "capture")) {
-    case PrivateCups::Start::Running:
-        break;
-    case PrivateCups::Start::NotInstalled:
-        QSKIP(qPrintable("CUPS is not installed (scripts/install-deps.sh installs it): " + m_cups.log()));
-    case PrivateCups::Start::Failed:
-        QFAIL(qPrintable("the private CUPS scheduler did not start:\n" + m_cups.log()));
-    }
+    START_PRIVATE_CUPS_OR_SKIP(m_cups, {"capture", "paused"}, {"margins"}, "capture");
     QCOMPARE(qgetenv("CUPS_SERVER"), QFile::encodeName(m_cups.server()));
     QString out;
     QCOMPARE(m_cups.client("lpstat", {"-d"}, &out), 0);

@@ -97,14 +97,7 @@ void TestPrintWindowCups::initTestCase()
 {
     // Before anything asks CUPS: the scheduler a process talks to is fixed
     // at its first question.
-    switch (m_cups.start({ "capture" }, { "margins" }, "capture")) {
-    case PrivateCups::Start::Running:
-        break;
-    case PrivateCups::Start::NotInstalled:
-        QSKIP(qPrintable("CUPS is not installed (scripts/install-deps.sh installs it): " + m_cups.log()));
-    case PrivateCups::Start::Failed:
-        QFAIL(qPrintable("the private CUPS scheduler did not start:\n" + m_cups.log()));
-    }
+    START_PRIVATE_CUPS_OR_SKIP(m_cups, { "capture" }, { "margins" }, "capture");
     registerFontSubstitutions();
     QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), m_dir.filePath("animals.dat")));
 }

@@ -39,14 +39,7 @@ private:
 
 void TestTwoUpCups::initTestCase()
 {
-    switch (m_cups.start({}, {"margins"}, "margins")) {
-    case PrivateCups::Start::Running:
-        break;
-    case PrivateCups::Start::NotInstalled:
-        QSKIP(qPrintable("CUPS is not installed (scripts/install-deps.sh installs it): " + m_cups.log()));
-    case PrivateCups::Start::Failed:
-        QFAIL(qPrintable("the private CUPS scheduler did not start:\n" + m_cups.log()));
-    }
+    START_PRIVATE_CUPS_OR_SKIP(m_cups, {}, {"margins"}, "margins");
 }
 
 void TestTwoUpCups::halvesInsideThePrintableArea_data()
