@@ -4,6 +4,8 @@
 #include "shell/main_window.h"
 #include "shell/small_windows.h"
 #include "window_parts/window_services.h"
+#include "wordlist/loading.h"
+#include "wordlist/paths.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -77,14 +79,26 @@ void AppFlow::openMain()
         quit();  // the title-bar button ends the program, without a question
     });
     m_main->show();
+    if (m_backFromEditor) {
+        m_backFromEditor = false;
+        carryOverFromEditor();
+    }
     Q_EMIT mainWindowShown(m_main);
 }
 
 void AppFlow::openEditor()
 {
     // After a save or a delete the editor starts again as a new window.
-    if (m_main)
+    m_listBeforeEditor.clear();
+    m_savedInEditor.clear();
+    m_deletedInEditor.clear();
+    if (m_main) {
         remember(m_main->folder());
+        const MainWindow::LoadedList loaded = m_main->loadedList();
+        if (!loaded.fileName.isEmpty())
+            m_listBeforeEditor = wordlist::JoinDir(loaded.folder, loaded.fileName);
+        m_listBeforeEditorFromBank = loaded.fromBank;
+    }
     // The new window says what the save or delete did.
     QString done;
     for (;;) {
@@ -95,6 +109,15 @@ void AppFlow::openEditor()
         const int result = window.exec();
         remember(window.folder());
         done = window.doneMessage();
+        if (const QString saved = window.savedFile(); !saved.isEmpty()) {
+            m_savedInEditor.removeAll(saved);
+            m_savedInEditor << saved;
+            m_deletedInEditor.removeAll(saved);
+        }
+        if (const QString deleted = window.deletedFile(); !deleted.isEmpty()) {
+            m_deletedInEditor << deleted;
+            m_savedInEditor.removeAll(deleted);
+        }
         if (result == editor::EditorWindow::Restart)
             continue;
         if (result == editor::EditorWindow::Back)
@@ -105,6 +128,7 @@ void AppFlow::openEditor()
 
 void AppFlow::backFromEditor()
 {
+    m_backFromEditor = true;
     m_wait = new WaitWindow;
     m_wait->show();
     if (m_main) {
@@ -113,6 +137,37 @@ void AppFlow::backFromEditor()
         m_leavingMain = false;
     }
     QTimer::singleShot(kWaitMs, Qt::PreciseTimer, this, &AppFlow::openMain);
+}
+
+void AppFlow::carryOverFromEditor()
+{
+    // The working copy of the list loaded before follows what the editor
+    // did to that list, whatever folder the new window opens on. A bank's
+    // draw is not the bank's text: it stays as drawn.
+    const QString before = m_listBeforeEditorFromBank ? QString() : m_listBeforeEditor;
+    const QFileInfo list(before);
+    QString error;
+    if (!before.isEmpty() && m_deletedInEditor.contains(before)
+        && !wordlist::removeWorkingCopy(list.absolutePath(), wordlist::WorkingCopy::Main, &error))
+        m_services.messages().inform(error, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+    if (!before.isEmpty() && m_savedInEditor.contains(before) && list.absolutePath() != m_main->folder()) {
+        const wordlist::LoadResult reloaded =
+            wordlist::loadWordList(list.absolutePath(), list.fileName(), wordlist::WorkingCopy::Main);
+        if (!reloaded.ok)
+            m_services.messages().inform(reloaded.message(), platform::kProgramTitle,
+                                         platform::MessagePort::Icon::Warning);
+    }
+    // What the new window shows: the list saved last, when it is in this
+    // folder, or else the list loaded before, as its working copy holds it.
+    for (auto saved = m_savedInEditor.crbegin(); saved != m_savedInEditor.crend(); ++saved) {
+        if (QFileInfo(*saved).absolutePath() == m_main->folder()) {
+            m_main->loadFile(QFileInfo(*saved).fileName());
+            return;
+        }
+    }
+    if (!m_listBeforeEditor.isEmpty() && QFileInfo(m_listBeforeEditor).absolutePath() == m_main->folder()
+        && !m_deletedInEditor.contains(m_listBeforeEditor))
+        m_main->showWorkingCopyOf(QFileInfo(m_listBeforeEditor).fileName());
 }
 
 QString AppFlow::folderToOpen() const

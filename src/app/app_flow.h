@@ -60,6 +60,18 @@ private:
     // Where a window opens: the last folder chosen, when it still exists.
     QString folderToOpen() const;
     void remember(const QString &folder);
+    // What the editor did to the lists reaches the new main window: a list
+    // saved there is loaded again, a deleted one is printed no more, and an
+    // untouched one is shown as it was.
+    void carryOverFromEditor();
+
+    // The list the main window had loaded when the editor opened, and the
+    // lists the editor saved (the last one last) and deleted.
+    QString m_listBeforeEditor;
+    bool m_listBeforeEditorFromBank = false;
+    QStringList m_savedInEditor;
+    QStringList m_deletedInEditor;
+    bool m_backFromEditor = false;
 
     WindowServices &m_services;
     QString m_folder;

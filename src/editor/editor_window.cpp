@@ -305,6 +305,7 @@ void EditorWindow::save()
         m_services.messages().inform(outcome.message);
         return;
     }
+    m_savedFile = wordlist::JoinDir(folder(), ui->fileNameBox->text());
     m_doneMessage = tr("「%1」を保存しました。")
                         .arg(QDir::toNativeSeparators(wordlist::JoinDir(folder(), ui->fileNameBox->text())));
     done(Restart);
@@ -320,6 +321,7 @@ void EditorWindow::remove()
         m_services.messages().inform(kDeleteFailure);
         return;
     }
+    m_deletedFile = wordlist::JoinDir(folder(), ui->fileNameBox->text());
     m_doneMessage = tr("「%1」を削除しました。").arg(path);
     done(Restart);
 }

@@ -42,6 +42,10 @@ public:
     void showStatus(const QString &text);
     // What the save or delete that ended this window did, for the next one.
     QString doneMessage() const { return m_doneMessage; }
+    // The list that save or delete wrote or removed (its path), empty when
+    // this window ended otherwise.
+    QString savedFile() const { return m_savedFile; }
+    QString deletedFile() const { return m_deletedFile; }
     // The edit box's lines (from 1) that run past their place, marked beside them.
     QList<int> overflowingLines() const { return m_overflowing; }
     QString overflowText() const;
@@ -79,6 +83,8 @@ private:
     QWidget *m_overflowMarks;
     QList<int> m_overflowing;
     QString m_doneMessage;
+    QString m_savedFile;
+    QString m_deletedFile;
 };
 
 }  // namespace editor

@@ -307,32 +307,60 @@ void MainWindow::loadFile(const QString &fileName)
 {
     if (wordlist::isWordBankFile(fileName))
         return loadBank(fileName);
-    m_bank.reset();
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Main);
+    if (!result.ok)
+        return keepLoadedListAfter(result);
+    m_bank.reset();
+    showLoadedList(result);
+    m_acceptedNotes.clear();  // a list loaded again is asked about again
+    if (const QString notice = readOnlyFolderNotice(folder()); !notice.isEmpty())
+        m_services.messages().inform(notice, platform::kProgramTitle, platform::MessagePort::Icon::Information);
+}
+
+void MainWindow::showLoadedList(const wordlist::LoadResult &result)
+{
     m_panels[0]->setText(result.sourcePath);
-    if (result.read) {
-        m_loadedText = platform::decodeWordListForTextBox(result.text);
-        ui->previewText->setPlainText(m_loadedText);
-        m_loadedFile = fileName;
-        m_loadedFolder = folder();
-        m_acceptedNotes.clear();  // a list loaded again is asked about again
-        updateListInfo();
-    }
-    if (result.ok) {
-        if (const QString notice = readOnlyFolderNotice(folder()); !notice.isEmpty())
-            m_services.messages().inform(notice, platform::kProgramTitle, platform::MessagePort::Icon::Information);
-    }
-    if (!result.ok) {
-        // Otherwise the next print would quietly use an older list.
-        m_services.messages().inform(result.message(),
-                                     platform::kProgramTitle, platform::MessagePort::Icon::Warning);
-    }
+    m_loadedText = platform::decodeWordListForTextBox(result.text);
+    ui->previewText->setPlainText(m_loadedText);
+    m_loadedFile = result.fileName;
+    m_loadedFolder = folder();
+    m_browser->showChosen(m_loadedFile);
+    updateListInfo();
+}
+
+void MainWindow::keepLoadedListAfter(const wordlist::LoadResult &failed)
+{
+    // The working copy is still the list loaded before (or none): the window
+    // goes on showing, naming and printing that one, and the file list points
+    // at it again.
+    m_browser->showChosen(m_loadedFolder == folder() ? m_loadedFile : QString());
+    m_services.messages().inform(failed.message(), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+}
+
+MainWindow::LoadedList MainWindow::loadedList() const
+{
+    return {m_loadedFolder, m_loadedFile, m_bank != nullptr};
+}
+
+void MainWindow::showWorkingCopyOf(const QString &fileName)
+{
+    const QString workingCopy = wordlist::JoinDir(wordlist::workingFolderFor(folder()), wordlist::kMainWorkingCopy);
+    QByteArray copy;
+    QString error;
+    if (!wordlist::FileExists(workingCopy) || !wordlist::readWholeFile(workingCopy, &copy, &error))
+        return;
+    wordlist::LoadResult shown;
+    shown.ok = shown.read = true;
+    shown.fileName = fileName;
+    shown.sourcePath = wordlist::JoinDir(folder(), fileName);
+    shown.text = wordlist::listOfWorkingCopy(copy);
+    showLoadedList(shown);
 }
 
 void MainWindow::reorder()
 {
     if (m_bank && m_browser->selectedFileName() == m_loadedFile)
-        return drawFromBank();
+        return drawFromBank(m_loadedFile, m_bank, m_bankChoice);
     const wordlist::ReorderResult result = wordlist::reorderWordList(folder(), m_browser->selectedFileName(),
                                                                      wordlist::WorkingCopy::Main, m_services.random());
     if (result.ok) {
@@ -348,40 +376,32 @@ void MainWindow::reorder()
 
 void MainWindow::loadBank(const QString &fileName)
 {
-    auto bank = std::make_unique<wordlist::WordBank>();
-    QString error;
-    const QString path = wordlist::JoinDir(folder(), fileName);
-    if (!wordlist::readWordBank(path, bank.get(), &error)) {
-        m_services.messages().inform(wordlist::kLoadFailure + QLatin1Char('\n') + error, platform::kProgramTitle,
-                                     platform::MessagePort::Icon::Warning);
-        return;
-    }
+    auto bank = std::make_shared<wordlist::WordBank>();
+    wordlist::LoadResult failed;
+    failed.sourcePath = wordlist::JoinDir(folder(), fileName);
+    if (!wordlist::readWordBank(failed.sourcePath, bank.get(), &failed.error))
+        return keepLoadedListAfter(failed);
     const std::optional<wordlist::BankUnitChoice> choice = m_services.askBankUnit(this, *bank);
     if (!choice) {
-        m_browser->undoChoice();
+        m_browser->showChosen(m_loadedFolder == folder() ? m_loadedFile : QString());
         return;
     }
-    m_bank = std::move(bank);
-    m_bankChoice = *choice;
-    m_loadedFile = fileName;
-    drawFromBank();
+    drawFromBank(fileName, std::move(bank), *choice);
 }
 
-void MainWindow::drawFromBank()
+void MainWindow::drawFromBank(const QString &fileName, std::shared_ptr<const wordlist::WordBank> bank,
+                              const wordlist::BankUnitChoice &choice)
 {
     const wordlist::LoadResult result = wordlist::drawBankIntoWorkingCopy(
-        folder(), m_loadedFile, *m_bank, m_bankChoice, m_services.random()(), wordlist::WorkingCopy::Main);
-    m_panels[0]->setText(result.sourcePath);
-    if (result.read) {
-        // The draw is the loaded list: its notes are the draw's, not the bank's.
-        m_loadedText = platform::decodeWordListForTextBox(result.text);
-        m_loadedFolder = folder();
-        ui->previewText->setPlainText(m_loadedText);
-        updateListInfo();
-    }
+        folder(), fileName, *bank, choice, m_services.random()(), wordlist::WorkingCopy::Main);
     if (!result.ok)
-        m_services.messages().inform(result.message(), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
-    else if (const QString note = wordlist::bankProblemsNote(*m_bank); !note.isEmpty())
+        return keepLoadedListAfter(result);
+    // The draw is the loaded list: its notes are the draw's, not the bank's.
+    showLoadedList(result);
+    m_acceptedNotes.clear();
+    m_bank = std::move(bank);
+    m_bankChoice = choice;
+    if (const QString note = wordlist::bankProblemsNote(*m_bank); !note.isEmpty())
         m_panels[0]->setText(result.sourcePath + QStringLiteral("　")
                              + tr("使わない行: %1").arg(note.split(QLatin1Char('\n')).join(QStringLiteral("、"))));
 }

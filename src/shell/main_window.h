@@ -63,6 +63,20 @@ public:
     // what is wrong with the loaded list (its length, lines that do not fit).
     QString listInfo() const;
 
+    // The list whose text is in the preview and in the folder's working
+    // copy: its folder and file name (empty when none is), and whether it was
+    // drawn from a word bank.
+    struct LoadedList
+    {
+        QString folder;
+        QString fileName;
+        bool fromBank = false;
+    };
+    LoadedList loadedList() const;
+    // Shows the folder's working copy as the list loaded from fileName, as a
+    // window that has just loaded it would, writing nothing.
+    void showWorkingCopyOf(const QString &fileName);
+
     // The commands, as the buttons, menus and toolbar run them.
     void loadFile(const QString &fileName);
     void reorder();
@@ -121,8 +135,15 @@ private:
     // The word bank the working copy was drawn from, and the draw asked for;
     // 並べ替え draws again from it.
     void loadBank(const QString &fileName);
-    void drawFromBank();
-    std::unique_ptr<wordlist::WordBank> m_bank;
+    void drawFromBank(const QString &fileName, std::shared_ptr<const wordlist::WordBank> bank,
+                      const wordlist::BankUnitChoice &choice);
+    // A list loaded (or drawn) and written as the working copy becomes what
+    // the window shows, names and prints.
+    void showLoadedList(const wordlist::LoadResult &result);
+    // After a load or draw that failed: says why, and keeps to the list
+    // loaded before.
+    void keepLoadedListAfter(const wordlist::LoadResult &failed);
+    std::shared_ptr<const wordlist::WordBank> m_bank;
     wordlist::BankUnitChoice m_bankChoice;
     QString m_loadedText;              // the loaded list as shown in the preview
     QString m_loadedFolder;            // and the folder it was loaded in

@@ -8,6 +8,7 @@
 #include "ui_main_window.h"
 #include "wordlist/file_io.h"
 #include "wordlist/line_count.h"
+#include "wordlist/loading.h"
 #include "wordlist/paths.h"
 
 #include <QDir>
@@ -75,10 +76,11 @@ bool MainWindow::mayPrintFolder()
     }
     // A list of the wrong length, or with lines that run past their place,
     // prints badly: the teacher is asked once for each list and its notes.
-    // The working copy ends with a line end of its own, so the loaded list
-    // is what is counted; a folder loaded in another window has only its copy.
-    const QStringList notes =
-        notesFor(folder() == m_loadedFolder ? m_loadedText : platform::decodeWordListForTextBox(data));
+    // A folder loaded in another window (or before a restart) has only its
+    // copy, whose own closing line end is no line of the list.
+    const QStringList notes = notesFor(folder() == m_loadedFolder
+                                           ? m_loadedText
+                                           : platform::decodeWordListForTextBox(wordlist::listOfWorkingCopy(data)));
     if (notes.isEmpty())
         return true;
     const QString asked = folder() + QLatin1Char('\n') + notes.join(QLatin1Char('\n'));

@@ -208,6 +208,12 @@ void FolderBrowser::undoChoice()
     selectFile(m_chosen);
 }
 
+void FolderBrowser::showChosen(const QString &fileName)
+{
+    m_chosen = m_chosenBefore = fileName;
+    selectFile(fileName);
+}
+
 void FolderBrowser::selectFile(const QString &fileName)
 {
     const int row = fileName.isEmpty() ? -1 : int(m_fileModel->stringList().indexOf(fileName));

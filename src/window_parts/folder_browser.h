@@ -31,6 +31,9 @@ public:
     // A window that declines the file just chosen puts the list back as it
     // was before that choice.
     void undoChoice();
+    // Shows a file as the chosen one without choosing it again (nothing is
+    // emitted); an empty name, or one not in the list, selects nothing.
+    void showChosen(const QString &fileName);
 
     static QStringList wordListPatterns();
     // The main window lists word banks (*.csv, *.tsv) beside the word lists.

@@ -1,7 +1,6 @@
 #include "wordlist/bank_loading.h"
 
 #include "wordlist/bank_draw.h"
-#include "wordlist/file_io.h"
 #include "wordlist/line_reader.h"
 
 #include <QFileInfo>
@@ -27,9 +26,7 @@ LoadResult drawBankIntoWorkingCopy(const QString &folder, const QString &fileNam
     }
     result.text = drawn.forms.first();
     result.read = true;
-    if (!replaceFile(JoinDir(folder, workingCopyName(which)), result.text + kCrLf, &result.error))
-        return result;
-    result.ok = true;
+    result.ok = writeWorkingCopy(folder, which, result.text, &result.error);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "wordlist/reading.h"
 #include "platform/logging.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace wordlist {
@@ -26,13 +27,34 @@ LoadResult loadWordList(const QString &folder, const QString &fileName, WorkingC
     result.read = true;
     data.clear();
 
-    QByteArray copy = result.text;
-    copy.append(kCrLf);
-    if (!replaceFile(JoinDir(workFolder, workingCopyName(which)), copy, &result.error))
-        return result;
-    copy.clear();
-    result.ok = true;
+    result.ok = writeWorkingCopy(folder, which, result.text, &result.error);
     return result;
+}
+
+bool writeWorkingCopy(const QString &folder, WorkingCopy which, const QByteArray &listText, QString *error)
+{
+    const QString path = JoinDir(workingFolderFor(folder), workingCopyName(which));
+    QByteArray copy = listText;
+    copy.append(kCrLf);
+    QFile existing(path);
+    if (existing.size() == copy.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == copy)
+        return true;
+    existing.close();
+    return replaceFile(path, copy, error);
+}
+
+bool removeWorkingCopy(const QString &folder, WorkingCopy which, QString *error)
+{
+    QFile copy(JoinDir(workingFolderFor(folder), workingCopyName(which)));
+    if (!copy.exists() || copy.remove())
+        return true;
+    *error = QCoreApplication::translate("WordList", "%1 を削除できませんでした: %2").arg(copy.fileName(), copy.errorString());
+    return false;
+}
+
+QByteArray listOfWorkingCopy(const QByteArray &copy)
+{
+    return copy.endsWith(kCrLf) ? copy.chopped(kCrLf.size()) : copy;
 }
 
 }  // namespace wordlist

@@ -24,6 +24,22 @@ struct LoadResult
     QString message() const { return (read ? kWorkingCopyFailure : kLoadFailure) + QLatin1Char('\n') + error; }
 };
 
+// Writes a list's text (every line followed by CR LF) as the working copy of
+// a folder, in workingFolderFor(folder), with the one CR LF more that marks
+// the copy's end. A copy that already holds those bytes is left alone: a
+// click on the loaded list again costs no write. Loading a list and drawing
+// from a bank both write through here, so both land in the same place.
+bool writeWorkingCopy(const QString &folder, WorkingCopy which, const QByteArray &listText, QString *error);
+
+// Removes a folder's working copy, for a list that is gone: nothing is then
+// printed from that folder until a list is loaded again. True when there is
+// no copy left.
+bool removeWorkingCopy(const QString &folder, WorkingCopy which, QString *error);
+
+// The list a working copy holds: its text without the CR LF that marks the
+// copy's end, so that a copy of 23 lines counts 23.
+QByteArray listOfWorkingCopy(const QByteArray &copy);
+
 // Loads a word list picked in a file list: removes the folder's scratch
 // file, reads the list (as readWordListFile reads it: a FIFO, a device or a
 // file of more than 1 MiB is refused at once) and writes its text (plus one

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QRadioButton>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void startFolder_data();
     void startFolder();
     void folderFollowsTheTeacherAcrossWindows();
+    void loadedListAfterTheEditor_data();
+    void loadedListAfterTheEditor();
 
 private:
     QTemporaryDir m_dir;
@@ -316,6 +319,86 @@ void TestAppFlow::folderFollowsTheTeacherAcrossWindows()
     flow.mainWindow()->askExit();
     QCOMPARE(quits, 1);
     QCOMPARE(services.remembered, m_dir.filePath("unit1"));
+}
+
+void TestAppFlow::loadedListAfterTheEditor_data()
+{
+    QTest::addColumn<QString>("inEditor");  // what the teacher does there to the loaded list
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("new words saved") << "save";
+    QTest::newRow("deleted") << "delete";
+}
+
+// Coming back from the editor, the new main window prints what the list now
+// holds, asks nothing more of a list of 23 lines, and prints nothing of a
+// list that was deleted.
+void TestAppFlow::loadedListAfterTheEditor()
+{
+    QFETCH(QString, inEditor);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), dir.filePath("animals.dat")));
+    ScriptedServices services;
+    services.pdfPath = dir.filePath("printed.pdf");
+    platform::InstanceLock lock(m_dir.filePath("carry.lock"));
+    AppFlow flow(services, lock);
+    flow.quit = [] {};
+    flow.openMain();
+    flow.mainWindow()->setFolder(dir.path());
+    flow.mainWindow()->loadFile("animals.dat");
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+
+    QString table;
+    for (int i = 1; i <= 10; ++i)
+        table += QStringLiteral("しんご%1\tnewword%1\n").arg(i);
+    whenEditorIsOpen([&](editor::EditorWindow *editor) {
+        if (inEditor == "nothing")
+            return QTest::mouseClick(editor->findChild<QPushButton *>("backButton"), Qt::LeftButton);
+        editor->loadFile("animals.dat");
+        services.scriptedMessages.nextAnswers = {true};
+        if (inEditor == "save") {
+            editor->pasteTable(table);
+            editor->save();
+        } else {
+            editor->remove();
+        }
+        // The editor starts again after a save or delete; then back.
+        whenEditorIsOpen([](editor::EditorWindow *again) {
+            QTest::mouseClick(again->findChild<QPushButton *>("backButton"), Qt::LeftButton);
+        });
+    });
+    QPointer<MainWindow> before = flow.mainWindow();
+    flow.openEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(before.isNull() && flow.mainWindow() && flow.mainWindow()->isVisible(), 5000);
+    MainWindow *fresh = flow.mainWindow();
+    QCOMPARE(fresh->folder(), dir.path());
+    services.scriptedMessages.shown.clear();
+    services.scriptedMessages.nextAnswers.clear();
+    fresh->print();
+
+    if (inEditor == "delete") {
+        QCOMPARE(services.scriptedMessages.shown.size(), 1);
+        QVERIFY2(services.scriptedMessages.shown.first().text.contains("読み込まれたデータがありません"),
+                 qPrintable(services.scriptedMessages.shown.first().text));
+        QVERIFY(!QFile::exists(services.pdfPath));
+        QVERIFY(fresh->statusPanel(1).isEmpty());
+        return;
+    }
+    // No question about the list's length: the working copy's closing line
+    // end is no line of the list.
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(),
+             qPrintable(services.scriptedMessages.shown.value(0).text + fresh->printCommand().lastFailure()));
+    QCOMPARE(fresh->statusPanel(1), dir.filePath("animals.dat"));
+    const QString shown = fresh->findChild<QPlainTextEdit *>("previewText")->toPlainText();
+    QProcess text;
+    text.start("pdftotext", {services.pdfPath, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    // The sheet prints the questions (the Japanese prompts).
+    const QString word = inEditor == "save" ? "しんご7" : "うさぎ";
+    QVERIFY2(shown.contains(word), qPrintable(shown));
+    QVERIFY2(printed.contains(word), qPrintable(printed));
+    if (inEditor == "save")
+        QVERIFY(!printed.contains("うさぎ"));
 }
 
 QTEST_MAIN(TestAppFlow)

@@ -8,7 +8,10 @@
 
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +38,9 @@ class TestBankWindow : public QObject
 private Q_SLOTS:
     void drawBecomesTheWorkingCopy();
     void cancelledChoiceLoadsNothing();
+    void failedBankKeepsTheListLoadedBefore_data();
+    void failedBankKeepsTheListLoadedBefore();
+    void readOnlyFolderDrawsIntoTheCache();
 };
 
 void TestBankWindow::drawBecomesTheWorkingCopy()
@@ -92,6 +98,103 @@ void TestBankWindow::cancelledChoiceLoadsNothing()
     QCOMPARE(services.bankUnitsOffered.size(), 3);
     QVERIFY(!QFile::exists(dir.filePath("vela.da1")));
     QVERIFY(services.scriptedMessages.shown.isEmpty());
+}
+
+namespace {
+
+QString pdfText(const QString &path)
+{
+    QProcess text;
+    text.start("pdftotext", {path, "-"});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+}  // namespace
+
+void TestBankWindow::failedBankKeepsTheListLoadedBefore_data()
+{
+    QTest::addColumn<QString>("bankName");
+    QTest::addColumn<bool>("unreadable");   // the bank is a FIFO
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("review");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("review with no earlier unit") << "words.csv" << false << "Unit 1" << 3 << "復習";
+    QTest::newRow("a bank that cannot be read") << "pipe.csv" << true << "Unit 2" << 0 << "pipe.csv";
+}
+
+// A bank that cannot be drawn from leaves the window on the list loaded
+// before: the preview, the status bar, the PDF's name and the print are all
+// of that list.
+void TestBankWindow::failedBankKeepsTheListLoadedBefore()
+{
+    QFETCH(QString, bankName);
+    QFETCH(bool, unreadable);
+    QFETCH(QString, unit);
+    QFETCH(int, review);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), dir.filePath("animals.dat")));
+    if (unreadable)
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(bankName)).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::copy(kBank, dir.filePath(bankName)));
+    ScriptedServices services;
+    services.bankUnitAnswer = wordlist::BankUnitChoice{unit, review};
+    services.pdfPath = dir.filePath("out.pdf");
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickListEntry(w.findChild<QListView *>("fileList"), "animals.dat");
+    const QString preview = w.findChild<QPlainTextEdit *>("previewText")->toPlainText();
+    QVERIFY(preview.contains("うさぎ"));
+
+    w.loadFile(bankName);
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QVERIFY2(services.scriptedMessages.shown.first().text.contains(why),
+             qPrintable(services.scriptedMessages.shown.first().text));
+    QCOMPARE(w.findChild<QPlainTextEdit *>("previewText")->toPlainText(), preview);
+    QCOMPARE(w.statusPanel(1), dir.filePath("animals.dat"));
+    const QModelIndexList selected = w.findChild<QListView *>("fileList")->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data().toString(), QString("animals.dat"));
+
+    services.scriptedMessages.shown.clear();
+    w.print();
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(w.printCommand().lastFailure()));
+    QCOMPARE(QFileInfo(services.suggestedPdf).fileName(), QString("animals.pdf"));
+    QVERIFY(pdfText(services.pdfPath).contains("うさぎ"));
+}
+
+void TestBankWindow::readOnlyFolderDrawsIntoTheCache()
+{
+    if (runningAsRoot())
+        QSKIP("root writes into any folder whatever its mode");
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    QTemporaryDir dir;
+    QTemporaryDir out;
+    QVERIFY(QFile::copy(kBank, dir.filePath("words.csv")));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    ScriptedServices services;
+    services.bankUnitAnswer = wordlist::BankUnitChoice{"Unit 3", 0};
+    services.pdfPath = out.filePath("sheet.pdf");
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickListEntry(w.findChild<QListView *>("fileList"), "words.csv");
+    const QStringList inFolder = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    w.print();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qunsetenv("XDG_CACHE_HOME");
+    for (const auto &shown : std::as_const(services.scriptedMessages.shown))
+        QVERIFY2(shown.icon != platform::MessagePort::Icon::Warning, qPrintable(shown.text));
+    QCOMPARE(inFolder, QStringList{"words.csv"});
+    const QStringList drawn = w.findChild<QPlainTextEdit *>("previewText")->toPlainText().split('\n');
+    QCOMPARE(drawn.first(), QString("Unit 3"));
+    const QString printed = pdfText(services.pdfPath);
+    for (const QString &question : drawn.mid(3, 10))
+        QVERIFY2(printed.contains(question), qPrintable(question + " not in\n" + printed));
 }
 
 QTEST_MAIN(TestBankWindow)

@@ -109,6 +109,10 @@ void TestEnglishInterface::languageFollowsTheEnvironment_data()
     QTest::newRow("LANGUAGE we have no texts for, then English") << "de:en" << "" << "ja_JP.UTF-8" << true;
     QTest::newRow("German locale") << "" << "" << "de_DE.UTF-8" << false;
     QTest::newRow("LC_ALL over LANG") << "" << "en_US.UTF-8" << "ja_JP.UTF-8" << true;
+    // The first locale variable set decides, even when it names no language
+    // we have texts for: LANG is not read past it.
+    QTest::newRow("LC_ALL=C over an English LANG") << "" << "C" << "en_US.UTF-8" << false;
+    QTest::newRow("German LC_ALL over an English LANG") << "" << "de_DE.UTF-8" << "en_US.UTF-8" << false;
 }
 
 void TestEnglishInterface::languageFollowsTheEnvironment()

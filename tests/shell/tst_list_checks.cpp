@@ -96,6 +96,14 @@ void TestListChecks::askedOnceBeforePrinting()
     w.print();
     QCOMPARE(services.scriptedMessages.shown.size(), 3);
     QCOMPARE(services.printDialogs, 3);
+
+    // A new window (the next start) has only the working copy to count:
+    // its closing line end is no line of the list, so nothing is asked.
+    MainWindow next(services);
+    next.setFolder(dir.path());
+    next.print();
+    QCOMPARE(services.scriptedMessages.shown.size(), 3);
+    QCOMPARE(services.printDialogs, 4);
 }
 
 void TestListChecks::linesThatDoNotFitFollowTheOptions()

@@ -1,4 +1,7 @@
 #include "common/test_files.h"
+#include "platform/file_identity.h"
+#include "wordlist/bank_loading.h"
+#include "wordlist/line_count.h"
 #include "wordlist/loading.h"
 
 #include <QDir>
@@ -10,6 +13,20 @@
 using namespace wordlist;
 using namespace testfiles;
 
+namespace {
+
+// A bank of one unit of twelve pairs, drawn as the window draws it.
+LoadResult drawSmallBank(const QString &folder)
+{
+    QByteArray csv = "日本語,英語\n";
+    for (int i = 1; i <= 12; ++i)
+        csv += QStringLiteral("く%1,word%1\n").arg(i).toUtf8();
+    const WordBank bank = parseWordBank(csv);
+    return drawBankIntoWorkingCopy(folder, "words.csv", bank, BankUnitChoice{}, 7, WorkingCopy::Main);
+}
+
+}  // namespace
+
 class TestLoading : public QObject
 {
     Q_OBJECT
@@ -19,11 +36,14 @@ private Q_SLOTS:
     void editorFormWritesItsOwnCopy();
     void loadingTwiceEqualsOnce();
     void missingFileKeepsOldWorkingCopy();
+    void unwritableWorkingCopyIsReported_data();
     void unwritableWorkingCopyIsReported();
     void unreadableFileIsReported();
     void readOnlyFolderKeepsItsCopyInTheCache();
     void foldersKeepTheirCopiesApart();
     void fileExistsSeesFilesOnly();
+    void workingCopyEndsWithOneLineEndMore_data();
+    void workingCopyEndsWithOneLineEndMore();
 };
 
 void TestLoading::loadsIntoTheMainWorkingCopy_data()
@@ -85,8 +105,11 @@ void TestLoading::loadingTwiceEqualsOnce()
     writeBytes(dir.filePath("a.dat"), list);
     QVERIFY(loadWordList(dir.path(), "a.dat", WorkingCopy::Main).ok);
     const QByteArray once = readBytes(dir.filePath("vela.da1"));
+    const auto identity = platform::fileIdentity(dir.filePath("vela.da1"));
     QVERIFY(loadWordList(dir.path(), "a.dat", WorkingCopy::Main).ok);
     QCOMPARE(readBytes(dir.filePath("vela.da1")), once);
+    // The same bytes are not written again: no new file replaced the copy.
+    QVERIFY(identity && platform::fileIdentity(dir.filePath("vela.da1")) == identity);
 }
 
 void TestLoading::missingFileKeepsOldWorkingCopy()
@@ -99,14 +122,24 @@ void TestLoading::missingFileKeepsOldWorkingCopy()
     QCOMPARE(readBytes(dir.filePath("vela.da1")), QByteArray("old list\r\n\r\n"));
 }
 
+void TestLoading::unwritableWorkingCopyIsReported_data()
+{
+    QTest::addColumn<bool>("fromBank");
+    QTest::newRow("a list") << false;
+    QTest::newRow("a bank's draw") << true;
+}
+
 void TestLoading::unwritableWorkingCopyIsReported()
 {
+    QFETCH(bool, fromBank);
     // A folder where the working copy should be cannot be replaced, even by root.
     QTemporaryDir dir;
     writeBytes(dir.filePath("a.dat"), "x\r\n");
     QVERIFY(QDir(dir.path()).mkdir("vela.da1"));
-    const LoadResult result = loadWordList(dir.path(), "a.dat", WorkingCopy::Main);
+    const LoadResult result = fromBank ? drawSmallBank(dir.path()) : loadWordList(dir.path(), "a.dat", WorkingCopy::Main);
     QVERIFY(!result.ok);
+    QVERIFY(result.read);
+    QVERIFY2(result.message().startsWith(kWorkingCopyFailure), qPrintable(result.message()));
     QVERIFY2(result.error.contains(dir.filePath("vela.da1")), qPrintable(result.error));
     QVERIFY(QFileInfo(dir.filePath("vela.da1")).isDir());
 }
@@ -138,6 +171,10 @@ void TestLoading::readOnlyFolderKeepsItsCopyInTheCache()
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const LoadResult main = loadWordList(dir.path(), "a.dat", WorkingCopy::Main);
     const LoadResult editor = loadWordList(dir.path(), "a.dat", WorkingCopy::Editor);
+    const QString workFolderBeforeDraw = workingFolderFor(dir.path());
+    const QByteArray listCopy = readBytes(workFolderBeforeDraw + "/vela.da1");
+    // A bank's draw takes the list's place in the cache, as a list would.
+    const LoadResult drawn = drawSmallBank(dir.path());
     const QStringList inFolder = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     const QString workFolder = workingFolderFor(dir.path());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -149,7 +186,9 @@ void TestLoading::readOnlyFolderKeepsItsCopyInTheCache()
     const QString copies = cacheFolderFor(dir.path());
     QVERIFY2(copies.startsWith(cache.path() + "/mirovela/"), qPrintable(copies));
     QCOMPARE(workFolder, copies);
-    QCOMPARE(readBytes(copies + "/vela.da1"), QByteArray("new\r\n\r\n"));
+    QCOMPARE(listCopy, QByteArray("new\r\n\r\n"));
+    QVERIFY2(drawn.ok, qPrintable(drawn.error));
+    QCOMPARE(readBytes(copies + "/vela.da1"), drawn.text + "\r\n");
     QCOMPARE(readBytes(copies + "/mirovela.da1"), QByteArray("new\r\n\r\n"));
     QCOMPARE(QFileInfo(copies).permissions() & (QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
     qunsetenv("XDG_CACHE_HOME");
@@ -180,6 +219,27 @@ void TestLoading::fileExistsSeesFilesOnly()
     QVERIFY(FileExists(dir.filePath("f")));
     QVERIFY(!FileExists(dir.filePath("d")));
     QVERIFY(!FileExists(dir.filePath("none")));
+}
+
+void TestLoading::workingCopyEndsWithOneLineEndMore_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::newRow("23 lines") << joinLines(taggedLines(23), "\r\n");
+    QTest::newRow("a last line left empty") << QByteArray("a\r\nb\r\n\r\n");
+    QTest::newRow("LF and no last line end") << QByteArray("a\nb");
+}
+
+// What a working copy holds counts as the list it was written from.
+void TestLoading::workingCopyEndsWithOneLineEndMore()
+{
+    QFETCH(QByteArray, list);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("l.dat"), list);
+    const LoadResult loaded = loadWordList(dir.path(), "l.dat", WorkingCopy::Main);
+    QVERIFY(loaded.ok);
+    const QByteArray copy = readBytes(dir.filePath("vela.da1"));
+    QCOMPARE(listOfWorkingCopy(copy), loaded.text);
+    QCOMPARE(countLines(listOfWorkingCopy(copy)), countLines(list));
 }
 
 QTEST_APPLESS_MAIN(TestLoading)
