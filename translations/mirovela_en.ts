@@ -1845,6 +1845,14 @@ Print anyway?</translation>
     </message>
 </context>
 <context>
+    <name>window_parts::FolderBrowser</name>
+    <message>
+        <location filename="../src/window_parts/folder_browser.cpp" line="+1" />
+        <source>ドライブ</source>
+        <translation>Drive</translation>
+    </message>
+</context>
+<context>
     <name>window_parts::ImageFolder</name>
     <message>
         <location line="-25" />

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QStorageInfo>
@@ -81,6 +82,13 @@ FolderBrowser::FolderBrowser(QComboBox *drives, QTreeView *folders, FileListView
     m_files->setBatchSize(500);
 
     m_drives->addItems(driveRoots());
+    // On Linux a combo box's accessible name is its current item (a path);
+    // a screen reader names it by the label it is labelled by. The window
+    // has no room for a caption there, so the label is not shown.
+    auto *driveLabel = new QLabel(tr("ドライブ"), m_drives->parentWidget());
+    driveLabel->setObjectName(QStringLiteral("driveLabel"));
+    driveLabel->setBuddy(m_drives);
+    driveLabel->hide();
 
     m_follow = new QTimer(this);
     m_follow->setSingleShot(true);

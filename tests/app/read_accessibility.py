@@ -39,6 +39,15 @@ def walk(node, seen):
         walk(child, seen)
 
 
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                names.append((relation.getTarget(i).name or '').strip())
+    return ' '.join(n for n in names if n)
+
+
 def windows_of(app):
     return [w for w in app if w is not None and w.getState().contains(pyatspi.STATE_SHOWING)]
 
@@ -59,8 +68,9 @@ def check(app, where):
             name = (node.name or '').strip()
             if node.getRole() == pyatspi.ROLE_COMBO_BOX:
                 # On Linux a combo box's name is its current value (here a
-                # drive); what it is for is read from its description.
-                name = name and (node.description or '').strip()
+                # drive); a screen reader names it by the label it is
+                # labelled by.
+                name = labelled_by(node)
             label = '%s %s in %r' % (where, node.getRoleName(), window.name)
             if not name:
                 failures.append('%s: no accessible name' % label)
