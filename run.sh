@@ -23,7 +23,7 @@ if [ "$#" -eq 0 ]; then
   lists="${XDG_DATA_HOME:-$HOME/.local/share}/mirovela/examples"
   if [ ! -d "$lists" ]; then
     mkdir -p "$lists"
-    cp examples/*.dat examples/*.txt "$lists"/
+    cp examples/*.dat examples/*.txt examples/*.csv "$lists"/
     echo "run: copied the example word lists to $lists"
   fi
   # The folder is given as the argument and is also the current folder, so

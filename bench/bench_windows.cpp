@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -53,6 +55,24 @@ public:
     }
 };
 
+// Notes when the watched widget handles its first key.
+class KeyWatch : public QObject
+{
+public:
+    explicit KeyWatch(std::function<void()> seen) : m_seen(std::move(seen)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && m_seen) {
+            m_seen();
+            m_seen = nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_seen;
+};
+
 double medianOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -82,24 +102,37 @@ int main(int argc, char *argv[])
     std::printf("main window shown:            median %6.1f ms, worst %6.1f ms (target <= 100 ms)\n",
                 shows[shows.size() / 2], shows.back());
 
-    // A folder of 20,000 word lists: how long until listed, and the longest
-    // the window goes without handling events meanwhile.
+    // A folder of 20,000 real word lists, opened in a new window: how long
+    // until the file list shows them, until the window answers a key pressed
+    // just after it showed, and the longest the window went without handling
+    // events in its first ten seconds (the folder tree is read meanwhile).
     QTemporaryDir dir;
-    for (int i = 0; i < 20000; ++i) {
-        QFile file(dir.filePath(QStringLiteral("list%1.dat").arg(i, 5, 10, QLatin1Char('0'))));
-        file.open(QIODevice::WriteOnly);
-    }
     QByteArray list;
     for (int n = 1; n <= 23; ++n)
         list += "line " + QByteArray::number(n) + "\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        QFile file(dir.filePath(QStringLiteral("list%1.dat").arg(i, 5, 10, QLatin1Char('0'))));
+        file.open(QIODevice::WriteOnly);
+        file.write(list);
+    }
     QFile small(dir.filePath("a.dat"));
     small.open(QIODevice::WriteOnly);
     small.write(list);
     small.close();
 
+    timer.start();
     shell::MainWindow window(services);
+    const double made = timer.nsecsElapsed() / 1e6;
+    window.setFolder(dir.path());
+    const double folderSet = timer.nsecsElapsed() / 1e6;
     window.show();
+    std::printf("window made %.0f ms, folder set %.0f ms, shown %.0f ms\n", made, folderSet, timer.nsecsElapsed() / 1e6);
     auto *files = window.findChild<QListView *>(QStringLiteral("fileList"));
+    double listed = -1;
+    double keyAnswered = -1;
+    KeyWatch watch([&] { keyAnswered = timer.nsecsElapsed() / 1e6; });
+    files->installEventFilter(&watch);
+    QApplication::postEvent(files, new QKeyEvent(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier));
     QElapsedTimer gap;
     double worstGap = 0;
     QTimer ticker;
@@ -108,16 +141,16 @@ int main(int argc, char *argv[])
         gap.start();
     });
     ticker.start(5);
-    timer.start();
     gap.start();
-    window.setFolder(dir.path());
-    while (files->model()->rowCount(files->rootIndex()) < 20001 && timer.elapsed() < 60000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    const double listed = timer.nsecsElapsed() / 1e6;
+    while (timer.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (listed < 0 && files->model()->rowCount(files->rootIndex()) >= 20001)
+            listed = timer.nsecsElapsed() / 1e6;
+    }
     ticker.stop();
-    // The list is read in one step, so its time is also the window's pause.
-    std::printf("20,001 files listed:          %6.0f ms; longest pause of the window afterwards %6.1f ms\n", listed,
-                worstGap);
+    std::printf("20,001 lists: listed after %6.0f ms; a key pressed at once answered after %6.0f ms "
+                "(target <= 100 ms); longest pause in the first 10 s %6.1f ms\n",
+                listed, keyAnswered, worstGap);
 
     // Let the lists settle before timing loads.
     timer.start();

@@ -1,6 +1,7 @@
 #include "window_parts/folder_browser.h"
 
 #include "window_parts/file_list_view.h"
+#include "window_parts/file_listing.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +25,29 @@ const QStringList kPseudoFileSystems{"proc",  "sysfs",     "devtmpfs", "devpts",
                                      "efivarfs", "rpc_pipefs", "squashfs"};
 }  // namespace
 
+FolderOnlyIconProvider::FolderOnlyIconProvider()
+    // Made here, on the window's thread: the model's reader thread asks for
+    // icons too, and only copies them.
+    : m_folder(QIcon::fromTheme(QStringLiteral("folder"), QAbstractFileIconProvider::icon(Folder))),
+      m_file(QAbstractFileIconProvider::icon(File))
+{
+}
+
+QIcon FolderOnlyIconProvider::icon(IconType type) const
+{
+    return type == Folder || type == Drive ? m_folder : m_file;
+}
+
+QIcon FolderOnlyIconProvider::icon(const QFileInfo &info) const
+{
+    return icon(info.isDir() ? Folder : File);
+}
+
+QString FolderOnlyIconProvider::type(const QFileInfo &info) const
+{
+    return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+}
+
 // The drive in the drive list that holds the path: the longest root it lies under.
 QString FolderBrowser::rootOf(const QString &path) const
 {
@@ -36,9 +60,22 @@ QString FolderBrowser::rootOf(const QString &path) const
     return best;
 }
 
-QStringList FolderBrowser::wordListPatterns()
+QStringList FolderBrowser::wordListSuffixes()
 {
-    return {QStringLiteral("*.dat"), QStringLiteral("*.txt")};
+    return {QStringLiteral(".dat"), QStringLiteral(".txt")};
+}
+
+void FolderBrowser::showWordBanks()
+{
+    m_suffixes << QStringLiteral(".csv") << QStringLiteral(".tsv");
+    // The folder the window opened on is listed again with them.
+    if (!m_folder.isEmpty())
+        listFiles();
+}
+
+void FolderBrowser::listFiles()
+{
+    m_fileModel->setStringList(filesEndingIn(m_folder, m_suffixes));
 }
 
 QStringList FolderBrowser::driveRoots()
@@ -61,6 +98,11 @@ FolderBrowser::FolderBrowser(QComboBox *drives, QTreeView *folders, FileListView
     m_folderModel = new QFileSystemModel(this);
     m_folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_folderModel->setOption(QFileSystemModel::DontWatchForChanges);
+    // The tree reads every entry of a folder it opens, files too; the
+    // desktop's icon provider would read each file to learn its type. The
+    // tree shows folders only, so a folder is all it needs to know.
+    m_folderModel->setIconProvider(&m_icons);
+    m_folderModel->setOption(QFileSystemModel::DontUseCustomDirectoryIcons);
     m_folderModel->setRootPath(QStringLiteral("/"));
     m_folders->setModel(m_folderModel);
     for (int column = 1; column < m_folderModel->columnCount(); ++column)
@@ -148,7 +190,7 @@ void FolderBrowser::showFolder(const QString &path, Scroll scroll)
     m_following = true;
     m_scroll = scroll;
     scrollToFolder();
-    m_fileModel->setStringList(QDir(clean).entryList(m_patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    listFiles();
     m_files->selectionModel()->clearSelection();
     Q_EMIT folderChanged(clean);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractFileIconProvider>
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +15,21 @@ class QModelIndex;
 namespace window_parts {
 
 class FileListView;
+
+// Icons and types told from whether an entry is a folder, without reading
+// the file: the folder tree asks for every entry of every folder it opens.
+class FolderOnlyIconProvider : public QAbstractFileIconProvider
+{
+public:
+    FolderOnlyIconProvider();
+    QIcon icon(IconType type) const override;
+    QIcon icon(const QFileInfo &info) const override;
+    QString type(const QFileInfo &info) const override;
+
+private:
+    const QIcon m_folder;
+    const QIcon m_file;
+};
 
 // Wires a window's drive list, folder list and file list: a drive moves the
 // folder list to it, the folder list sets the file list's folder, and the
@@ -35,9 +52,9 @@ public:
     // emitted); an empty name, or one not in the list, selects nothing.
     void showChosen(const QString &fileName);
 
-    static QStringList wordListPatterns();
+    static QStringList wordListSuffixes();
     // The main window lists word banks (*.csv, *.tsv) beside the word lists.
-    void showWordBanks() { m_patterns << QStringLiteral("*.csv") << QStringLiteral("*.tsv"); }
+    void showWordBanks();
     // "/" and the mounted volumes of real file systems.
     static QStringList driveRoots();
 
@@ -58,17 +75,20 @@ private:
     void folderPicked(const QModelIndex &index);
     void filePicked(const QModelIndex &index);
     void selectFile(const QString &fileName);
+    // Reads the folder's files into the file list, sorted by name.
+    void listFiles();
     void scrollToFolder();
 
     QComboBox *m_drives;
     QTreeView *m_folders;
     FileListView *m_files;
+    FolderOnlyIconProvider m_icons;
     QFileSystemModel *m_folderModel;
     QStringListModel *m_fileModel;
     QString m_folder;
     QString m_chosen;          // the file last chosen in this folder
     QString m_chosenBefore;    // and the one chosen before it
-    QStringList m_patterns = wordListPatterns();
+    QStringList m_suffixes = wordListSuffixes();
     // The tree's rows arrive in the background and are sorted after they
     // arrive, which moves the chosen folder; it is followed until the user
     // scrolls or clicks in the tree.

@@ -20,8 +20,14 @@ struct LoadResult
     QByteArray text;     // every line of the file followed by CR LF
     QString error;       // why the load failed: a Japanese message with the path and the reason
 
-    // What the user is told when the load failed: which part failed, then why.
-    QString message() const { return (read ? kWorkingCopyFailure : kLoadFailure) + QLatin1Char('\n') + error; }
+    // What the user is told when the load failed: which part failed, then
+    // why (a failed read names the list in its reason; a failed copy names
+    // the list first).
+    QString message() const
+    {
+        return read ? kWorkingCopyFailure + QLatin1Char('\n') + sourcePath + QLatin1Char('\n') + error
+                    : kLoadFailure + QLatin1Char('\n') + error;
+    }
 };
 
 // Writes a list's text (every line followed by CR LF) as the working copy of

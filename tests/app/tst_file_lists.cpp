@@ -194,7 +194,12 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus()
     QCOMPARE(services.scriptedMessages.shown.size(), loads); // and no other message
     if (window == "main") {
         auto *main = static_cast<shell::MainWindow *>(w.widget.get());
-        QCOMPARE(main->statusPanel(1), lastLoaded.isEmpty() ? QString() : dir.filePath(lastLoaded));
+        // A list that failed to load is not what the window names or
+        // prints: the message says which it was.
+        QCOMPARE(main->statusPanel(1), QString());
+        if (!lastLoaded.isEmpty())
+            QVERIFY2(services.scriptedMessages.shown.last().text.contains(dir.filePath(lastLoaded)),
+                     qPrintable(services.scriptedMessages.shown.last().text));
     } else {
         auto *editor = static_cast<editor::EditorWindow *>(w.widget.get());
         QCOMPARE(editor->fileNameBox(), lastLoaded);

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void failedBankKeepsTheListLoadedBefore_data();
     void failedBankKeepsTheListLoadedBefore();
     void readOnlyFolderDrawsIntoTheCache();
+    void listsAndBanksOfTheFolderTheWindowOpensOn();
 };
 
 void TestBankWindow::drawBecomesTheWorkingCopy()
@@ -195,6 +196,29 @@ void TestBankWindow::readOnlyFolderDrawsIntoTheCache()
     const QString printed = pdfText(services.pdfPath);
     for (const QString &question : drawn.mid(3, 10))
         QVERIFY2(printed.contains(question), qPrintable(question + " not in\n" + printed));
+}
+
+// The window opens on the current folder before it knows it lists banks too;
+// the banks are there all the same, sorted with the lists, letter case
+// ignored; folders, pipes and other files are not.
+void TestBankWindow::listsAndBanksOfTheFolderTheWindowOpensOn()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"b.Dat", "A.txt", "words.CSV", "c.tsv", "notes.md", "sheet.pdf", ".hidden.dat", "dat"})
+        writeBytes(dir.filePath(name), "x\r\n");
+    QVERIFY(QDir(dir.path()).mkdir("folder.dat"));
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe.dat")).constData(), 0600), 0);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    ScriptedServices services;
+    MainWindow w(services);
+    QDir::setCurrent(before);
+    w.setFolder(dir.path());
+    auto *files = w.findChild<QListView *>("fileList");
+    QStringList listed;
+    for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row)
+        listed << files->model()->index(row, 0, files->rootIndex()).data().toString();
+    QCOMPARE(listed, (QStringList{"A.txt", "b.Dat", "c.tsv", "words.CSV"}));
 }
 
 QTEST_MAIN(TestBankWindow)
