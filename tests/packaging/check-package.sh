@@ -38,7 +38,7 @@ for d in fonts-ipafont-gothic qt6-translations-l10n libcups2 'libqt6widgets6 (' 
 done
 recommends="$(field Recommends)"
 # An input method engine with its Qt 6 front end, not the front end alone.
-for r in 'fcitx5-mozc | ibus-mozc' 'fcitx5-frontend-qt6 | ibus' fonts-ipafont-mincho fonts-liberation; do
+for r in 'ibus-mozc | fcitx5-mozc' 'ibus | fcitx5-frontend-qt6' fonts-ipafont-mincho fonts-liberation; do
   [[ "$recommends" == *"$r"* ]] || fail "Recommends lacks $r: $recommends"
 done
 [ "$(field Description | wc -l)" -ge 4 ] || fail "the long description is missing"
