@@ -46,7 +46,7 @@ complete_line 'Klee\ One' --model-font K
 complete_line 'Klee\ One' --model-font 'Klee\ O'
 complete_line 'Andika|IPAGothic|Klee\ One' --font ''
 complete_line '' --unit ''
-complete_line '--force|--forms' --fo
+complete_line '--font|--force|--forms' --fo
 complete_line 'page|practice' --answers p
 complete_line 'Namae|Name' --name ''
 complete_line 'B5|B6' --paper B

@@ -54,7 +54,7 @@ offered="$(_mirovela_print_options "$program")"
 while read -r option; do
   grep -qxF -- "$option" <<<"$offered" || fail "the completion does not offer $option"
 done <"$tmp/options"
-branches="$(grep -E '^ +[-a-z| ]+\)' "$completion" | sed -E 's/\).*//' | tr '|' '\n' | tr -d ' ')"
+branches="$(grep -E '^ +[-a-zA-Z| ]+\)' "$completion" | sed -E 's/\).*//' | tr '|' '\n' | tr -d ' ')"
 while read -r option; do
   grep -qxF -- "$option" <<<"$branches" || fail "the completion has no branch for $option's value"
 done < <(grep -oE '^ +(-[a-zA-Z], )?--[a-z][a-z-]* +<' "$tmp/help.en" | grep -oE -- '--[a-z][a-z-]*')
