@@ -83,6 +83,8 @@ if [ "${1:-}" = --inside ]; then
   page practice-print 2 --answers practice
   page paper-b6 1 --paper B6
   page sheet3 1 --sheet 3
+  # Two A5 pages on one A4 sheet, the cut line between them.
+  page two-up 1 --paper A5 --two-up
   # The first two questions of sheet 3, larger: the models on the staves.
   pdftoppm -png -r 150 -x 0 -y 290 -W 1240 -H 300 -singlefile "$work/pages/sheet3.pdf" "$images/sheet3-rows"
   # The top of the sheet with the other name label, larger.
