@@ -57,8 +57,10 @@ if [ "${1:-}" = --inside ]; then
   print="$work/bin/mirovela-print"
 
   # Windows and dialogs: the main window (empty and with a list), the print
-  # dialog, the preview, the forms dialog, splash, about, wait, editor and a
-  # message box; in Japanese, then in English. Started in the folder itself,
+  # dialog, the preview, the forms dialog, the staff dialog, a word bank's
+  # unit dialog, the model font menu, splash, about, wait, the editor (as
+  # loaded and after a paste from a table) and a message box; in Japanese,
+  # then in English. Started in the folder itself,
   # as a teacher's desktop would start it there.
   shots() {
     mkdir -p "$1"
@@ -118,7 +120,7 @@ mkdir -p "$work/bin" "$work/lists" "$work/runtime" "$work/pages" "$work/images"
 chmod 700 "$work/runtime"
 # Copies, so that they stay reachable when /home is replaced below.
 cp build/tools/window_shots build/bin/mirovela-print "$work/bin/"
-cp examples/animals.dat examples/fruits.txt "$work/lists/"
+cp examples/animals.dat examples/fruits.txt examples/wordbank.csv "$work/lists/"
 cp "$0" "$work/bin/make-manual-pictures.sh"
 
 private=no
