@@ -7,8 +7,8 @@
 #   share/icons/hicolor/SIZExSIZE/apps/mirovela.png (16 to 256)
 #   share/man/man1/mirovela.1.gz, share/man/man1/mirovela-print.1.gz, the same in share/man/ja/man1
 #   share/bash-completion/completions/mirovela-print
-#   share/mirovela/manual/       the Japanese manual (help opens index.html)
-#   share/mirovela/examples/     the example word lists
+#   share/mirovela/manual/       the manual (help opens index.html, or index.en.html in English)
+#   share/mirovela/examples/     the example word lists and word bank
 #   share/doc/mirovela/          copyright, changelog.gz, and links to the manual and examples
 #
 # The manual lives outside share/doc because the program reads it, and Debian
@@ -69,7 +69,7 @@ install(FILES "${CMAKE_SOURCE_DIR}/packaging/completion/mirovela-print"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/docs/manual/" DESTINATION "${MIROVELA_MANUAL_DIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/examples/" DESTINATION "${MIROVELA_DATA_DIR}/examples"
-  FILES_MATCHING PATTERN "*.dat" PATTERN "*.txt" PATTERN "*.DAT" PATTERN "*.TXT")
+  FILES_MATCHING PATTERN "*.dat" PATTERN "*.txt" PATTERN "*.csv" PATTERN "*.tsv")
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" "${packaging_build_dir}/changelog.gz"
   DESTINATION "${MIROVELA_DOC_DIR}")
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/lintian-overrides"
@@ -94,11 +94,18 @@ set(CPACK_PACKAGE_DESCRIPTION
 Japanese elementary-school pupils from small word lists: three heading lines,
 ten questions and their ten answers, in Shift_JIS or UTF-8.
 
-The teacher picks a word list in a window with a Japanese user interface, may
-shuffle its ten pairs, chooses the sheet (four-line staves or one writing
-line), where the answers go, a blank practice page, the name label and the
-paper (A4, A5, B5 or B6), and prints or writes a PDF, also in several lettered
-forms with the answer keys at the end. A second window edits word lists.
+The teacher picks a word list in a window with a Japanese or English user
+interface, may shuffle its ten pairs, chooses the sheet (four handwriting
+lines, one writing line, or grey models to trace and copy), where the answers
+go, a blank practice page, the name label and the paper (A4, A5, B5 or B6),
+and prints, writes a PDF or saves page images for tablets, also in several
+lettered forms with the answer keys at the end, or two half-size pages to a
+sheet. The handwriting lines can be spaced evenly, 5:9:5 or freely, with a
+black, red or blue baseline.
+
+Word banks, a spreadsheet's CSV or TSV file of pairs in units, give each form
+ten pairs drawn from a unit with review pairs from earlier units. A second
+window edits word lists and pastes a spreadsheet's columns.
 
 mirovela-print makes the same sheets from the command line.")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
@@ -110,10 +117,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the programs open only to ask whether a printer's queue takes jobs (so the
 # library check does not see it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, libcups2")
-# Typing Japanese in the editor (an engine and its Qt 6 front end: fcitx5 with
-# Mozc first, IBus with Mozc otherwise, whose front end Qt itself has), the
-# window fonts, the learner's fonts of the
-# trace-and-copy sheet, and opening the manual in a browser.
+# Typing Japanese in the editor: an engine and its Qt 6 front end. IBus with
+# Mozc first, as Debian's GNOME desktop uses IBus and the manual tells its
+# users to switch Mozc on there (Qt has the IBus front end itself); fcitx5's
+# Mozc and front end satisfy them where fcitx5 is already installed. Then the
+# window fonts, the learner's fonts of the trace-and-copy sheet, and opening
+# the manual in a browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "fcitx5-mozc | ibus-mozc, fcitx5-frontend-qt6 | ibus, fonts-ipafont-mincho, fonts-liberation, fonts-sil-andika, fonts-klee, xdg-utils")
+  "ibus-mozc | fcitx5-mozc, ibus | fcitx5-frontend-qt6, fonts-ipafont-mincho, fonts-liberation, fonts-sil-andika, fonts-klee, xdg-utils")
 include(CPack)

@@ -57,8 +57,10 @@ if [ "${1:-}" = --inside ]; then
   print="$work/bin/mirovela-print"
 
   # Windows and dialogs: the main window (empty and with a list), the print
-  # dialog, the preview, the forms dialog, splash, about, wait, editor and a
-  # message box; in Japanese, then in English. Started in the folder itself,
+  # dialog, the preview, the forms dialog, the staff dialog, a word bank's
+  # unit dialog, the model font menu, splash, about, wait, the editor (as
+  # loaded and after a paste from a table) and a message box; in Japanese,
+  # then in English. Started in the folder itself,
   # as a teacher's desktop would start it there.
   shots() {
     mkdir -p "$1"
@@ -83,6 +85,8 @@ if [ "${1:-}" = --inside ]; then
   page practice-print 2 --answers practice
   page paper-b6 1 --paper B6
   page sheet3 1 --sheet 3
+  # Two A5 pages on one A4 sheet, the cut line between them.
+  page two-up 1 --paper A5 --two-up
   # The first two questions of sheet 3, larger: the models on the staves.
   pdftoppm -png -r 150 -x 0 -y 290 -W 1240 -H 300 -singlefile "$work/pages/sheet3.pdf" "$images/sheet3-rows"
   # The top of the sheet with the other name label, larger.
@@ -116,7 +120,7 @@ mkdir -p "$work/bin" "$work/lists" "$work/runtime" "$work/pages" "$work/images"
 chmod 700 "$work/runtime"
 # Copies, so that they stay reachable when /home is replaced below.
 cp build/tools/window_shots build/bin/mirovela-print "$work/bin/"
-cp examples/animals.dat examples/fruits.txt "$work/lists/"
+cp examples/animals.dat examples/fruits.txt examples/wordbank.csv "$work/lists/"
 cp "$0" "$work/bin/make-manual-pictures.sh"
 
 private=no

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -54,6 +55,34 @@ void shootWhenShown(QWidget *dialog, const QDir &out, const QString &name)
     });
 }
 
+void shootNextModal(const QDir &out, const QString &name)
+{
+    QTimer::singleShot(kSettleMs, [out, name] {
+        QWidget *shown = QApplication::activeModalWidget();
+        if (!shown) {
+            std::fprintf(stderr, "window_shots: no dialog showed for %s\n", qPrintable(name));
+            return;
+        }
+        save(shown, out, name);
+        if (auto *dialog = qobject_cast<QDialog *>(shown))
+            dialog->reject();
+        else
+            shown->close();
+    });
+}
+
+void shootScreenArea(const QList<QWidget *> &widgets, const QDir &out, const QString &name)
+{
+    settle();
+    QRect area;
+    for (const QWidget *widget : widgets)
+        area |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QScreen *screen = QApplication::primaryScreen();
+    const QString file = out.filePath(name + QStringLiteral(".png"));
+    if (!screen || !screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file))
+        std::fprintf(stderr, "window_shots: cannot write %s\n", qPrintable(file));
+}
+
 std::unique_ptr<job::PrintTarget> ShotServices::printTarget(QWidget *owner, const QString &suggestedPdf)
 {
     auto target = std::make_unique<window_parts::PrintDialogTarget>(owner, suggestedPdf);
@@ -88,6 +117,18 @@ std::optional<int> ShotServices::askFormCount(QWidget *owner)
     shootWhenShown(&dialog, m_out, QStringLiteral("forms-dialog"));
     dialog.exec();
     return std::nullopt;
+}
+
+std::optional<wordlist::BankUnitChoice> ShotServices::askBankUnit(QWidget *owner, const wordlist::WordBank &bank)
+{
+    shootNextModal(m_out, QStringLiteral("unit-dialog"));
+    return DesktopServices::askBankUnit(owner, bank);
+}
+
+std::optional<printing::StaffStyle> ShotServices::askStaffStyle(QWidget *owner, const printing::StaffStyle &current)
+{
+    shootNextModal(m_out, QStringLiteral("staff-dialog"));
+    return DesktopServices::askStaffStyle(owner, current);
 }
 
 void ShotServices::TerminalMessages::inform(const QString &text, const QString &, Icon)

@@ -21,6 +21,10 @@ public:
     std::unique_ptr<job::PreviewPort> printPreview(QWidget *owner, const QString &suggestedPdf) override;
     // The forms dialog: forms-dialog.png.
     std::optional<int> askFormCount(QWidget *owner) override;
+    // The word bank's unit dialog: unit-dialog.png.
+    std::optional<wordlist::BankUnitChoice> askBankUnit(QWidget *owner, const wordlist::WordBank &bank) override;
+    // The handwriting-line style dialog: staff-dialog.png.
+    std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current) override;
 
 private:
     class TerminalMessages : public platform::MessagePort
@@ -40,3 +44,11 @@ void shoot(QWidget *widget, const QDir &out, const QString &name);
 // Saves a picture of the dialog once its own event loop has run a while,
 // then cancels it.
 void shootWhenShown(QWidget *dialog, const QDir &out, const QString &name);
+
+// The same for a dialog about to be opened by code the tool does not reach
+// into: whichever modal dialog is showing then.
+void shootNextModal(const QDir &out, const QString &name);
+
+// Saves the part of the screen that the widgets cover, as the teacher sees
+// it (a menu and its submenu together).
+void shootScreenArea(const QList<QWidget *> &widgets, const QDir &out, const QString &name);

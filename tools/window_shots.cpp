@@ -4,8 +4,8 @@
 //
 //   window_shots OUT [FOLDER]
 //
-// FOLDER (default: the current folder) holds animals.dat and fruits.txt; the
-// windows open on it, so its path is what the pictures show.
+// FOLDER (default: the current folder) holds animals.dat, fruits.txt and
+// wordbank.csv; the windows open on it, so its path is what the pictures show.
 #include "shot_services.h"
 
 #include "editor/editor_window.h"
@@ -20,6 +20,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
@@ -68,6 +71,23 @@ int main(int argc, char *argv[])
     triggerAction(main, "printAction");
     triggerAction(main, "printPreviewAction");
     triggerAction(main, "printFormsAction");
+    triggerAction(main, "staffStyleAction");
+    // A word bank asks for its unit; cancelled, the file list goes back.
+    main.loadFile("wordbank.csv");
+    // The file menu with the model fonts open beside it.
+    auto *fileMenu = main.findChild<QMenu *>(QStringLiteral("fileMenu"));
+    auto *modelFonts = main.findChild<QMenu *>(QStringLiteral("modelFontMenu"));
+    if (fileMenu && modelFonts) {
+        const QPoint under = main.menuBar()->mapToGlobal(main.menuBar()->actionGeometry(fileMenu->menuAction()).bottomLeft());
+        fileMenu->popup(under);
+        const QRect item = fileMenu->actionGeometry(modelFonts->menuAction());
+        modelFonts->popup(fileMenu->mapToGlobal(QPoint(fileMenu->width() - 4, item.top())));
+        shootScreenArea({fileMenu, modelFonts}, out, "model-font-menu");
+        modelFonts->close();
+        fileMenu->close();
+    } else {
+        qWarning("window_shots: no file menu or model font menu");
+    }
 
     shell::SplashWindow splash;
     shoot(&splash, out, "splash-window");
@@ -79,6 +99,12 @@ int main(int argc, char *argv[])
     editor.setFolder(folder);
     editor.loadFile("fruits.txt");
     shoot(&editor, out, "editor-window");
+    // Two columns copied from a spreadsheet, pasted into the ten pairs.
+    QApplication::clipboard()->setText(QStringLiteral(
+        "日本語\t英語\nあか\tred\nあお\tblue\nきいろ\tyellow\nみどり\tgreen\nしろ\twhite\n"
+        "くろ\tblack\nピンク\tpink\nむらさき\tpurple\nオレンジ\torange\nちゃいろ\tbrown\n"));
+    triggerAction(editor, "pasteTableAction");
+    shoot(&editor, out, "editor-paste");
 
     // The message box of a save the editor refuses, as the desktop shows it.
     QString refusal;

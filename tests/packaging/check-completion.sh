@@ -8,7 +8,9 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
 mkdir lists
-touch animals.dat FRUITS.TXT "my words.txt" notes.pdf report.odt lists/colours.dat
+touch animals.dat FRUITS.TXT "my words.txt" notes.pdf report.odt lists/colours.dat units.csv TERM.TSV
+# The machine's fonts, as fontconfig would list them.
+fc-list() { printf '%s\n' 'Andika' 'Klee One' 'IPAGothic,IPAゴシック' 'Andika'; }
 # shellcheck source=/dev/null
 source "$completion"
 
@@ -34,7 +36,17 @@ complete_line 'lists' --png ''
 complete_line '150' --dpi 15
 complete_line 'pages' --two-up pa
 complete_line '--copies' --co
-complete_line '1|2' --sheet ''
+complete_line '1|2|3' --sheet ''
+complete_line '1:1:1|5:9:5' --staff ''
+complete_line 'black|blue' --baseline bl
+complete_line '10' --band 1
+complete_line 'TERM.TSV|lists|units.csv' --bank ''
+complete_line 'lists' --split ''
+complete_line 'Klee\ One' --model-font K
+complete_line 'Klee\ One' --model-font 'Klee\ O'
+complete_line 'Andika|IPAGothic|Klee\ One' --font ''
+complete_line '' --unit ''
+complete_line '--font|--force|--forms' --fo
 complete_line 'page|practice' --answers p
 complete_line 'Namae|Name' --name ''
 complete_line 'B5|B6' --paper B

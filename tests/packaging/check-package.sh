@@ -38,7 +38,7 @@ for d in fonts-ipafont-gothic qt6-translations-l10n libcups2 'libqt6widgets6 (' 
 done
 recommends="$(field Recommends)"
 # An input method engine with its Qt 6 front end, not the front end alone.
-for r in 'fcitx5-mozc | ibus-mozc' 'fcitx5-frontend-qt6 | ibus' fonts-ipafont-mincho fonts-liberation; do
+for r in 'ibus-mozc | fcitx5-mozc' 'ibus | fcitx5-frontend-qt6' fonts-ipafont-mincho fonts-liberation; do
   [[ "$recommends" == *"$r"* ]] || fail "Recommends lacks $r: $recommends"
 done
 [ "$(field Description | wc -l)" -ge 4 ] || fail "the long description is missing"
@@ -56,6 +56,7 @@ expected=(
   ./usr/share/mirovela/manual/index.html ./usr/share/mirovela/manual/index.en.html
   ./usr/share/mirovela/manual/images/en/main-window.png
   ./usr/share/mirovela/examples/animals.dat ./usr/share/mirovela/examples/fruits.txt
+  ./usr/share/mirovela/examples/colors.txt ./usr/share/mirovela/examples/wordbank.csv
   ./usr/share/doc/mirovela/copyright ./usr/share/doc/mirovela/changelog.gz
   ./usr/share/doc/mirovela/manual ./usr/share/doc/mirovela/examples
 )
@@ -166,6 +167,15 @@ if [ -f "$tmp/animals.pdf" ]; then
   for word in いぬ elephant; do
     grep -q "$word" <<<"$text" || fail "the example's PDF lacks '$word'"
   done
+fi
+
+# The example word bank, as the manual uses it: a unit of its own, review from the other.
+"$usr/bin/mirovela-print" --bank "$usr/share/mirovela/examples/wordbank.csv" --unit "Unit 2" --review 3 --forms 2 \
+  --seed 7 -o "$tmp/bank.pdf" 2>"$tmp/bank.log" || fail "the example bank did not print: $(cat "$tmp/bank.log")"
+[ -s "$tmp/bank.log" ] && fail "the example bank has rows that give no pair: $(cat "$tmp/bank.log")"
+if [ -f "$tmp/bank.pdf" ]; then
+  text="$(pdftotext "$tmp/bank.pdf" -)"
+  grep -q 'Unit 2' <<<"$text" || fail "the example bank's PDF is not headed with its unit"
 fi
 
 # lintian: no errors; warnings and notes are shown for the record.
