@@ -11,15 +11,12 @@ Q_DECLARE_METATYPE(printing::Paper)
 
 namespace {
 
-// A queue's margins (in points, portrait: left, top, right, bottom) as Qt
-// reports them for a landscape sheet: turned.
-PrintableArea marginQueueLandscape(Paper sheet, const QMarginsF &portraitPt)
+// The printable area of a landscape sheet with margins in points.
+PrintableArea landscapeWithMargins(Paper sheet, const QMarginsF &marginsPt)
 {
     const QSizeF portrait = paperSizeMm(sheet);
     const double pt = 25.4 / 72;
-    // Turned a quarter: the portrait top becomes the left edge.
-    const QMarginsF margins(portraitPt.top() * pt, portraitPt.right() * pt, portraitPt.bottom() * pt,
-                            portraitPt.left() * pt);
+    const QMarginsF margins = marginsPt * pt;
     PrintableArea printable;
     printable.area = QRectF(QPointF(margins.left(), margins.top()),
                             QPointF(portrait.height() - margins.right(), portrait.width() - margins.bottom()));
@@ -106,14 +103,14 @@ void TestTwoUp::onAPrinterBothHalvesStayInsideItsMargins_data()
 {
     QTest::addColumn<Paper>("half");
     QTest::addColumn<Paper>("sheet");
-    QTest::addColumn<QMarginsF>("margins");  // the queue's, portrait, in points
-    // The margin queue of the CUPS tests: the halves' width binds.
-    const QMarginsF queue(20, 40, 25, 30);
-    // Deep margins along the landscape sheet's top and bottom (a printer
-    // that grips the paper's long edges): the halves' height binds.
-    const QMarginsF tall(55, 10, 55, 10);
-    QTest::newRow("A5 on A4") << Paper::A5 << Paper::A4 << queue;
-    QTest::newRow("JIS B6 on JIS B5") << Paper::B6 << Paper::B5 << queue;
+    QTest::addColumn<QMarginsF>("margins");  // of the landscape sheet, in points
+    // Wide margins at the sides: the halves' width binds.
+    const QMarginsF wide(40, 25, 30, 20);
+    // Deep margins along the sheet's top and bottom (a printer that grips
+    // the paper's long edges): the halves' height binds.
+    const QMarginsF tall(10, 55, 10, 55);
+    QTest::newRow("A5 on A4") << Paper::A5 << Paper::A4 << wide;
+    QTest::newRow("JIS B6 on JIS B5") << Paper::B6 << Paper::B5 << wide;
     QTest::newRow("A5 on A4, margins taller than wide") << Paper::A5 << Paper::A4 << tall;
     QTest::newRow("JIS B6 on JIS B5, margins taller than wide") << Paper::B6 << Paper::B5 << tall;
 }
@@ -123,7 +120,7 @@ void TestTwoUp::onAPrinterBothHalvesStayInsideItsMargins()
     QFETCH(Paper, half);
     QFETCH(Paper, sheet);
     QFETCH(QMarginsF, margins);
-    const PrintableArea printable = marginQueueLandscape(sheet, margins);
+    const PrintableArea printable = landscapeWithMargins(sheet, margins);
     const HalfPlacement placement = placeHalves(half, printable);
     const QSizeF page = paperSizeMm(half) * placement.scale;
     QVERIFY2(placement.scale < 1 && placement.scale > 0.7, qPrintable(QString::number(placement.scale)));

@@ -24,9 +24,11 @@ Run printTool(const QStringList &args)
 }
 
 // The margin queue's PPD with other margins: 55 pt left and right, 10 pt
-// top and bottom (portrait), so that on the landscape sheet the margins
-// along its top and bottom are deep and the halves' height binds.
-QByteArray tallMarginsPpd(const QByteArray &marginsPpd)
+// top and bottom (portrait). Whichever way the printable area of the
+// landscape sheet is reported (Qt 6.4 keeps the portrait margins' sides,
+// a turned sheet would swap them), on one of the two queues the halves'
+// height binds and on the other their width.
+QByteArray sideMarginsPpd(const QByteArray &marginsPpd)
 {
     QByteArray ppd;
     const QRegularExpression area(R"re(^\*ImageableArea (\S+): "20 30 (\d+) (\d+)"$)re");
@@ -36,7 +38,7 @@ QByteArray tallMarginsPpd(const QByteArray &marginsPpd)
             const int width = m.captured(2).toInt() + 25, height = m.captured(3).toInt() + 40;
             ppd += QStringLiteral("*ImageableArea %1: \"55 10 %2 %3\"\n").arg(m.captured(1)).arg(width - 55).arg(height - 10).toLatin1();
         } else {
-            ppd += line.replace("Capture with margins", "Capture with tall margins") + '\n';
+            ppd += line.replace("Capture with margins", "Capture with side margins") + '\n';
         }
     }
     return ppd;
@@ -63,17 +65,17 @@ void TestTwoUpCups::initTestCase()
     START_PRIVATE_CUPS_OR_SKIP(m_cups, {}, {"margins"}, "margins");
     QFile margins(QDir(m_cups.folder()).filePath("margins.ppd"));
     QVERIFY(margins.open(QIODevice::ReadOnly));
-    const QByteArray tall = tallMarginsPpd(margins.readAll());
-    QCOMPARE(tall.count("\"55 10 "), 4);  // every paper's area
-    const QString tallPpd = QDir(m_cups.folder()).filePath("tall.ppd");
-    QFile file(tallPpd);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(tall) == tall.size());
+    const QByteArray sides = sideMarginsPpd(margins.readAll());
+    QCOMPARE(sides.count("\"55 10 "), 4);  // every paper's area
+    const QString sidesPpd = QDir(m_cups.folder()).filePath("sides.ppd");
+    QFile file(sidesPpd);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(sides) == sides.size());
     file.close();
     QString said;
-    QCOMPARE(m_cups.client("lpadmin", {"-p", "tall", "-E", "-v", "mvcapture:" + m_cups.outputFolder("tall"), "-P", tallPpd},
+    QCOMPARE(m_cups.client("lpadmin", {"-p", "sides", "-E", "-v", "mvcapture:" + m_cups.outputFolder("sides"), "-P", sidesPpd},
                            &said),
              0);
-    QVERIFY(QDir().mkpath(m_cups.outputFolder("tall")));
+    QVERIFY(QDir().mkpath(m_cups.outputFolder("sides")));
 }
 
 void TestTwoUpCups::halvesInsideThePrintableArea_data()
@@ -81,10 +83,10 @@ void TestTwoUpCups::halvesInsideThePrintableArea_data()
     QTest::addColumn<QString>("half");
     QTest::addColumn<printing::Paper>("sheet");
     QTest::addColumn<QString>("queue");
-    QTest::newRow("A5 on A4") << "A5" << printing::Paper::A4 << "margins";
-    QTest::newRow("JIS B6 on JIS B5") << "B6" << printing::Paper::B5 << "margins";
-    QTest::newRow("A5 on A4, margins taller than wide") << "A5" << printing::Paper::A4 << "tall";
-    QTest::newRow("JIS B6 on JIS B5, margins taller than wide") << "B6" << printing::Paper::B5 << "tall";
+    QTest::newRow("A5 on A4, margins 20/40/25/30 pt") << "A5" << printing::Paper::A4 << "margins";
+    QTest::newRow("JIS B6 on JIS B5, margins 20/40/25/30 pt") << "B6" << printing::Paper::B5 << "margins";
+    QTest::newRow("A5 on A4, margins 55/10/55/10 pt") << "A5" << printing::Paper::A4 << "sides";
+    QTest::newRow("JIS B6 on JIS B5, margins 55/10/55/10 pt") << "B6" << printing::Paper::B5 << "sides";
 }
 
 void TestTwoUpCups::halvesInsideThePrintableArea()
