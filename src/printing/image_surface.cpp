@@ -100,9 +100,10 @@ void ImageSurface::useColour(QRgb colour)
     if (m_page.format() != QImage::Format_Grayscale8)
         return;
     // The page so far goes on in full colour; it is brought down to a
-    // palette when it is done.
+    // palette when it is done. Qt maps to a palette from this format: in
+    // any other, a 600 dpi page would be copied once more for it.
     m_painter.end();
-    m_page = m_page.convertToFormat(QImage::Format_RGB32);
+    m_page = m_page.convertToFormat(QImage::Format_ARGB32);
     if (m_page.isNull())
         throw PrintFailure(QStringLiteral("no memory for a page image of %1 x %2 pixels in colour")
                                .arg(pixelSize().width())
