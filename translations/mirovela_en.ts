@@ -914,12 +914,12 @@ Form A keeps the current order.</translation>
 <context>
     <name>PageImages</name>
     <message>
-        <location filename="../src/job/page_image_files.cpp" line="+42" />
+        <location filename="../src/job/page_image_files.cpp" line="+46" />
         <source>読み返した内容が書いた画像と違います</source>
         <translation>what was read back differs from the image written</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+11" />
         <source>PNG 画像として読み返せません（途中で切れているか壊れています）</source>
         <translation>it cannot be read back as a PNG image (it is cut short or damaged)</translation>
     </message>
