@@ -36,6 +36,8 @@ QStringList imageNames(const QList<PageRole> &pages, bool sheets, int count, con
     return names;
 }
 
+// Qt decodes no image over 128 MB unless told; a page at 600 dpi, as Qt
+// reckons it, can be more.
 constexpr int kReadBackLimitMb = 1024;
 
 // The file read back is the image meant: the same bytes, and a PNG that
@@ -48,7 +50,6 @@ QString readBackCheck(const QByteArray &written, const QByteArray &meant)
     buffer.setData(written);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
-    // A page at 600 dpi is more than Qt decodes by default.
     const int limit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(qMax(limit, kReadBackLimitMb));
     const QImage image = reader.read();
