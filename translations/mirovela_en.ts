@@ -912,6 +912,19 @@ Form A keeps the current order.</translation>
     </message>
 </context>
 <context>
+    <name>PageImages</name>
+    <message>
+        <location filename="../src/job/page_image_files.cpp" line="+46" />
+        <source>読み返した内容が書いた画像と違います</source>
+        <translation>what was read back differs from the image written</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>PNG 画像として読み返せません（途中で切れているか壊れています）</source>
+        <translation>it cannot be read back as a PNG image (it is cut short or damaged)</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommand</name>
     <message>
         <location filename="../src/job/print_command.cpp" line="+111" />

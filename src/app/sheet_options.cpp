@@ -1,7 +1,7 @@
 #include "app/sheet_options.h"
 
-#include "job/page_images.h"
-#include "printing/image_pages.h"
+#include "job/page_image_files.h"
+#include "printing/image_surface.h"
 #include "printing/two_up.h"
 
 #include <QCoreApplication>

@@ -6,6 +6,19 @@ namespace job {
 
 using namespace printing;
 
+namespace {
+
+// The pages in pairs as they come, the last alone when they are odd.
+QList<SheetPlan> pagesInPairs(int pages)
+{
+    QList<SheetPlan> sheets;
+    for (int p = 1; p <= pages; p += 2)
+        sheets.append({p, p + 1 <= pages ? p + 1 : 0});
+    return sheets;
+}
+
+}  // namespace
+
 QList<SheetPlan> twoUpSheets(const QList<PageRole> &pages, TwoUp mode)
 {
     if (mode == TwoUp::Pages)

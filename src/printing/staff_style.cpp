@@ -170,7 +170,7 @@ std::optional<StaffStyle> staffStyleFromOptions(const QString &bands, const QStr
         }
         bool number = false;
         const double mm = band->toDouble(&number);
-        if (!number || !(mm >= StaffStyle::kMinMiddleMm && mm <= StaffStyle::kMaxMiddleMm)) {
+        if (!number || !std::isfinite(mm) || mm < StaffStyle::kMinMiddleMm || mm > StaffStyle::kMaxMiddleMm) {
             *error = QCoreApplication::translate("StaffStyle", "--band は %1〜%2 mm の高さです ('%3' ではなく)")
                          .arg(StaffStyle::kMinMiddleMm)
                          .arg(StaffStyle::kMaxMiddleMm)

@@ -97,20 +97,4 @@ std::unique_ptr<RecordingSurface> impose(const RecordingSurface &halves, const Q
     return imposed;
 }
 
-QList<SheetPlan> eachPageTwice(int pages)
-{
-    QList<SheetPlan> sheets;
-    for (int p = 1; p <= pages; ++p)
-        sheets.append({p, p});
-    return sheets;
-}
-
-QList<SheetPlan> pagesInPairs(int pages)
-{
-    QList<SheetPlan> sheets;
-    for (int p = 1; p <= pages; p += 2)
-        sheets.append({p, p + 1 <= pages ? p + 1 : 0});
-    return sheets;
-}
-
 }  // namespace printing

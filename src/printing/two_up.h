@@ -21,7 +21,8 @@ std::optional<Paper> twoUpSheetPaper(Paper half);
 QSizeF paperSizeMm(Paper paper);
 
 // One sheet: the pages of the half-size job (from 1) on its left and right
-// halves; 0 leaves that half empty.
+// halves; 0 leaves that half empty. Which pages pair up is the job's plan
+// (job/two_up_plan).
 struct SheetPlan
 {
     int left = 0;
@@ -54,10 +55,5 @@ HalfPlacement placeHalves(Paper half, const PrintableArea &printable);
 // them. The recording itself is left as it is.
 std::unique_ptr<RecordingSurface> impose(const RecordingSurface &halves, const QList<SheetPlan> &sheets,
                                          const HalfPlacement &placement);
-
-// Every page beside itself: one sheet serves two pupils.
-QList<SheetPlan> eachPageTwice(int pages);
-// The pages in pairs as they come, the last alone when they are odd.
-QList<SheetPlan> pagesInPairs(int pages);
 
 }  // namespace printing

@@ -2,8 +2,8 @@
 // images (画像で保存).
 #include "shell/main_window.h"
 
-#include "job/page_images.h"
-#include "printing/image_pages.h"
+#include "job/page_image_files.h"
+#include "printing/image_surface.h"
 #include "printing/two_up.h"
 #include "window_parts/read_only_folder.h"
 #include "window_parts/window_services.h"

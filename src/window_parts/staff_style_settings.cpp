@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <cmath>
+
 namespace window_parts {
 
 namespace {
@@ -16,6 +18,10 @@ printing::StaffStyle staffStyleFromSettings(QSettings &settings)
     const QString middle = settings.value(kMiddle).toString();
     const QString baseline = settings.value(kBaseline, QStringLiteral("black")).toString();
     const bool preset = bands == QLatin1String("1:1:1") || bands == QLatin1String("5:9:5");
+    // A settings file edited by hand may hold "nan" or "inf": a damaged
+    // value like any other, whatever the range check makes of it.
+    if (preset && !std::isfinite(middle.toDouble()))
+        return printing::StaffStyle();
     QString ignored;
     const auto style = printing::staffStyleFromOptions(bands.isEmpty() ? QStringLiteral("1:1:1") : bands,
                                                        preset && !middle.isEmpty() ? &middle : nullptr, baseline,

@@ -1,7 +1,8 @@
 // Replaces a file over and over with writeFileAtomically, alternating two
 // contents, until it is killed; with "once" it writes one time and exits, as
-// the next run of the program would.
-//   atomic_write_loop FILE unnamed|named [once]
+// the next run of the program would. "scratch" writes through
+// replaceThroughScratch with FILE.scratch beside it instead.
+//   atomic_write_loop FILE unnamed|named|scratch [once]
 #include "platform/atomic_write.h"
 
 #include <QByteArray>
@@ -22,7 +23,10 @@ int main(int argc, char *argv[])
     const QByteArray contents[2] = {QByteArray(300 * 1024, 'a'), QByteArray(700 * 1024, 'b')};
     for (int round = 0;; ++round) {
         QString error;
-        if (!platform::writeFileAtomically(path, contents[round % 2], &error, options)) {
+        const bool written = std::strcmp(argv[2], "scratch") == 0
+                                 ? platform::replaceThroughScratch(path + ".scratch", path, contents[round % 2], &error)
+                                 : platform::writeFileAtomically(path, contents[round % 2], &error, options);
+        if (!written) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }

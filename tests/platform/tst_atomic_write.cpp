@@ -136,6 +136,8 @@ private Q_SLOTS:
     void killedMidWrite_data();
     void killedMidWrite();
     void onlyTemporariesOfDeadRunsAreRemoved();
+    void syncedBeforeRenamedFolderSyncedAfter_data();
+    void syncedBeforeRenamedFolderSyncedAfter();
     void pdfCheck_data();
     void pdfCheck();
     void pdfCheckGuardsTheWrite();
@@ -423,6 +425,50 @@ void TestAtomicWrite::onlyTemporariesOfDeadRunsAreRemoved()
     QString error;
     QVERIFY2(writeFileAtomically(other.filePath("list.dat"), "new\r\n", &error), qPrintable(error));
     QCOMPARE(entries(other.path()), QStringList{"list.dat"});
+}
+
+void TestAtomicWrite::syncedBeforeRenamedFolderSyncedAfter_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("unnamed temporary, replacing") << "unnamed" << true;
+    QTest::newRow("named temporary, replacing") << "named" << true;
+    QTest::newRow("unnamed temporary, a new file") << "unnamed" << false;
+    QTest::newRow("scratch file, replacing") << "scratch" << true;
+}
+
+// One file written on its own, outside any batch, watched from outside: the
+// new file synced before its rename, and the folder synced after it (else
+// a power cut may bring back the old name's old file, or no file at all).
+void TestAtomicWrite::syncedBeforeRenamedFolderSyncedAfter()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString path = folder + "/list.dat";
+    if (exists)
+        writeBytes(path, "old\r\n");
+    QTemporaryDir logDir;
+    const QString log = logDir.filePath("sync.log");
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", SYNC_ORDER_SHIM);
+    environment.insert("MIROVELA_SYNC_LOG", log);
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral(ATOMIC_WRITE_LOOP), {path, way, "once"});
+    QVERIFY(writer.waitForFinished(20000));
+    QVERIFY2(writer.exitCode() == 0, qPrintable(writer.readAllStandardError()));
+    QCOMPARE(readBytes(path), kFirst);
+
+    const QStringList noted = QString::fromUtf8(readBytes(log)).split('\n', Qt::SkipEmptyParts);
+    const QString seen = "\n" + noted.join('\n');
+    const int renamed = noted.indexOf(QRegularExpression("^rename \\S+ list\\.dat$"));
+    QVERIFY2(renamed >= 0, qPrintable("the file was never renamed into place:" + seen));
+    const int synced = noted.indexOf("fsync file " + noted.at(renamed).section(' ', 1, 1));
+    QVERIFY2(synced >= 0 && synced < renamed, qPrintable("the new file must be synced before its rename:" + seen));
+    QVERIFY2(noted.indexOf("fsync folder " + folder, renamed) > renamed,
+             qPrintable("the folder must be synced after the rename:" + seen));
 }
 
 void TestAtomicWrite::pdfCheck_data()

@@ -1,14 +1,19 @@
-// mirovela-print --png: one greyscale PNG a page, named after the list,
-// of the paper's size at the resolution asked, the same pages as the PDF
+// mirovela-print --png: one PNG a page, named after the list, of the
+// paper's size at the resolution asked (in pixels and in the file's header),
+// greyscale, or 8-bit colour with a palette where a red or blue baseline
+// is on the page, the same pages as the PDF
 // (compared pixel by pixel with pdftoppm's rendering of it), written all
 // or nothing.
 #include "common/run_program.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace testfiles;
 
@@ -57,8 +62,8 @@ class TestPageImagesCli : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void namedSizedAndGrey_data();
-    void namedSizedAndGrey();
+    void namedSizedAndCoded_data();
+    void namedSizedAndCoded();
     void samePagesAsThePdf_data();
     void samePagesAsThePdf();
     void refused_data();
@@ -76,30 +81,46 @@ void TestPageImagesCli::initTestCase()
     QImageReader::setAllocationLimit(512);  // an A4 page at 600 dpi
 }
 
-void TestPageImagesCli::namedSizedAndGrey_data()
+void TestPageImagesCli::namedSizedAndCoded_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QSize>("pixels");
-    QTest::newRow("A4 at the default 200 dpi") << QStringList{} << QStringList{"animals-1.png"} << QSize(1654, 2339);
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("colourType");  // the PNG's: 0 greyscale, 3 palette
+    QTest::newRow("A4 at the default 200 dpi") << QStringList{} << QStringList{"animals-1.png"} << QSize(1654, 2339)
+                                               << 200 << 0;
     QTest::newRow("JIS B6 at 72 dpi, with the practice page")
         << QStringList{"--paper", "B6", "--practice-sheet", "--dpi", "72"}
-        << QStringList{"animals-1.png", "animals-2.png"} << QSize(363, 516);
+        << QStringList{"animals-1.png", "animals-2.png"} << QSize(363, 516) << 72 << 0;
     QTest::newRow("two forms with their keys, A5 at 100 dpi")
         << QStringList{"--forms", "2", "--answers", "page", "--paper", "A5", "--dpi", "100"}
-        << QStringList{"animals-A-1.png", "animals-A-2.png", "animals-B-1.png", "animals-B-2.png"} << QSize(583, 827);
+        << QStringList{"animals-A-1.png", "animals-A-2.png", "animals-B-1.png", "animals-B-2.png"} << QSize(583, 827)
+        << 100 << 0;
     QTest::newRow("two up: one image a sheet")
         << QStringList{"--paper", "A5", "--two-up", "--practice-sheet", "--dpi", "100"}
-        << QStringList{"animals-1.png", "animals-2.png"} << QSize(1169, 827);
+        << QStringList{"animals-1.png", "animals-2.png"} << QSize(1169, 827) << 100 << 0;
     QTest::newRow("A4 at 600 dpi") << QStringList{"--dpi", "600", "--sheet", "2"} << QStringList{"animals-1.png"}
-                                   << QSize(4961, 7016);
+                                   << QSize(4961, 7016) << 600 << 0;
+    QTest::newRow("red baseline, A4 at the default 200 dpi, with the practice page")
+        << QStringList{"--baseline", "red", "--practice-sheet"} << QStringList{"animals-1.png", "animals-2.png"}
+        << QSize(1654, 2339) << 200 << 3;
+    QTest::newRow("blue baseline on sheet 3, JIS B5 at 150 dpi")
+        << QStringList{"--baseline", "blue", "--sheet", "3", "--paper", "B5", "--dpi", "150"}
+        << QStringList{"animals-1.png"} << QSize(1075, 1518) << 150 << 3;
+    // Sheet 2 has no baseline: nothing on it is red.
+    QTest::newRow("red baseline on sheet 2, A5 at 120 dpi")
+        << QStringList{"--baseline", "red", "--sheet", "2", "--paper", "A5", "--dpi", "120"}
+        << QStringList{"animals-1.png"} << QSize(699, 992) << 120 << 0;
 }
 
-void TestPageImagesCli::namedSizedAndGrey()
+void TestPageImagesCli::namedSizedAndCoded()
 {
     QFETCH(QStringList, args);
     QFETCH(QStringList, files);
     QFETCH(QSize, pixels);
+    QFETCH(int, dpi);
+    QFETCH(int, colourType);
     const QString folder = m_dir.filePath(QTest::currentDataTag());
     QVERIFY(QDir().mkpath(folder));
     const Run r = printTool(args + QStringList{"--png", folder, kList});
@@ -109,13 +130,22 @@ void TestPageImagesCli::namedSizedAndGrey()
         QFile file(QDir(folder).filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        // PNG colour type 0: greyscale, one channel.
+        // The header: 8 bits a pixel (byte 24), greyscale or palette (25).
         QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
-        QCOMPARE(int(bytes.at(25)), 0);
+        QCOMPARE(int(bytes.at(24)), 8);
+        QCOMPARE(int(bytes.at(25)), colourType);
         const QImage image = QImage::fromData(bytes, "png");
         QCOMPARE(image.size(), pixels);
-        QVERIFY(image.isGrayscale());
-        // Modest: an A4 page at 200 dpi under 300 KB.
+        QCOMPARE(image.isGrayscale(), colourType == 0);
+        if (colourType == 3) {
+            QCOMPARE(image.format(), QImage::Format_Indexed8);
+            QVERIFY(image.colorCount() <= 256);
+        }
+        // The resolution asked, so that a tablet or a printer shows the
+        // page at its paper's size.
+        QCOMPARE(image.dotsPerMeterX(), int(std::lround(dpi / 0.0254)));
+        QCOMPARE(image.dotsPerMeterY(), int(std::lround(dpi / 0.0254)));
+        // Modest, in colour too: an A4 page at 200 dpi under 300 KB.
         if (pixels == QSize(1654, 2339))
             QVERIFY2(bytes.size() < 300 * 1024, qPrintable(QString::number(bytes.size())));
     }

@@ -165,6 +165,9 @@ void TestPrintCli::wrongCommandLines_data()
     QTest::newRow("staff not a number") << QStringList{"--staff", "a:6:2", "x.dat"} << "'a'";
     QTest::newRow("band below 4 mm") << QStringList{"--band", "3.5", "x.dat"} << "--band は 4〜10 mm の高さです";
     QTest::newRow("band over 10 mm") << QStringList{"--staff", "5:9:5", "--band", "12", "x.dat"} << "--band は 4〜10 mm の高さです";
+    QTest::newRow("band not a finite number") << QStringList{"--band", "nan", "x.dat"} << "--band は 4〜10 mm の高さです ('nan'";
+    QTest::newRow("band infinite") << QStringList{"--staff", "5:9:5", "--band", "inf", "x.dat"} << "('inf'";
+    QTest::newRow("staff band not a finite number") << QStringList{"--staff", "2:nan:2", "x.dat"} << "'nan'";
     QTest::newRow("band with bands in mm") << QStringList{"--staff", "3:6:3", "--band", "7", "x.dat"} << "中の帯の高さはそこで決まります";
     QTest::newRow("unknown baseline") << QStringList{"--baseline", "green", "x.dat"} << "green";
     QTest::newRow("seed without shuffle") << QStringList{"--seed", "4", "x.dat"} << "--shuffle";

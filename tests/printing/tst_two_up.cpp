@@ -11,14 +11,12 @@ Q_DECLARE_METATYPE(printing::Paper)
 
 namespace {
 
-// The margin queue of the CUPS tests (20 pt left, 40 top, 25 right, 30
-// bottom, portrait), as Qt reports it for a landscape sheet: turned.
-PrintableArea marginQueueLandscape(Paper sheet)
+// The printable area of a landscape sheet with margins in points.
+PrintableArea landscapeWithMargins(Paper sheet, const QMarginsF &marginsPt)
 {
     const QSizeF portrait = paperSizeMm(sheet);
     const double pt = 25.4 / 72;
-    // Turned a quarter: the portrait top becomes the left edge.
-    const QMarginsF margins(40 * pt, 25 * pt, 30 * pt, 20 * pt);
+    const QMarginsF margins = marginsPt * pt;
     PrintableArea printable;
     printable.area = QRectF(QPointF(margins.left(), margins.top()),
                             QPointF(portrait.height() - margins.right(), portrait.width() - margins.bottom()));
@@ -105,25 +103,45 @@ void TestTwoUp::onAPrinterBothHalvesStayInsideItsMargins_data()
 {
     QTest::addColumn<Paper>("half");
     QTest::addColumn<Paper>("sheet");
-    QTest::newRow("A5 on A4") << Paper::A5 << Paper::A4;
-    QTest::newRow("JIS B6 on JIS B5") << Paper::B6 << Paper::B5;
+    QTest::addColumn<QMarginsF>("margins");  // of the landscape sheet, in points
+    // Wide margins at the sides: the halves' width binds.
+    const QMarginsF wide(40, 25, 30, 20);
+    // Deep margins along the sheet's top and bottom (a printer that grips
+    // the paper's long edges): the halves' height binds.
+    const QMarginsF tall(10, 55, 10, 55);
+    QTest::newRow("A5 on A4") << Paper::A5 << Paper::A4 << wide;
+    QTest::newRow("JIS B6 on JIS B5") << Paper::B6 << Paper::B5 << wide;
+    QTest::newRow("A5 on A4, margins taller than wide") << Paper::A5 << Paper::A4 << tall;
+    QTest::newRow("JIS B6 on JIS B5, margins taller than wide") << Paper::B6 << Paper::B5 << tall;
 }
 
 void TestTwoUp::onAPrinterBothHalvesStayInsideItsMargins()
 {
     QFETCH(Paper, half);
     QFETCH(Paper, sheet);
-    const PrintableArea printable = marginQueueLandscape(sheet);
+    QFETCH(QMarginsF, margins);
+    const PrintableArea printable = landscapeWithMargins(sheet, margins);
     const HalfPlacement placement = placeHalves(half, printable);
     const QSizeF page = paperSizeMm(half) * placement.scale;
-    QVERIFY2(placement.scale < 1 && placement.scale > 0.8, qPrintable(QString::number(placement.scale)));
+    QVERIFY2(placement.scale < 1 && placement.scale > 0.7, qPrintable(QString::number(placement.scale)));
     const double middle = paperSizeMm(sheet).height() / 2;
+    const QRectF area = printable.area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    bool touches = false;  // shrunk only as much as needed: a half meets the area's edges
     for (int k = 0; k < 2; ++k) {
         // Back in the paper's millimetres.
         const QRectF onPaper(placement.origin[k] + printable.origin, page);
-        QVERIFY2(printable.area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(onPaper), qPrintable(QString::number(k)));
+        QVERIFY2(area.contains(onPaper), qPrintable(QStringLiteral("half %1 at %2,%3 to %4,%5 mm")
+                                                        .arg(k)
+                                                        .arg(onPaper.left())
+                                                        .arg(onPaper.top())
+                                                        .arg(onPaper.right())
+                                                        .arg(onPaper.bottom())));
         QVERIFY(k == 0 ? onPaper.right() <= middle : onPaper.left() >= middle);
+        touches = touches || qAbs(onPaper.height() - printable.area.height()) < 1e-6
+               || qAbs(onPaper.left() - printable.area.left()) < 1e-6
+               || qAbs(onPaper.right() - printable.area.right()) < 1e-6;
     }
+    QVERIFY2(touches, qPrintable(QString::number(placement.scale)));
     const QLineF cut = placement.cut.translated(printable.origin);
     QCOMPARE(cut.x1(), middle);
     QCOMPARE(cut.y1(), printable.area.top());
@@ -135,9 +153,9 @@ void TestTwoUp::sheetsHoldTheirPagesMoved_data()
     QTest::addColumn<QList<SheetPlan>>("sheets");
     QTest::addColumn<QStringList>("texts");  // every text of the sheets, in order
     QTest::addColumn<QList<double>>("xs");   // where each stands
-    QTest::newRow("each page twice") << eachPageTwice(2) << QStringList{"one", "one", "two", "two"}
+    QTest::newRow("each page twice") << QList<SheetPlan>{{1, 1}, {2, 2}} << QStringList{"one", "one", "two", "two"}
                                      << QList<double>{10, 158.5, 15, 163.5};
-    QTest::newRow("pages in pairs") << pagesInPairs(2) << QStringList{"one", "two"} << QList<double>{10, 163.5};
+    QTest::newRow("pages in pairs") << QList<SheetPlan>{{1, 2}} << QStringList{"one", "two"} << QList<double>{10, 163.5};
     QTest::newRow("an odd page alone") << QList<SheetPlan>{{2, 0}} << QStringList{"two"} << QList<double>{15};
 }
 

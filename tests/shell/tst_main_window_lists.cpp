@@ -446,6 +446,8 @@ void TestMainWindowLists::staffStyleSettings_data()
     QTest::newRow("damaged bands") << "5:9" << "7" << "red" << printing::staffStyleSummary({});
     QTest::newRow("band out of range") << "1:1:1" << "40" << "black" << printing::staffStyleSummary({});
     QTest::newRow("unknown baseline") << "1:1:1" << "7" << "green" << printing::staffStyleSummary({});
+    QTest::newRow("band not a number: nan") << "5:9:5" << "nan" << "red" << printing::staffStyleSummary({});
+    QTest::newRow("band not a number: inf") << "1:1:1" << "inf" << "blue" << printing::staffStyleSummary({});
 }
 
 void TestMainWindowLists::staffStyleSettings()

@@ -1,4 +1,4 @@
-#include "printing/image_pages.h"
+#include "printing/image_surface.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -22,6 +22,38 @@ void setResolution(QImage &image, double dpi)
     const int dotsPerMetre = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
+}
+
+bool isGrey(QRgb colour)
+{
+    return qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour);
+}
+
+QRgb mixed(QRgb from, QRgb to, double share)
+{
+    auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return qRgb(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)), channel(qBlue(from), qBlue(to)));
+}
+
+// A page's 256 colours: for each colour drawn, its tints towards the white
+// paper and its shades towards black (what smoothing makes of a line's
+// edges and of its crossing a black one), and greys in the rest.
+QList<QRgb> paletteFor(const QList<QRgb> &colours)
+{
+    constexpr int kTints = 32, kShades = 16;
+    QList<QRgb> table;
+    for (const QRgb colour : colours) {
+        for (int i = 0; i < kTints; ++i)
+            table.append(mixed(colour, qRgb(255, 255, 255), double(i) / kTints));
+        for (int i = 1; i <= kShades; ++i)
+            table.append(mixed(colour, qRgb(0, 0, 0), double(i) / (kShades + 1)));
+    }
+    const int greys = 256 - int(table.size());
+    for (int i = 0; i < greys; ++i) {
+        const int level = int(std::lround(255.0 * i / (greys - 1)));
+        table.append(qRgb(level, level, level));
+    }
+    return table;
 }
 
 }  // namespace
@@ -52,25 +84,60 @@ void ImageSurface::begin()
     // the image's own.
     setResolution(m_page, kPenDpi);
     m_page.fill(Qt::white);
+    m_colours.clear();
     if (!m_painter.begin(&m_page))
         throw PrintFailure(QStringLiteral("a page image could not be started"));
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
+void ImageSurface::useColour(QRgb colour)
+{
+    if (isGrey(colour))
+        return;
+    if (!m_colours.contains(colour) && m_colours.size() < kMaxPaletteColours)
+        m_colours.append(colour);
+    if (m_page.format() != QImage::Format_Grayscale8)
+        return;
+    // The page so far goes on in full colour; it is brought down to a
+    // palette when it is done. Qt maps to a palette from this format: in
+    // any other, a 600 dpi page would be copied once more for it.
+    m_painter.end();
+    m_page = m_page.convertToFormat(QImage::Format_ARGB32);
+    if (m_page.isNull())
+        throw PrintFailure(QStringLiteral("no memory for a page image of %1 x %2 pixels in colour")
+                               .arg(pixelSize().width())
+                               .arg(pixelSize().height()));
+    setResolution(m_page, kPenDpi);
+    if (!m_painter.begin(&m_page))
+        throw PrintFailure(QStringLiteral("a page image could not be started"));
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+QImage ImageSurface::pageToWrite() const
+{
+    // Nearest colours, no dithering: a line's edge stays a clean tint.
+    QImage image = m_page.format() == QImage::Format_Grayscale8
+                       ? m_page
+                       : m_page.convertToFormat(QImage::Format_Indexed8, paletteFor(m_colours));
+    setResolution(image, m_dotsPerMm * 25.4);
+    return image;
+}
+
 void ImageSurface::finishPage()
 {
     begin();  // a page with nothing on it is a white page
     m_painter.end();
-    setResolution(m_page, m_dotsPerMm * 25.4);
+    const QImage image = pageToWrite();
+    m_page = QImage();
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(m_page))
+    if (image.isNull() || !writer.write(image))
         throw PrintFailure(QStringLiteral("a page image could not be made: %1").arg(writer.errorString()));
     m_pngs.append(png);
-    m_page = QImage();
 }
 
 void ImageSurface::newPage()
@@ -88,6 +155,7 @@ void ImageSurface::abort()
     if (m_painter.isActive())
         m_painter.end();
     m_page = QImage();
+    m_colours.clear();
     m_pngs.clear();
 }
 
@@ -120,6 +188,7 @@ float ImageSurface::lineHeightOf(const SurfaceFont &font) const
 void ImageSurface::paintText(float x, float y, const QString &text)
 {
     begin();
+    useColour(font().color);
     const QFont qfont(qFontFor(font()), &m_page);
     m_painter.setFont(qfont);
     m_painter.setPen(QColor(font().color));
@@ -145,14 +214,21 @@ double onPixels(double centre, double width)
 void ImageSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
 {
     begin();
+    useColour(drawColor());
     const double onPaper = drawWidth() * m_dotsPerMm * 25.4 / kPenDpi;  // the pen's width here
-    const double width = qMax<double>(kMinImageLinePixels, std::round(onPaper));
+    // Scaled down, a baseline of three printer dots and a dotted guide of one
+    // would both come out at the least width, the baseline no heavier.
+    const int least = drawWidth() > 1 ? kMinImageLinePixels + 1 : kMinImageLinePixels;
+    const double width = qMax<double>(least, std::round(onPaper));
     QPen pen{QColor(drawColor())};
     pen.setWidthF(width);
-    if (drawStyle() == DrawStyle::Dotted) {
+    const bool dotted = drawStyle() == DrawStyle::Dotted;
+    if (dotted) {
         // Dots as long as the pen is wide on paper, twice that apart, as in
-        // the PDF; at least a pixel each.
-        const double dot = qMax(1.0, onPaper) / width;
+        // the PDF, in whole pixels and at least one: smoothed over part of
+        // two columns, a dot of a pixel would be two grey ones, and a dotted
+        // guide a faint grey line.
+        const double dot = qMax(1.0, std::round(onPaper)) / width;
         pen.setDashPattern({dot, 2 * dot});
         pen.setCapStyle(Qt::FlatCap);
     } else if (drawStyle() == DrawStyle::Dashed) {
@@ -167,10 +243,14 @@ void ImageSurface::paintLine(float x1, float y1, float x2, float y2, LineKind ki
     if (kind == LineKind::Box || from.y() == to.y()) {
         from.setY(onPixels(from.y(), width));
         to.setY(onPixels(to.y(), width));
+        if (dotted)  // the dots start on a pixel's edge
+            from.setX(std::round(from.x()));
     }
     if (kind == LineKind::Box || from.x() == to.x()) {
         from.setX(onPixels(from.x(), width));
         to.setX(onPixels(to.x(), width));
+        if (dotted)
+            from.setY(std::round(from.y()));
     }
     if (kind == LineKind::Box)
         m_painter.drawRect(QRectF(from, to).normalized());

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QRgb>
 #include <QSizeF>
 
 namespace printing {
@@ -18,14 +19,23 @@ constexpr int kDefaultImageDpi = 200;
 // keeps a line of two pixels, where a thinner one fades away.
 constexpr int kMinImageLinePixels = 2;
 
-// Draws pages as greyscale images, white paper of a size in millimetres at
-// a resolution, each page kept as the bytes of a PNG file once it is done
-// (a finished page is not kept as an image). Pens are device pixels of the
-// 600 dpi the PDFs are drawn at, scaled to the image, never thinner than
-// kMinImageLinePixels; dashes and dots keep their length on the paper.
+// Draws pages as images, white paper of a size in millimetres at a
+// resolution, each page kept as the bytes of a PNG file once it is done (a
+// finished page is not kept as an image). A page drawn only in black, white
+// and greys is a greyscale image; a page with a colour on it (a red or blue
+// baseline) keeps it, 8 bits a pixel all the same: a palette of greys and of
+// the tints and shades of the colours drawn. The file says the resolution
+// asked. Pens are device pixels of the 600 dpi the PDFs are drawn at,
+// scaled to the image, never thinner than kMinImageLinePixels, and a pen
+// heavier than the thinnest never as thin as it; dashes and dots keep their
+// length on the paper.
 class ImageSurface : public PageSurface
 {
 public:
+    // The colours of a palette page besides greys, at most; a further colour
+    // is drawn as the nearest of the palette's.
+    static constexpr int kMaxPaletteColours = 4;
+
     ImageSurface(QSizeF paperMm, int dpi);
     ~ImageSurface() override;
 
@@ -48,13 +58,16 @@ protected:
 
 private:
     void begin();
+    void useColour(QRgb colour);
     void finishPage();
+    QImage pageToWrite() const;
     QFont qFontFor(const SurfaceFont &font) const;
     double px(float mm) const { return mm * m_dotsPerMm; }
 
     QSizeF m_paperMm;
     double m_dotsPerMm;
-    QImage m_page;
+    QImage m_page;  // greyscale until a colour is drawn on it
+    QList<QRgb> m_colours;  // the colours drawn on this page
     QPainter m_painter;
     QList<QByteArray> m_pngs;
 };

@@ -15,8 +15,9 @@ struct PageImage
     QByteArray png;
 };
 
-// The pages of one word list's job as greyscale images at dpi, drawn from
-// the same recording a PDF of the job is drawn from. They are named after
+// The pages of one word list's job as images at dpi (greyscale, or with a
+// palette where a coloured baseline is on the page), drawn from the same
+// recording a PDF of the job is drawn from. They are named after
 // the list: BASE-1.png, BASE-2.png, …; with forms BASE-A-1.png, … (each
 // form's pages counted on their own, its key among them); two up, one image
 // a sheet, BASE-1.png, …. Throws PrintFailure when the job cannot be made.
@@ -24,7 +25,8 @@ QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const
                             const QString &baseName, int dpi);
 
 // Writes the images into the folder, all or none: every one written and
-// synced through the checked write before any replaces a file. False with
+// synced through the checked write, and read back from the disk (the bytes
+// meant, and a whole PNG), before any replaces a file. False with
 // *error naming the file and the reason; a write that fails changes no
 // file (only a rename failing part-way, which the system hardly does, leaves
 // the images before it new).

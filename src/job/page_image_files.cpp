@@ -1,13 +1,17 @@
-#include "job/page_images.h"
+#include "job/page_image_files.h"
 
 #include "platform/atomic_write.h"
 #include "platform/replacement_batch.h"
-#include "printing/image_pages.h"
+#include "printing/image_surface.h"
 #include "printing/painter_surface.h"
 #include "printing/two_up.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 
 namespace job {
 
@@ -32,9 +36,27 @@ QStringList imageNames(const QList<PageRole> &pages, bool sheets, int count, con
     return names;
 }
 
-QString pngCheck(const QByteArray &written)
+// Qt decodes no image over 128 MB unless told; a page at 600 dpi, as Qt
+// reckons it, can be more.
+constexpr int kReadBackLimitMb = 1024;
+
+// The file read back is the image meant: the same bytes, and a PNG that
+// decodes whole (one cut short still starts like a PNG).
+QString readBackCheck(const QByteArray &written, const QByteArray &meant)
 {
-    return written.startsWith("\x89PNG\r\n\x1a\n") ? QString() : QStringLiteral("the image is not a whole PNG file");
+    if (written != meant)
+        return QCoreApplication::translate("PageImages", "読み返した内容が書いた画像と違います");
+    QBuffer buffer;
+    buffer.setData(written);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(qMax(limit, kReadBackLimitMb));
+    const QImage image = reader.read();
+    QImageReader::setAllocationLimit(limit);
+    if (image.isNull())
+        return QCoreApplication::translate("PageImages", "PNG 画像として読み返せません（途中で切れているか壊れています）");
+    return QString();
 }
 
 }  // namespace
@@ -65,11 +87,12 @@ QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const
 bool writePageImages(const QString &folder, const QList<PageImage> &images, QString *error)
 {
     platform::ReplacementBatch batch;
-    platform::AtomicWriteOptions options;
-    options.check = pngCheck;
-    for (const PageImage &image : images)
+    for (const PageImage &image : images) {
+        platform::AtomicWriteOptions options;
+        options.check = [&image](const QByteArray &written) { return readBackCheck(written, image.png); };
         if (!platform::writeFileAtomically(QDir(folder).filePath(image.fileName), image.png, error, options))
             return false;
+    }
     QStringList replaced;
     return batch.commit(&replaced, error);
 }
