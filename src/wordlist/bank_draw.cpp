@@ -40,7 +40,7 @@ QList<BankPair> drawSome(QList<BankPair> pairs, int k, RandomEngine &engine)
     return pairs.mid(0, k);
 }
 
-}  // namespace
+} // namespace
 
 quint64 uniformBelow(RandomEngine &engine, quint64 n)
 {
@@ -58,7 +58,7 @@ quint64 uniformBelow(RandomEngine &engine, quint64 n)
 
 RandomEngine bankFormEngine(quint64 seed, int form)
 {
-    std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(form), 0x42414e4bu};
+    std::seed_seq sequence { std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(form), 0x42414e4bu };
     return RandomEngine(sequence);
 }
 
@@ -87,18 +87,25 @@ BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice)
         if (!chosen.contains(bank.units.at(i)))
             earlier.insert(bank.units.at(i));
 
-    const int review = std::clamp(choice.review, 0, kPairs);
     // A word that comes back in an earlier unit is the unit's, never its
     // own review.
     QSet<QString> seen;
     const QList<BankPair> unitPairs = distinctPairs(bank, chosen, &seen);
     const QList<BankPair> reviewPairs = distinctPairs(bank, earlier, &seen);
-    if (unitPairs.size() < kPairs - review) {
-        result.error = QCoreApplication::translate("WordBank", "単元の語が %1 組しかありません (%2 組いります)").arg(unitPairs.size()).arg(kPairs - review);
-        return result;
-    }
+    // Review beyond what the earlier units hold is asked of the unit instead
+    // (the first unit of a book has nothing before it).
+    int review = std::clamp(choice.review, 0, kPairs);
     if (reviewPairs.size() < review) {
-        result.error = QCoreApplication::translate("WordBank", "前の単元の語が %1 組しかありません (復習に %2 組いります)").arg(reviewPairs.size()).arg(review);
+        result.note = QCoreApplication::translate(
+            "WordBank", "前の単元の語が %1 組なので、復習は %1 組にします (%2 組の指定でした)")
+                          .arg(reviewPairs.size())
+                          .arg(review);
+        review = int(reviewPairs.size());
+    }
+    if (unitPairs.size() < kPairs - review) {
+        result.error = QCoreApplication::translate("WordBank", "単元の語が %1 組しかありません (%2 組いります)")
+                           .arg(unitPairs.size())
+                           .arg(kPairs - review);
         return result;
     }
 
@@ -130,4 +137,4 @@ QByteArray listBytes(const QStringList &lines)
     return platform::encodeText(text, platform::TextEncoding::Utf8WithMark).bytes;
 }
 
-}  // namespace wordlist
+} // namespace wordlist
