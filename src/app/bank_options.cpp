@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
 #include <cstdio>
 
 namespace {
@@ -35,42 +36,40 @@ bool readBank(const QString &path, wordlist::WordBank *bank)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 BankOptions::BankOptions()
     : bank(QStringLiteral("bank"),
-        QCoreApplication::translate("BankOptions", "表計算ソフトの単語表 (CSV/TSV) から各版の10組を抜き出して印刷する"),
-        QStringLiteral("FILE"))
-    , unit(QStringLiteral("unit"),
-          QCoreApplication::translate(
-              "BankOptions", "--bank で出題する単元 (複数回指定可; 省略時は表全体を一つの単元とする)"),
-          QStringLiteral("NAME"))
-    , review(QStringLiteral("review"),
-          QCoreApplication::translate("BankOptions", "--bank で10組のうち前の単元から復習に出す組数 (既定 0)"),
-          QStringLiteral("N"), QStringLiteral("0"))
-    , heading(QStringLiteral("heading"),
-          QCoreApplication::translate("BankOptions", "--bank の見出し2行目・3行目 (2回まで指定可; 既定は空)"),
-          QStringLiteral("TEXT"))
-    , split(QStringLiteral("split"),
-          QCoreApplication::translate("BankOptions", "--bank の表を単元ごとの単語リストに分けてフォルダに書く"),
-          QStringLiteral("FOLDER"))
-    , force(QStringLiteral("force"),
-          QCoreApplication::translate("BankOptions", "--split で同じ名前のファイルを置き換える"))
+           QCoreApplication::translate("BankOptions", "表計算ソフトの単語表 (CSV/TSV) から各版の10組を抜き出して印刷する"),
+           QStringLiteral("FILE")),
+      unit(QStringLiteral("unit"),
+           QCoreApplication::translate("BankOptions", "--bank で出題する単元 (複数回指定可; 省略時は表全体を一つの単元とする)"),
+           QStringLiteral("NAME")),
+      review(QStringLiteral("review"),
+             QCoreApplication::translate("BankOptions", "--bank で10組のうち前の単元から復習に出す組数 (既定 0)"),
+             QStringLiteral("N"), QStringLiteral("0")),
+      heading(QStringLiteral("heading"),
+              QCoreApplication::translate("BankOptions", "--bank の見出し2行目・3行目 (2回まで指定可; 既定は空)"),
+              QStringLiteral("TEXT")),
+      split(QStringLiteral("split"),
+            QCoreApplication::translate("BankOptions", "--bank の表を単元ごとの単語リストに分けてフォルダに書く"),
+            QStringLiteral("FOLDER")),
+      force(QStringLiteral("force"),
+            QCoreApplication::translate("BankOptions", "--split で同じ名前のファイルを置き換える"))
 {
 }
 
 void BankOptions::addTo(QCommandLineParser &parser) const
 {
-    parser.addOptions({ bank, unit, review, heading, split, force });
+    parser.addOptions({bank, unit, review, heading, split, force});
 }
 
 QString bankOptionsMisuse(const QCommandLineParser &parser, const BankOptions &options, bool positionalGiven)
 {
     if (!parser.isSet(options.bank)) {
-        for (const QCommandLineOption *option : { &options.unit, &options.review, &options.heading, &options.split })
+        for (const QCommandLineOption *option : {&options.unit, &options.review, &options.heading, &options.split})
             if (parser.isSet(*option))
-                return QCoreApplication::translate("BankOptions", "--%1 は --bank と一緒に使います")
-                    .arg(option->names().first());
+                return QCoreApplication::translate("BankOptions", "--%1 は --bank と一緒に使います").arg(option->names().first());
         if (parser.isSet(options.force))
             return QCoreApplication::translate("BankOptions", "--force は --split と一緒に使います");
         return QString();
@@ -82,15 +81,13 @@ QString bankOptionsMisuse(const QCommandLineParser &parser, const BankOptions &o
     if (parser.isSet(options.force) && !parser.isSet(options.split))
         return QCoreApplication::translate("BankOptions", "--force は --split と一緒に使います");
     if (parser.isSet(options.split)) {
-        for (const QCommandLineOption *option : { &options.unit, &options.review })
+        for (const QCommandLineOption *option : {&options.unit, &options.review})
             if (parser.isSet(*option))
-                return QCoreApplication::translate("BankOptions", "--split はすべての単元を書きます。--%1 は使えません")
-                    .arg(option->names().first());
+                return QCoreApplication::translate("BankOptions", "--split はすべての単元を書きます。--%1 は使えません").arg(option->names().first());
         return QString();
     }
     if (parser.isSet(QStringLiteral("shuffle")))
-        return QCoreApplication::translate(
-            "BankOptions", "--bank の各版はもともと無作為に抜き出します。--shuffle は使えません");
+        return QCoreApplication::translate("BankOptions", "--bank の各版はもともと無作為に抜き出します。--shuffle は使えません");
     bool number = false;
     const int review = parser.value(options.review).toInt(&number);
     if (!number || review < 0 || review > wordlist::kPairs)
@@ -135,14 +132,13 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
             if (QFileInfo::exists(folder.filePath(list.fileName)))
                 there << folder.filePath(list.fileName);
         if (!there.isEmpty()) {
-            printErr(QCoreApplication::translate(
-                "BankOptions", "すでにあるファイルは置き換えません (置き換えるには --force): %1")
+            printErr(QCoreApplication::translate("BankOptions", "すでにあるファイルは置き換えません (置き換えるには --force): %1")
                          .arg(there.join(QStringLiteral(", "))));
             return 1;
         }
     }
     // The lists of a bank belong together: all are written, or none.
-    QString error;
+        QString error;
     platform::ReplacementBatch batch;
     for (const wordlist::SplitList &list : split.lists)
         if (!platform::writeFileAtomically(folder.filePath(list.fileName), list.bytes, &error)) {
@@ -168,8 +164,8 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
     return 0;
 }
 
-BankForms drawBankForms(
-    const QCommandLineParser &parser, const BankOptions &options, int forms, std::optional<quint64> seed)
+BankForms drawBankForms(const QCommandLineParser &parser, const BankOptions &options, int forms,
+                        std::optional<quint64> seed)
 {
     BankForms result;
     const QString bankPath = parser.value(options.bank);

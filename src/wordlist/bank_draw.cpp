@@ -40,7 +40,7 @@ QList<BankPair> drawSome(QList<BankPair> pairs, int k, RandomEngine &engine)
     return pairs.mid(0, k);
 }
 
-} // namespace
+}  // namespace
 
 quint64 uniformBelow(RandomEngine &engine, quint64 n)
 {
@@ -58,7 +58,7 @@ quint64 uniformBelow(RandomEngine &engine, quint64 n)
 
 RandomEngine bankFormEngine(quint64 seed, int form)
 {
-    std::seed_seq sequence { std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(form), 0x42414e4bu };
+    std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(form), 0x42414e4bu};
     return RandomEngine(sequence);
 }
 
@@ -137,4 +137,4 @@ QByteArray listBytes(const QStringList &lines)
     return platform::encodeText(text, platform::TextEncoding::Utf8WithMark).bytes;
 }
 
-} // namespace wordlist
+}  // namespace wordlist

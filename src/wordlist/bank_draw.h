@@ -19,15 +19,15 @@ struct BankDrawChoice
     int review = 0;
     int forms = 1;
     quint64 seed = 0;
-    QString title; // heading line 1 when no unit is chosen
-    QStringList headings; // heading lines 2 and 3 (missing ones empty)
+    QString title;           // heading line 1 when no unit is chosen
+    QStringList headings;    // heading lines 2 and 3 (missing ones empty)
 };
 
 struct BankDraw
 {
-    QList<QByteArray> forms; // each a 23-line word list, as listBytes writes it
-    QString error; // why nothing was drawn (too few pairs, no such unit)
-    QString note; // what the teacher should know of a draw made (less review than asked)
+    QList<QByteArray> forms;  // each a 23-line word list, as listBytes writes it
+    QString error;            // why nothing was drawn (too few pairs, no such unit)
+    QString note;  // what the teacher should know of a draw made (less review than asked)
 };
 
 // A whole number in [0, n) from the engine, the same on every machine:
@@ -51,4 +51,4 @@ BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice);
 // when every line can be held in it, UTF-8 with the mark otherwise.
 QByteArray listBytes(const QStringList &lines);
 
-} // namespace wordlist
+}  // namespace wordlist

@@ -56,7 +56,7 @@ QList<BankPair> distinctPairsOf(const WordBank &bank, const QString &unit)
     return found;
 }
 
-} // namespace
+}  // namespace
 
 BankSplit splitBank(const WordBank &bank, const QStringList &headings, const QString &fallbackTitle)
 {
@@ -66,7 +66,7 @@ BankSplit splitBank(const WordBank &bank, const QStringList &headings, const QSt
         const QList<BankPair> pairs = distinctPairsOf(bank, unit);
         const QString unitTitle = unit.isEmpty() ? fallbackTitle : unit;
         if (pairs.size() < kPairs) {
-            split.leftOut.append({ unitTitle, int(pairs.size()) });
+            split.leftOut.append({unitTitle, int(pairs.size())});
             continue;
         }
         const int parts = (int(pairs.size()) + kPairs - 1) / kPairs;
@@ -86,7 +86,7 @@ BankSplit splitBank(const WordBank &bank, const QStringList &headings, const QSt
             // place of this list.
             list.repeated = kPairs - list.pairs;
             these += pairs.mid(0, list.repeated);
-            QStringList lines { list.title };
+            QStringList lines{list.title};
             for (int i = 0; i < kHeadingLines - 1; ++i)
                 lines << headings.value(i);
             for (const BankPair &pair : std::as_const(these))
@@ -100,4 +100,4 @@ BankSplit splitBank(const WordBank &bank, const QStringList &headings, const QSt
     return split;
 }
 
-} // namespace wordlist
+}  // namespace wordlist

@@ -12,11 +12,11 @@ namespace wordlist {
 // One word list cut from a bank.
 struct SplitList
 {
-    QString title; // heading line 1: the unit, "Unit 3 (2)" when it gives several lists
-    QString fileName; // the title made safe as a file name, with ".dat"
-    QByteArray bytes; // 23 lines, as listBytes writes them
-    int pairs = 0; // the unit's pairs that are new in this list
-    int repeated = 0; // the unit's pairs of its earlier lists that fill the rest of the ten
+    QString title;     // heading line 1: the unit, "Unit 3 (2)" when it gives several lists
+    QString fileName;  // the title made safe as a file name, with ".dat"
+    QByteArray bytes;  // 23 lines, as listBytes writes them
+    int pairs = 0;  // the unit's pairs that are new in this list
+    int repeated = 0;  // the unit's pairs of its earlier lists that fill the rest of the ten
 };
 
 // A unit too small for one list.
@@ -42,4 +42,4 @@ struct BankSplit
 // cannot hold made '_'), so no list replaces another there.
 BankSplit splitBank(const WordBank &bank, const QStringList &headings, const QString &fallbackTitle);
 
-} // namespace wordlist
+}  // namespace wordlist

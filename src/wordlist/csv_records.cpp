@@ -13,10 +13,10 @@ enum State { FieldStart, Plain, Quoted, QuoteInQuoted, AfterCr, kStates };
 enum Kind { Separator, Quote, Cr, Lf, Other, kKinds };
 enum Action {
     Nothing,
-    Append, // the character joins the field
-    AppendLoose, // the same, where a CSV writer would have quoted (see CsvRecord::looseQuotes)
-    EndField, // the field is complete, a new one starts
-    EndRecord, // the field and the record are complete
+    Append,     // the character joins the field
+    AppendLoose,  // the same, where a CSV writer would have quoted (see CsvRecord::looseQuotes)
+    EndField,   // the field is complete, a new one starts
+    EndRecord,  // the field and the record are complete
 };
 
 struct Step
@@ -64,7 +64,7 @@ QString withLfBreaks(QString field)
     return field;
 }
 
-} // namespace
+}  // namespace
 
 QChar detectSeparator(QStringView text)
 {
@@ -75,12 +75,12 @@ QChar detectSeparator(QStringView text)
     const bool cut = head.size() < text.size();
     struct Fit
     {
-        int rows = 0; // rows with any text
-        int split = 0; // of them, rows of two fields or more
-        int agreeing = 0; // of them, rows of the commonest such count
-        int loose = 0; // of them, rows whose quotes a CSV writer would not have written
+        int rows = 0;  // rows with any text
+        int split = 0;  // of them, rows of two fields or more
+        int agreeing = 0;  // of them, rows of the commonest such count
+        int loose = 0;  // of them, rows whose quotes a CSV writer would not have written
     };
-    const QChar candidates[] = { QLatin1Char('\t'), QLatin1Char(';'), QLatin1Char(',') };
+    const QChar candidates[] = {QLatin1Char('\t'), QLatin1Char(';'), QLatin1Char(',')};
     Fit fits[3];
     for (int c = 0; c < 3; ++c) {
         QList<CsvRecord> records;
@@ -92,7 +92,7 @@ QChar detectSeparator(QStringView text)
             return records.size() <= kRowsLooked;
         });
         if (!records.isEmpty() && (records.size() > kRowsLooked || cut))
-            records.removeLast(); // beyond the rows looked at, or cut short
+            records.removeLast();  // beyond the rows looked at, or cut short
         QHash<qsizetype, int> counts;
         Fit &fit = fits[c];
         for (const CsvRecord &record : std::as_const(records)) {
@@ -101,7 +101,7 @@ QChar detectSeparator(QStringView text)
             if (record.fields.size() >= 2) {
                 ++fit.split;
                 fit.agreeing = std::max(fit.agreeing, ++counts[record.fields.size()]);
-            }
+    }
         }
     }
     // A separator that splits every row wins; of several, the one under
@@ -174,4 +174,4 @@ void forEachCsvRecord(QStringView text, QChar separator, const std::function<boo
     }
 }
 
-} // namespace wordlist
+}  // namespace wordlist

@@ -17,7 +17,7 @@ struct CsvRecord
 {
     QStringList fields;
     int row = 0;
-    bool unclosedQuote = false; // the text ended inside a quoted field
+    bool unclosedQuote = false;  // the text ended inside a quoted field
     // A quote inside an unquoted field, or text after a closing quote: kept
     // as text, but not what a CSV writer writes (a sign of a wrong separator).
     bool looseQuotes = false;
@@ -44,4 +44,4 @@ QList<CsvRecord> parseCsv(QStringView text, QChar separator);
 // stops early when take returns false.
 void forEachCsvRecord(QStringView text, QChar separator, const std::function<bool(CsvRecord &&)> &take);
 
-} // namespace wordlist
+}  // namespace wordlist

@@ -17,13 +17,13 @@ TablePaste pasteTable(const QString &listText, const QString &table)
     const WordBank bank = parseWordBankText(table, QLatin1Char('\t'));
     if (bank.pairs.isEmpty()) {
         result.note = QCoreApplication::translate("TablePaste",
-            "貼り付けられる表がありません。\n表計算ソフトで、日本語と英語の２列"
-            "（または単元を加えた３列）を選んでコピーしてから、もう一度選んで下さい。");
+                                                  "貼り付けられる表がありません。\n表計算ソフトで、日本語と英語の２列"
+                                                  "（または単元を加えた３列）を選んでコピーしてから、もう一度選んで下さい。");
         return result;
     }
     QStringList lines = listText.split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast(); // the text's last line end
+        lines.removeLast();  // the text's last line end
     while (lines.size() < kWordListLines)
         lines.append(QString());
     const int pairs = qMin<int>(int(bank.pairs.size()), kPairs);
@@ -48,4 +48,4 @@ TablePaste pasteTable(const QString &listText, const QString &table)
     return result;
 }
 
-} // namespace wordlist
+}  // namespace wordlist

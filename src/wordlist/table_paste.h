@@ -21,4 +21,4 @@ struct TablePaste
 // heading lines are kept; places the table does not fill are left empty.
 TablePaste pasteTable(const QString &listText, const QString &table);
 
-} // namespace wordlist
+}  // namespace wordlist

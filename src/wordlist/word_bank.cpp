@@ -36,7 +36,7 @@ int columnNamed(const QString &name)
 // answer.
 bool readHeader(const QStringList &fields, Columns *columns)
 {
-    Columns found { -1, -1, -1 };
+    Columns found{-1, -1, -1};
     for (int i = 0; i < fields.size(); ++i) {
         switch (columnNamed(fields.at(i))) {
         case PromptColumn:
@@ -104,7 +104,13 @@ QString rowProblem(const CsvRecord &record, const BankPair &pair, bool *unreadab
     return QString();
 }
 
-} // namespace
+QChar separatorOf(const BankText &decoded, BankSeparator separator)
+{
+    const bool tabs = decoded.utf16 || separator == BankSeparator::Tab;
+    return tabs ? QLatin1Char('\t') : detectSeparator(decoded.text);
+}
+
+}  // namespace
 
 QList<BankPair> WordBank::pairsOf(const QString &unit) const
 {
@@ -127,7 +133,7 @@ BankText decodeBankBytes(const QByteArray &bytes)
     if (littleEndian || bytes.startsWith("\xFE\xFF")) {
         result.utf16 = true;
         QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        result.text = decoder(bytes); // the decoder drops the mark
+        result.text = decoder(bytes);  // the decoder drops the mark
         return result;
     }
     result.text = platform::decodeText(bytes, platform::detectEncoding(bytes)).text;
@@ -137,8 +143,7 @@ BankText decodeBankBytes(const QByteArray &bytes)
 WordBank parseWordBank(const QByteArray &bytes, BankSeparator separator)
 {
     const BankText decoded = decodeBankBytes(bytes);
-    const bool tabs = decoded.utf16 || separator == BankSeparator::Tab;
-    return parseWordBankText(decoded.text, tabs ? QLatin1Char('\t') : detectSeparator(decoded.text));
+    return parseWordBankText(decoded.text, separatorOf(decoded, separator));
 }
 
 WordBank parseWordBankText(QStringView text, QChar separator)
@@ -164,14 +169,18 @@ WordBank parseWordBankText(QStringView text, QChar separator)
         pair.row = record.row;
         pair.prompt = fieldAt(record.fields, columns.prompt);
         pair.answer = fieldAt(record.fields, columns.answer);
+        // A field grew a character at a time; kept for long, it keeps
+        // only its characters (a fifth less for an 8 MiB bank).
+        pair.prompt.squeeze();
+        pair.answer.squeeze();
         const QString ownUnit = fieldAt(record.fields, columns.unit);
         if (!ownUnit.isEmpty() && ownUnit != unit)
             unit = ownUnit;
-        pair.unit = unit; // shared with the rows before it, not copied
+        pair.unit = unit;  // shared with the rows before it, not copied
         bool unreadable = false;
         if (const QString reason = rowProblem(record, pair, &unreadable); !reason.isEmpty()) {
             bank.unreadableRows += unreadable;
-            bank.problems.append({ record.row, reason });
+            bank.problems.append({record.row, reason});
             return true;
         }
         if (!units.contains(pair.unit)) {
@@ -189,8 +198,9 @@ bool readWordBank(const QString &path, WordBank *bank, QString *error)
     QByteArray bytes;
     if (!readWordListFile(path, &bytes, error, kWordBankByteLimit))
         return false;
-    WordBank read = parseWordBank(bytes, separatorForFile(path));
-    bytes.clear();
+    const BankText decoded = decodeBankBytes(bytes);
+    bytes = QByteArray();  // not held beside the text and the pairs
+    WordBank read = parseWordBankText(decoded.text, separatorOf(decoded, separatorForFile(path)));
     if (read.isUnreadable()) {
         *error = QCoreApplication::translate("WordBank",
             "単語の表として読めないファイルです: %1\n(%2 行のうち %3 行が表の行ではありません。"
@@ -221,7 +231,7 @@ QString bankProblemsNote(const WordBank &bank)
 bool isWordBankFile(const QString &fileName)
 {
     return fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
-        || fileName.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive);
+           || fileName.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive);
 }
 
-} // namespace wordlist
+}  // namespace wordlist

@@ -16,8 +16,8 @@ struct BankPair
 {
     QString prompt;
     QString answer;
-    QString unit; // empty when the bank has no unit column
-    int row = 0; // the spreadsheet's row, counted from 1
+    QString unit;  // empty when the bank has no unit column
+    int row = 0;   // the spreadsheet's row, counted from 1
 
     bool operator==(const BankPair &other) const
     {
@@ -35,12 +35,12 @@ struct BankProblem
 struct WordBank
 {
     QList<BankPair> pairs;
-    QStringList units; // in the order they first appear
+    QStringList units;  // in the order they first appear
     QList<BankProblem> problems;
     bool hasHeader = false;
     QChar separator;
-    int rows = 0; // rows with any text, the header row left out
-    int unreadableRows = 0; // of them, rows that are not a table's row (see isUnreadable)
+    int rows = 0;  // rows with any text, the header row left out
+    int unreadableRows = 0;  // of them, rows that are not a table's row (see isUnreadable)
 
     // The pairs of one unit, in file order.
     QList<BankPair> pairsOf(const QString &unit) const;
@@ -94,4 +94,4 @@ QString bankProblemsNote(const WordBank &bank);
 // Whether a file name is that of a word bank (*.csv, *.tsv).
 bool isWordBankFile(const QString &fileName);
 
-} // namespace wordlist
+}  // namespace wordlist

@@ -25,7 +25,7 @@ Run printTool(const QStringList &args)
 // The words of each page of a PDF, as pdftotext -bbox reads them.
 QList<QStringList> pageWords(const QString &pdf)
 {
-    const Run r = run("pdftotext", { "-bbox", pdf, "-" });
+    const Run r = run("pdftotext", {"-bbox", pdf, "-"});
     QList<QStringList> pages;
     static const QRegularExpression tag(R"re(<page |<word [^>]*>([^<]*)</word>)re");
     auto it = tag.globalMatch(r.out);
@@ -44,7 +44,7 @@ QStringList matching(const QStringList &words, const QString &pattern)
     return words.filter(QRegularExpression(pattern));
 }
 
-} // namespace
+}  // namespace
 
 class TestPrintBankCli : public QObject
 {
@@ -70,7 +70,7 @@ void TestPrintBankCli::formsDrawUnitAndReview_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("review");
     QTest::addColumn<int>("forms");
-    QTest::addColumn<int>("ofUnit"); // of the ten questions, from the unit; the rest from units before it
+    QTest::addColumn<int>("ofUnit");  // of the ten questions, from the unit; the rest from units before it
     QTest::addColumn<QString>("said");
     QTest::newRow("three of ten reviewed, four forms") << "Unit 3" << 3 << 4 << 7 << "";
     QTest::newRow("all ten reviewed") << "Unit 2" << 10 << 1 << 0 << "";
@@ -86,8 +86,8 @@ void TestPrintBankCli::formsDrawUnitAndReview()
     QFETCH(int, ofUnit);
     QFETCH(QString, said);
     const QString pdf = m_dir.filePath("drawn.pdf");
-    QStringList args { "--bank", kBanks + "/three-units-of-15.csv", "--unit", unit, "--review", QString::number(review),
-        "--seed", "7", "--answers", "page", "--heading", "6年1組", "-o", pdf };
+    QStringList args {"--bank", kBanks + "/three-units-of-15.csv", "--unit", unit, "--review", QString::number(review),
+        "--seed", "7", "--answers", "page", "--heading", "6年1組", "-o", pdf};
     if (forms > 1)
         args << "--forms" << QString::number(forms);
     const Run r = printTool(args);
@@ -104,8 +104,8 @@ void TestPrintBankCli::formsDrawUnitAndReview()
     for (int form = 0; form < forms; ++form) {
         const QStringList sheet = pages.at(form), key = pages.at(forms + form);
         if (forms > 1) {
-            const QString letter(QChar(u'A' + form));
-            QVERIFY2(sheet.contains(letter) && key.contains(letter), qPrintable(letter));
+        const QString letter(QChar(u'A' + form));
+        QVERIFY2(sheet.contains(letter) && key.contains(letter), qPrintable(letter));
         }
         QVERIFY(sheet.contains("Unit") && sheet.contains(digit) && sheet.contains("6年1組"));
         const QStringList questions = matching(sheet, "^q\\dx\\d\\d$");
@@ -129,9 +129,9 @@ void TestPrintBankCli::sameSeedSameText()
 {
     auto text = [&](const QString &seed) {
         const QString pdf = m_dir.filePath("seeded.pdf");
-        const Run r = printTool({ "--bank", kBanks + "/three-units-of-15.csv", "--unit", "Unit 2", "--review", "2",
-            "--forms", "3", "--seed", seed, "--answers", "page", "-o", pdf });
-        return r.exitCode == 0 ? run("pdftotext", { pdf, "-" }).out : QString();
+        const Run r = printTool({"--bank", kBanks + "/three-units-of-15.csv", "--unit", "Unit 2", "--review", "2",
+                                 "--forms", "3", "--seed", seed, "--answers", "page", "-o", pdf});
+        return r.exitCode == 0 ? run("pdftotext", {pdf, "-"}).out : QString();
     };
     const QString first = text("7");
     QVERIFY(first.contains("q2x"));
@@ -143,12 +143,12 @@ void TestPrintBankCli::tooFewPairsExitTwo_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("said");
-    QTest::newRow("unit of two") << QStringList { "--bank", kBanks + "/cp932-three-units.csv", "--unit", "Unit 2" }
+    QTest::newRow("unit of two") << QStringList{"--bank", kBanks + "/cp932-three-units.csv", "--unit", "Unit 2"}
                                  << "単元の語が 2 組しかありません";
     QTest::newRow("review beyond what is before, unit too small for the rest")
-        << QStringList { "--bank", kBanks + "/cp932-three-units.csv", "--unit", "Unit 2", "--review", "3" }
+        << QStringList {"--bank", kBanks + "/cp932-three-units.csv", "--unit", "Unit 2", "--review", "3"}
         << "単元の語が 2 組しかありません (8 組いります)";
-    QTest::newRow("unknown unit") << QStringList { "--bank", kBanks + "/three-units-of-15.csv", "--unit", "Unit 4" }
+    QTest::newRow("unknown unit") << QStringList{"--bank", kBanks + "/three-units-of-15.csv", "--unit", "Unit 4"}
                                   << "単元「Unit 4」はありません";
 }
 
@@ -157,7 +157,7 @@ void TestPrintBankCli::tooFewPairsExitTwo()
     QFETCH(QStringList, args);
     QFETCH(QString, said);
     const QString pdf = m_dir.filePath("few.pdf");
-    const Run r = printTool(args + QStringList { "-o", pdf });
+    const Run r = printTool(args + QStringList{"-o", pdf});
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
     QVERIFY(!QFile::exists(pdf));
@@ -168,15 +168,14 @@ void TestPrintBankCli::wrongCommandLines_data()
     const QString bank = kBanks + "/three-units-of-15.csv";
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("said");
-    QTest::newRow("unit without bank") << QStringList { "--unit", "3", "x.dat" } << "--unit は --bank と一緒に";
-    QTest::newRow("review of eleven") << QStringList { "--bank", bank, "--review", "11" } << "'11'";
-    QTest::newRow("bank and a list") << QStringList { "--bank", bank, "x.dat" } << "一緒に指定できません";
-    QTest::newRow("three headings") << QStringList { "--bank", bank, "--heading", "a", "--heading", "b", "--heading",
-        "c" } << "--heading は2回まで";
-    QTest::newRow("shuffle") << QStringList { "--bank", bank, "--shuffle" } << "--shuffle";
-    QTest::newRow("split of one unit") << QStringList { "--bank", bank, "--split", "out", "--unit", "Unit 1" }
-                                       << "--unit";
-    QTest::newRow("force without split") << QStringList { "--bank", bank, "--force" } << "--force は --split";
+    QTest::newRow("unit without bank") << QStringList{"--unit", "3", "x.dat"} << "--unit は --bank と一緒に";
+    QTest::newRow("review of eleven") << QStringList{"--bank", bank, "--review", "11"} << "'11'";
+    QTest::newRow("bank and a list") << QStringList{"--bank", bank, "x.dat"} << "一緒に指定できません";
+    QTest::newRow("three headings") << QStringList{"--bank", bank, "--heading", "a", "--heading", "b", "--heading", "c"}
+                                    << "--heading は2回まで";
+    QTest::newRow("shuffle") << QStringList{"--bank", bank, "--shuffle"} << "--shuffle";
+    QTest::newRow("split of one unit") << QStringList{"--bank", bank, "--split", "out", "--unit", "Unit 1"} << "--unit";
+    QTest::newRow("force without split") << QStringList{"--bank", bank, "--force"} << "--force は --split";
 }
 
 void TestPrintBankCli::wrongCommandLines()
@@ -192,9 +191,9 @@ void TestPrintBankCli::splitWritesOneListPerUnit()
 {
     const QString bank = kBanks + "/split-units.csv";
     const QString folder = m_dir.filePath("lists");
-    Run r = printTool({ "--bank", bank, "--split", folder, "--heading", "5年" });
+    Run r = printTool({"--bank", bank, "--split", folder, "--heading", "5年"});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    const QStringList files { "5年 Lesson 2 (1).dat", "5年 Lesson 2 (2).dat", "5年 Lesson 3.dat" };
+    const QStringList files {"5年 Lesson 2 (1).dat", "5年 Lesson 2 (2).dat", "5年 Lesson 3.dat"};
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), files);
     // A unit too small for a list is named; a last list filled from the
     // unit's first pairs says so.
@@ -221,17 +220,17 @@ void TestPrintBankCli::splitWritesOneListPerUnit()
     // Nothing is replaced without --force, not even the lists that are new.
     writeBytes(folder + "/5年 Lesson 3.dat", "mine");
     QFile::remove(folder + "/5年 Lesson 2 (1).dat");
-    r = printTool({ "--bank", bank, "--split", folder });
+    r = printTool({"--bank", bank, "--split", folder});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("5年 Lesson 3.dat") && r.err.contains("--force"), qPrintable(r.err));
     QCOMPARE(readBytes(folder + "/5年 Lesson 3.dat"), QByteArray("mine"));
     QVERIFY(!QFile::exists(folder + "/5年 Lesson 2 (1).dat"));
-    r = printTool({ "--bank", bank, "--split", folder, "--force" });
+    r = printTool({"--bank", bank, "--split", folder, "--force"});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(readBytes(folder + "/5年 Lesson 3.dat"), QByteArray(lesson3).replace("\r\n5年\r\n", "\r\n\r\n"));
 
     // A bank with no unit of ten writes nothing, naming each unit.
-    r = printTool({ "--bank", kBanks + "/cp932-three-units.csv", "--split", m_dir.filePath("none") });
+    r = printTool({"--bank", kBanks + "/cp932-three-units.csv", "--split", m_dir.filePath("none")});
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains("単元「Unit 1」は 2 組しか") && r.err.contains("単元「Unit 3」は 1 組しか")
             && r.err.contains("10 組ある単元がありません"),
@@ -245,11 +244,11 @@ void TestPrintBankCli::splitWritesAllOrNothing()
     // lists before it are not left behind either.
     const QString folder = m_dir.filePath("all-or-nothing");
     QVERIFY(QDir().mkpath(folder + "/5年 Lesson 3.dat"));
-    const Run r = printTool({ "--bank", kBanks + "/split-units.csv", "--split", folder, "--force" });
+    const Run r = printTool({"--bank", kBanks + "/split-units.csv", "--split", folder, "--force"});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(folder + "/5年 Lesson 3.dat"), qPrintable(r.err));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList { "5年 Lesson 3.dat" });
+        QStringList {"5年 Lesson 3.dat"});
     QVERIFY(r.out.isEmpty());
 }
 

@@ -62,12 +62,12 @@ QStringList linesOf(const QByteArray &bytes)
 void addUnit(WordBank *bank, const QString &unit, int n, const QString &tag)
 {
     for (int i = 1; i <= n; ++i)
-        bank->pairs.append({ QString("%1q%2").arg(tag).arg(i, 2, 10, QChar('0')),
-            QString("%1a%2").arg(tag).arg(i, 2, 10, QChar('0')), unit, int(bank->pairs.size()) + 2 });
+        bank->pairs.append({QString("%1q%2").arg(tag).arg(i, 2, 10, QChar('0')),
+            QString("%1a%2").arg(tag).arg(i, 2, 10, QChar('0')), unit, int(bank->pairs.size()) + 2});
     bank->units.append(unit);
 }
 
-} // namespace
+}  // namespace
 
 class TestWordBank : public QObject
 {
@@ -95,21 +95,21 @@ void TestWordBank::csvRecords_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("records");
-    QTest::newRow("plain") << "a,b,c" << QStringList { "1[a|b|c]" };
+    QTest::newRow("plain") << "a,b,c" << QStringList{"1[a|b|c]"};
     QTest::newRow("CR LF, LF and CR ends") << "a,b\r\nc,d\ne,f\rg,h\r\n"
-                                           << QStringList { "1[a|b]", "2[c|d]", "3[e|f]", "4[g|h]" };
-    QTest::newRow("empty fields") << ",a,,\n" << QStringList { "1[|a||]" };
-    QTest::newRow("empty lines are rows") << "a\n\r\n\nb" << QStringList { "1[a]", "2[]", "3[]", "4[b]" };
-    QTest::newRow("quoted separator") << "\"a,b\",c" << QStringList { "1[a,b|c]" };
-    QTest::newRow("doubled quotes") << "\"say \"\"hi\"\"\",\"\"\"\"" << QStringList { "1[say \"hi\"|\"]" };
-    QTest::newRow("empty quoted field") << "\"\",x" << QStringList { "1[|x]" };
+                                           << QStringList{"1[a|b]", "2[c|d]", "3[e|f]", "4[g|h]"};
+    QTest::newRow("empty fields") << ",a,,\n" << QStringList{"1[|a||]"};
+    QTest::newRow("empty lines are rows") << "a\n\r\n\nb" << QStringList{"1[a]", "2[]", "3[]", "4[b]"};
+    QTest::newRow("quoted separator") << "\"a,b\",c" << QStringList{"1[a,b|c]"};
+    QTest::newRow("doubled quotes") << "\"say \"\"hi\"\"\",\"\"\"\"" << QStringList{"1[say \"hi\"|\"]"};
+    QTest::newRow("empty quoted field") << "\"\",x" << QStringList{"1[|x]"};
     QTest::newRow("line breaks inside quotes are one row")
-        << "\"a\r\nb\rc\",d\ne,f" << QStringList { "1[a\nb\nc|d]", "2[e|f]" };
-    QTest::newRow("quote inside a plain field is text") << "it\"s,x" << QStringList { "1~[it\"s|x]" };
-    QTest::newRow("text after a closing quote is kept") << "\"ab\"c,x" << QStringList { "1~[abc|x]" };
-    QTest::newRow("quoted field at the end of a CR line") << "\"a\"\r\"b\"" << QStringList { "1[a]", "2[b]" };
-    QTest::newRow("unclosed quote runs to the end") << "a\n\"b,c\nd" << QStringList { "1[a]", "2![b,c\nd]" };
-    QTest::newRow("no text") << "" << QStringList {};
+        << "\"a\r\nb\rc\",d\ne,f" << QStringList {"1[a\nb\nc|d]", "2[e|f]"};
+    QTest::newRow("quote inside a plain field is text") << "it\"s,x" << QStringList {"1~[it\"s|x]"};
+    QTest::newRow("text after a closing quote is kept") << "\"ab\"c,x" << QStringList {"1~[abc|x]"};
+    QTest::newRow("quoted field at the end of a CR line") << "\"a\"\r\"b\"" << QStringList{"1[a]", "2[b]"};
+    QTest::newRow("unclosed quote runs to the end") << "a\n\"b,c\nd" << QStringList{"1[a]", "2![b,c\nd]"};
+    QTest::newRow("no text") << "" << QStringList{};
 }
 
 void TestWordBank::csvRecords()
@@ -127,47 +127,46 @@ void TestWordBank::bankFiles_data()
     QTest::addColumn<QString>("problems");
     QTest::newRow("code page 932, Japanese header, unit left empty under its first row")
         << "cp932-three-units.csv"
-        << QStringList { "2 Unit 1: 髙い = tall", "3 Unit 1: ①ばん = first", "4 Unit 2: Ⅲ世 = the third",
-               "5 Unit 2: ｶﾀｶﾅ = katakana", "7 Unit 3: ねこ = cat" }
-        << QStringList { "Unit 1", "Unit 2", "Unit 3" } << QString();
+        << QStringList{"2 Unit 1: 髙い = tall", "3 Unit 1: ①ばん = first", "4 Unit 2: Ⅲ世 = the third",
+                       "5 Unit 2: ｶﾀｶﾅ = katakana", "7 Unit 3: ねこ = cat"}
+        << QStringList{"Unit 1", "Unit 2", "Unit 3"} << QString();
     QTest::newRow("UTF-8 with the mark, semicolons, English header in its own order")
         << "utf8-mark-semicolons.csv"
-        << QStringList { "2 5年 Lesson 2: りんご = apple", "3 5年 Lesson 2: いぬ、ねこ = dog, cat",
-               "4 5年 Lesson 3: えがお = 😀 smile" }
-        << QStringList { "5年 Lesson 2", "5年 Lesson 3" } << QString();
+        << QStringList{"2 5年 Lesson 2: りんご = apple", "3 5年 Lesson 2: いぬ、ねこ = dog, cat",
+                       "4 5年 Lesson 3: えがお = 😀 smile"}
+        << QStringList{"5年 Lesson 2", "5年 Lesson 3"} << QString();
     QTest::newRow("quoted fields, no header, CR line ends")
         << "quoted-no-header.csv"
-        << QStringList { "1 3: はい, いいえ = yes, no", "2 3: \"こんにちは\" = say \"hello\"",
-               "3 4: 朝 ごはん = break fast" }
-        << QStringList { "3", "4" } << QString();
-    QTest::newRow("tabs, two columns") << "tabs.tsv" << QStringList { "1 : あか = red", "2 : あお = blue" }
-                                       << QStringList { "" } << QString();
+        << QStringList{"1 3: はい, いいえ = yes, no", "2 3: \"こんにちは\" = say \"hello\"", "3 4: 朝 ごはん = break fast"}
+        << QStringList{"3", "4"} << QString();
+    QTest::newRow("tabs, two columns") << "tabs.tsv" << QStringList{"1 : あか = red", "2 : あお = blue"}
+                                       << QStringList{""} << QString();
     QTest::newRow("bad rows named, blank words too, good ones kept, a row of blanks skipped")
-        << "bad-rows.csv" << QStringList { "2 1: いぬ = dog", "7 1: さる = monkey", "8 1: うま = horse" }
-        << QStringList { "1" }
+        << "bad-rows.csv" << QStringList {"2 1: いぬ = dog", "7 1: さる = monkey", "8 1: うま = horse"}
+        << QStringList {"1"}
         << QString("3 行目: 列が1つしかありません (区切りは , ; タブのどれかです)\n4 行目: 英語が空です\n"
                    "6 行目: 日本語が空です\n9 行目: 日本語が空です\n11 行目: 文字として読めないバイトがあります\n"
                    "12 行目: 文字として読めないバイトがあります\n13 行目: 引用符 (\") が閉じられていません");
     QTest::newRow("a .tsv is split at tabs alone, though commas would split every row")
         << "commas-in-answers.tsv"
-        << QStringList { "1 : はい、好きです。 = Yes, I do, too.", "2 : いいえ、ちがいます。 = No, it isn't, sorry." }
-        << QStringList { "" } << QString("3 行目: 列が1つしかありません (区切りは , ; タブのどれかです)");
+        << QStringList {"1 : はい、好きです。 = Yes, I do, too.", "2 : いいえ、ちがいます。 = No, it isn't, sorry."}
+        << QStringList {""} << QString("3 行目: 列が1つしかありません (区切りは , ; タブのどれかです)");
     QTest::newRow("a .csv of tabs: commas in the English never split it")
         << "tabs-and-commas.csv"
-        << QStringList { "2 : はい、好きです。 = Yes, yes, I do, too.", "3 : いいえ。 = No, no, thank you." }
-        << QStringList { "" } << QString();
+        << QStringList {"2 : はい、好きです。 = Yes, yes, I do, too.", "3 : いいえ。 = No, no, thank you."}
+        << QStringList {""} << QString();
     QTest::newRow("an inch mark in an unquoted first field is text to the guess too")
         << "inch-mark.csv"
-        << QStringList { "1 : 12\" のものさし = ruler", "2 : ノート = notebook", "3 : けしゴム = eraser" }
-        << QStringList { "" } << QString();
+        << QStringList {"1 : 12\" のものさし = ruler", "2 : ノート = notebook", "3 : けしゴム = eraser"}
+        << QStringList {""} << QString();
     QTest::newRow("semicolons inside quotes are no separators")
         << "quoted-semicolons.csv"
-        << QStringList { "1 : 月曜日 = Monday; Mon.", "2 : 火曜日 = Tuesday; Tue.", "3 : 水曜日 = Wednesday; Wed." }
-        << QStringList { "" } << QString();
-    const QStringList unicodeText { "2 Unit 1: はい、そうです。 = Yes, it is.", "3 Unit 1: ねこ = cat" };
+        << QStringList {"1 : 月曜日 = Monday; Mon.", "2 : 火曜日 = Tuesday; Tue.", "3 : 水曜日 = Wednesday; Wed."}
+        << QStringList {""} << QString();
+    const QStringList unicodeText {"2 Unit 1: はい、そうです。 = Yes, it is.", "3 Unit 1: ねこ = cat"};
     QTest::newRow("Excel's Unicode text, UTF-16 LE")
-        << "unicode-text-le.txt" << unicodeText << QStringList { "Unit 1" } << QString();
-    QTest::newRow("UTF-16 BE") << "unicode-text-be.txt" << unicodeText << QStringList { "Unit 1" } << QString();
+        << "unicode-text-le.txt" << unicodeText << QStringList {"Unit 1"} << QString();
+    QTest::newRow("UTF-16 BE") << "unicode-text-be.txt" << unicodeText << QStringList {"Unit 1"} << QString();
 }
 
 void TestWordBank::bankFiles()
@@ -249,11 +248,11 @@ void TestWordBank::drawsUnitAndReview()
 {
     const WordBank bank = bankFile("three-units-of-15.csv");
     BankDrawChoice choice;
-    choice.units = { "Unit 3" };
+    choice.units = {"Unit 3"};
     choice.review = 3;
     choice.forms = 4;
     choice.seed = 7;
-    choice.headings = { "6年1組", "" };
+    choice.headings = {"6年1組", ""};
     const BankDraw draw = drawFromBank(bank, choice);
     QVERIFY2(draw.error.isEmpty(), qPrintable(draw.error));
     QCOMPARE(draw.forms.size(), 4);
@@ -261,11 +260,11 @@ void TestWordBank::drawsUnitAndReview()
     for (const QByteArray &form : draw.forms) {
         const QStringList lines = linesOf(form);
         QCOMPARE(lines.size(), 23);
-        QCOMPARE(lines.mid(0, 3), (QStringList { "Unit 3", "6年1組", "" }));
+        QCOMPARE(lines.mid(0, 3), (QStringList{"Unit 3", "6年1組", ""}));
         int ofUnit = 0, ofEarlier = 0;
         for (int k = 0; k < 10; ++k) {
             const QString q = lines.at(3 + k);
-            QCOMPARE(lines.at(13 + k), "a" + q.mid(1)); // each answer with its question
+            QCOMPARE(lines.at(13 + k), "a" + q.mid(1));  // each answer with its question
             ofUnit += q.startsWith("q3x");
             ofEarlier += q.startsWith("q1x") || q.startsWith("q2x");
         }
@@ -277,7 +276,7 @@ void TestWordBank::drawsUnitAndReview()
     QCOMPARE(orders.size(), 4);
 
     // Review of Unit 2 alone comes from Unit 1, never from Unit 3.
-    choice.units = { "Unit 2" };
+    choice.units = {"Unit 2"};
     choice.review = 10;
     choice.forms = 1;
     QStringList lines = linesOf(drawFromBank(bank, choice).forms.value(0));
@@ -287,7 +286,7 @@ void TestWordBank::drawsUnitAndReview()
 
     // The first unit has nothing before it: its review is none, and the
     // teacher is told.
-    choice.units = { "Unit 1" };
+    choice.units = {"Unit 1"};
     choice.review = 4;
     const BankDraw first = drawFromBank(bank, choice);
     QCOMPARE(first.note, "前の単元の語が 0 組なので、復習は 0 組にします (4 組の指定でした)");
@@ -313,12 +312,12 @@ void TestWordBank::shuffleMovesEveryPairEverywhere()
     BankDrawChoice choice;
     for (int seed = 0; seed < kSeeds; ++seed) {
         choice.seed = quint64(seed) * 7919;
-        choice.units = { "ten" };
+        choice.units = {"ten"};
         const QStringList ten = linesOf(drawFromBank(bank, choice).forms.value(0));
         QCOMPARE(ten.size(), 23);
         for (int place = 0; place < 10; ++place)
             ++places[ten.at(3 + place).mid(2).toInt() - 1][place];
-        choice.units = { "fifteen" };
+        choice.units = {"fifteen"};
         const QStringList fifteen = linesOf(drawFromBank(bank, choice).forms.value(0));
         for (int place = 0; place < 10; ++place)
             ++drawn[fifteen.value(3 + place)];
@@ -343,10 +342,10 @@ void TestWordBank::rowsAlikeComeOnceOnAForm()
     addUnit(&bank, "Unit 1", 3, "u");
     addUnit(&bank, "Unit 2", 9, "u");
     for (int i = 1; i <= 5; ++i)
-        bank.pairs.append({ "uq01", "ua01", "Unit 2", 100 + i });
-    bank.pairs.append({ "uq02", "another", "Unit 2", 200 });
+        bank.pairs.append({"uq01", "ua01", "Unit 2", 100 + i});
+    bank.pairs.append({"uq02", "another", "Unit 2", 200});
     BankDrawChoice choice;
-    choice.units = { "Unit 2" };
+    choice.units = {"Unit 2"};
     choice.forms = 30;
     choice.review = 0;
     BankDraw draw = drawFromBank(bank, choice);
@@ -370,7 +369,7 @@ void TestWordBank::sameSeedSameDraw()
 {
     const WordBank bank = bankFile("three-units-of-15.csv");
     BankDrawChoice choice;
-    choice.units = { "Unit 2", "Unit 3" }; // a term test: one heading for both
+    choice.units = {"Unit 2", "Unit 3"};  // a term test: one heading for both
     choice.forms = 3;
     choice.seed = 2024;
     const BankDraw first = drawFromBank(bank, choice);
@@ -384,7 +383,7 @@ void TestWordBank::sameSeedSameDraw()
     QList<quint64> values;
     for (int i = 0; i < 5; ++i)
         values << uniformBelow(engine, 15);
-    QCOMPARE(values, (QList<quint64> { 10, 6, 13, 12, 3 }));
+    QCOMPARE(values, (QList<quint64>{10, 6, 13, 12, 3}));
 }
 
 void TestWordBank::tooFewPairsSaysHowMany_data()
@@ -393,13 +392,13 @@ void TestWordBank::tooFewPairsSaysHowMany_data()
     QTest::addColumn<QStringList>("units");
     QTest::addColumn<int>("review");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unit of five") << "cp932-three-units.csv" << QStringList { "Unit 2" } << 0
+    QTest::newRow("unit of five") << "cp932-three-units.csv" << QStringList{"Unit 2"} << 0
                                   << "単元の語が 2 組しかありません (10 組いります)";
     QTest::newRow("review beyond what is before, unit too small for the rest")
-        << "cp932-three-units.csv" << QStringList { "Unit 2" } << 3 << "単元の語が 2 組しかありません (8 組いります)";
-    QTest::newRow("no such unit") << "three-units-of-15.csv" << QStringList { "Unit 9" } << 0
+        << "cp932-three-units.csv" << QStringList {"Unit 2"} << 3 << "単元の語が 2 組しかありません (8 組いります)";
+    QTest::newRow("no such unit") << "three-units-of-15.csv" << QStringList{"Unit 9"} << 0
                                   << "単元「Unit 9」はありません (この表の単元: Unit 1、Unit 2、Unit 3)";
-    QTest::newRow("whole bank of five") << "cp932-three-units.csv" << QStringList {} << 0
+    QTest::newRow("whole bank of five") << "cp932-three-units.csv" << QStringList{} << 0
                                         << "単元の語が 5 組しかありません (10 組いります)";
 }
 
@@ -420,13 +419,13 @@ void TestWordBank::tooFewPairsSaysHowMany()
 void TestWordBank::splitsEveryUnit()
 {
     WordBank bank = bankFile("three-units-of-15.csv");
-    bank.pairs.append({ "q3x01", "a3x01", "../Unit 3", 99 }); // a name that must not climb out, too small
+    bank.pairs.append({"q3x01", "a3x01", "../Unit 3", 99});  // a name that must not climb out, too small
     bank.units.append("../Unit 3");
     addUnit(&bank, "../Unit 4", 10, "x");
-    for (int i = 0; i < 3; ++i) // rows alike count once: nine pairs are too few
-        bank.pairs.append({ "yq", "ya", "Unit 5", 200 + i });
+    for (int i = 0; i < 3; ++i)  // rows alike count once: nine pairs are too few
+        bank.pairs.append({"yq", "ya", "Unit 5", 200 + i});
     addUnit(&bank, "Unit 5", 8, "y");
-    const BankSplit split = splitBank(bank, { "5年" }, "words");
+    const BankSplit split = splitBank(bank, {"5年"}, "words");
     QStringList titles, files;
     for (const SplitList &list : split.lists) {
         titles << list.title;
@@ -434,7 +433,7 @@ void TestWordBank::splitsEveryUnit()
     }
     QCOMPARE(titles,
         (QStringList {
-            "Unit 1 (1)", "Unit 1 (2)", "Unit 2 (1)", "Unit 2 (2)", "Unit 3 (1)", "Unit 3 (2)", "../Unit 4" }));
+            "Unit 1 (1)", "Unit 1 (2)", "Unit 2 (1)", "Unit 2 (2)", "Unit 3 (1)", "Unit 3 (2)", "../Unit 4"}));
     QCOMPARE(files.last(), "_Unit 4.dat");
     QCOMPARE(split.leftOut.size(), 2);
     QCOMPARE(split.leftOut.at(0).unit, "../Unit 3");
@@ -445,11 +444,11 @@ void TestWordBank::splitsEveryUnit()
     // ten real pairs, no blank question.
     const QStringList second = linesOf(split.lists.at(1).bytes);
     QCOMPARE(second.size(), 23);
-    QCOMPARE(second.mid(0, 3), (QStringList { "Unit 1 (2)", "5年", "" }));
+    QCOMPARE(second.mid(0, 3), (QStringList {"Unit 1 (2)", "5年", ""}));
     QCOMPARE(second.mid(3, 10),
-        (QStringList { "q1x11", "q1x12", "q1x13", "q1x14", "q1x15", "q1x01", "q1x02", "q1x03", "q1x04", "q1x05" }));
+        (QStringList {"q1x11", "q1x12", "q1x13", "q1x14", "q1x15", "q1x01", "q1x02", "q1x03", "q1x04", "q1x05"}));
     QCOMPARE(second.mid(13, 10),
-        (QStringList { "a1x11", "a1x12", "a1x13", "a1x14", "a1x15", "a1x01", "a1x02", "a1x03", "a1x04", "a1x05" }));
+        (QStringList {"a1x11", "a1x12", "a1x13", "a1x14", "a1x15", "a1x01", "a1x02", "a1x03", "a1x04", "a1x05"}));
     QCOMPARE(split.lists.at(1).pairs, 5);
     QCOMPARE(split.lists.at(1).repeated, 5);
     QCOMPARE(split.lists.at(0).repeated, 0);
@@ -460,8 +459,8 @@ void TestWordBank::splitFileNamesNeverCollide()
 {
     // Names that one file name on a USB stick would hold: letter case,
     // characters Windows cannot hold, the dots and blanks it drops.
-    const QStringList units { "Unit 1/2", "Unit 1-2", "Unit 1_2", "unit 1_2", "Unit 1:2", "Unit 1?2", "Unit 1_2.",
-        "Unit 1_2 [2]" };
+    const QStringList units {
+        "Unit 1/2", "Unit 1-2", "Unit 1_2", "unit 1_2", "Unit 1:2", "Unit 1?2", "Unit 1_2.", "Unit 1_2 [2]"};
     WordBank bank;
     for (int u = 0; u < units.size(); ++u)
         addUnit(&bank, units.at(u), 10, QString::number(u));
@@ -481,10 +480,10 @@ void TestWordBank::splitFileNamesNeverCollide()
 void TestWordBank::listEncoding()
 {
     // Shift_JIS where it holds every line, else UTF-8 with the mark.
-    const QByteArray kanji = listBytes({ "髙い①" });
+    const QByteArray kanji = listBytes({"髙い①"});
     QCOMPARE(platform::detectEncoding(kanji), platform::TextEncoding::ShiftJis);
     QCOMPARE(platform::decodeText(kanji, platform::TextEncoding::ShiftJis).text, "髙い①\r\n");
-    const QByteArray emoji = listBytes({ "😀" });
+    const QByteArray emoji = listBytes({"😀"});
     QCOMPARE(emoji, QByteArray("\xEF\xBB\xBF\xF0\x9F\x98\x80\r\n"));
 }
 
