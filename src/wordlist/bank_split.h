@@ -15,7 +15,7 @@ struct SplitList
     QString title;     // heading line 1: the unit, "Unit 3 (2)" when it gives several lists
     QString fileName;  // the title made safe as a file name, with ".dat"
     QByteArray bytes;  // 23 lines, as listBytes writes them
-    int pairs = 0;  // the unit's pairs that are new in this list
+    int pairs = 0;     // the unit's pairs that are new in this list
     int repeated = 0;  // the unit's pairs of its earlier lists that fill the rest of the ten
 };
 

@@ -75,10 +75,10 @@ QChar detectSeparator(QStringView text)
     const bool cut = head.size() < text.size();
     struct Fit
     {
-        int rows = 0;  // rows with any text
-        int split = 0;  // of them, rows of two fields or more
+        int rows = 0;      // rows with any text
+        int split = 0;     // of them, rows of two fields or more
         int agreeing = 0;  // of them, rows of the commonest such count
-        int loose = 0;  // of them, rows whose quotes a CSV writer would not have written
+        int loose = 0;     // of them, rows whose quotes a CSV writer would not have written
     };
     const QChar candidates[] = {QLatin1Char('\t'), QLatin1Char(';'), QLatin1Char(',')};
     Fit fits[3];
@@ -101,7 +101,7 @@ QChar detectSeparator(QStringView text)
             if (record.fields.size() >= 2) {
                 ++fit.split;
                 fit.agreeing = std::max(fit.agreeing, ++counts[record.fields.size()]);
-    }
+            }
         }
     }
     // A separator that splits every row wins; of several, the one under

@@ -39,7 +39,7 @@ struct WordBank
     QList<BankProblem> problems;
     bool hasHeader = false;
     QChar separator;
-    int rows = 0;  // rows with any text, the header row left out
+    int rows = 0;            // rows with any text, the header row left out
     int unreadableRows = 0;  // of them, rows that are not a table's row (see isUnreadable)
 
     // The pairs of one unit, in file order.
