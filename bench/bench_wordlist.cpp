@@ -1,11 +1,15 @@
-// Prints how long loading and re-ordering take, what a 50 MB load costs, and
-// what the editor's model costs on 1 MiB lists of three shapes.
+// Prints how long loading and re-ordering take, what a 50 MB load costs,
+// what the editor's model costs on 1 MiB lists of three shapes, and what
+// word banks cost: a 10,000-row draw, a unit on every row, the 8 MiB limit.
+#include "wordlist/bank_draw.h"
 #include "wordlist/editable_word_list.h"
 #include "wordlist/loading.h"
 #include "wordlist/reordering.h"
+#include "wordlist/word_bank.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -20,6 +24,116 @@ static double medianMicros(std::vector<qint64> nanos)
 {
     std::sort(nanos.begin(), nanos.end());
     return nanos[nanos.size() / 2] / 1000.0;
+}
+
+// The peak resident memory since the last resetPeak(), over what was
+// resident then; -1 where the kernel cannot reset the peak.
+static long s_residentAtReset = -1;
+
+static long statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+static void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    s_residentAtReset = reset ? statusKiB("VmRSS:") : -1;
+}
+
+static double peakSinceResetMB()
+{
+    return s_residentAtReset < 0 ? -1 : (statusKiB("VmHWM:") - s_residentAtReset) / 1024.0;
+}
+
+static QString writeBank(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return file.fileName();
+}
+
+// The rows of a bank of about the given size: units of unitRows rows.
+static QByteArray bankBytes(qint64 rows, qint64 bytes, int unitRows)
+{
+    QByteArray bank = "日本語,英語,単元\r\n";
+    for (qint64 i = 0; rows == 0 || i < rows; ++i) {
+        const QByteArray row = "ことば" + QByteArray::number(i) + ",word " + QByteArray::number(i) + ",Unit "
+            + QByteArray::number(i / unitRows) + "\r\n";
+        if (bytes > 0 && bank.size() + row.size() > bytes)
+            break;
+        bank += row;
+    }
+    return bank;
+}
+
+static void benchBanks(const QTemporaryDir &dir, double listLoadMicros)
+{
+    std::printf("word banks (targets: linear; a 10,000-row draw near a list's load; 8 MiB under 60 MB)\n");
+    QElapsedTimer timer;
+    // A school's whole book: 10,000 rows in units of 20, one unit drawn with
+    // review, as the window does on a click.
+    const QString tenThousand = writeBank(dir, QStringLiteral("ten-thousand.csv"), bankBytes(10000, 0, 20));
+    std::vector<qint64> draws;
+    int forms = 0;
+    for (int run = 0; run < 15; ++run) {
+        timer.start();
+        WordBank bank;
+        QString error;
+        if (readWordBank(tenThousand, &bank, &error)) {
+            BankDrawChoice choice;
+            choice.units = {QStringLiteral("Unit 250")};
+            choice.review = 3;
+            choice.seed = quint64(run);
+            forms += int(drawFromBank(bank, choice).forms.size());
+        }
+        draws.push_back(timer.nsecsElapsed());
+    }
+    if (forms == 15)
+        std::printf("  10,000-row bank read and one unit drawn: median %8.1f ms over 15 runs (%.1f x a list's load)\n",
+            medianMicros(draws) / 1000.0, medianMicros(draws) / listLoadMicros);
+    else
+        std::printf("  10,000-row bank: REFUSED or not drawn, no figure\n");
+
+    // A unit on every row: the unit list must not be searched for each row.
+    const QString unitPerRow = writeBank(dir, QStringLiteral("unit-per-row.csv"), bankBytes(40000, 0, 1));
+    {
+        WordBank bank;
+        QString error;
+        timer.start();
+        const bool ok = readWordBank(unitPerRow, &bank, &error);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (ok)
+            std::printf("  40,000 rows, a unit each:   read %8.1f ms, %lld units\n", ms, qint64(bank.units.size()));
+        else
+            std::printf("  40,000 rows, a unit each:   REFUSED, no figure (%s)\n", qPrintable(error));
+    }
+
+    // The largest bank read at all.
+    const QString limit = writeBank(dir, QStringLiteral("limit.csv"), bankBytes(0, kWordBankByteLimit, 20));
+    {
+        WordBank bank;
+        QString error;
+        resetPeak();
+        timer.start();
+        const bool ok = readWordBank(limit, &bank, &error);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const double peak = peakSinceResetMB();
+        if (ok)
+            std::printf("  %.1f MiB bank (%lld rows): read %8.1f ms, peak +%.1f MB%s\n",
+                QFileInfo(limit).size() / (1024.0 * 1024.0), qint64(bank.rows), ms, peak,
+                peak < 0 ? " (peak not measured: /proc/self/clear_refs)" : "");
+        else
+            std::printf("  8 MiB bank: REFUSED, no figure (%s)\n", qPrintable(error));
+    }
 }
 
 static long peakRssKiB()
@@ -57,6 +171,9 @@ int main()
                 medianMicros(load), runs);
     std::printf("re-ordering of a 23-line list: median %8.1f us over %d runs (target <= 2000 us)\n",
                 medianMicros(reorder), runs);
+
+    // Before the big loads below, whose peaks would hide the banks'.
+    benchBanks(dir, medianMicros(load));
 
     // The editor's model alone, without its edit box: decoding a 1 MiB list
     // for the box, and the bytes of a save of the text unchanged and of the

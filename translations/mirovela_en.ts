@@ -117,9 +117,16 @@
         <translation>files that are there are not replaced (to replace them: --force): %1</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>%1: %2 組だけです (残りは空欄です)</source>
-        <translation>%1: only %2 pairs (the rest are left blank)</translation>
+        <source>%1: 単元「%2」は %3 組しかないので書きません (リストには %4 組いります)</source>
+        <translation>%1: unit &quot;%2&quot; has only %3 pairs and is not written (a list needs %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2 組ある単元がありません</source>
+        <translation>%1: no unit has %2 pairs</translation>
+    </message>
+    <message>
+        <source>%1: 単元の残りの %2 組に、前のリストの %3 組を加えて %4 組にしました</source>
+        <translation>%1: the unit's last %2 pairs and %3 pairs of its earlier list make %4</translation>
     </message>
 </context>
 <context>
@@ -1338,11 +1345,6 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
         <translation>The unit has only %1 pairs (%2 are needed)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>前の単元の語が %1 組しかありません (復習に %2 組いります)</source>
-        <translation>Earlier units have only %1 pairs (%2 are needed for review)</translation>
-    </message>
-    <message>
         <location filename="../src/wordlist/word_bank.cpp" line="+115" />
         <source>引用符 (") が閉じられていません</source>
         <translation>a quote (") is not closed</translation>
@@ -1371,6 +1373,20 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
         <location line="+25" />
         <source>%1 行目: %2</source>
         <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>前の単元の語が %1 組なので、復習は %1 組にします (%2 組の指定でした)</source>
+        <translation>Earlier units hold only %1 pairs, so %1 are review (%2 were asked for)</translation>
+    </message>
+    <message>
+        <source>単語の表として読めないファイルです: %1
+(%2 行のうち %3 行が表の行ではありません。表計算ソフトで「CSV UTF-8 (コンマ区切り)」を選んで保存して下さい)</source>
+        <translation>This file cannot be read as a word bank: %1
+(%3 of its %2 rows are not rows of a table. Save it from the spreadsheet as &quot;CSV UTF-8 (Comma delimited)&quot;)</translation>
+    </message>
+    <message>
+        <source>ほかに %1 行、使わない行があります</source>
+        <translation>%1 more rows left out</translation>
     </message>
 </context>
 <context>

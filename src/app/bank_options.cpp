@@ -1,6 +1,7 @@
 #include "app/bank_options.h"
 
 #include "platform/atomic_write.h"
+#include "platform/replacement_batch.h"
 #include "wordlist/bank_draw.h"
 #include "wordlist/bank_split.h"
 #include "wordlist/reordering.h"
@@ -102,10 +103,20 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
     wordlist::WordBank bank;
     if (!readBank(bankPath, &bank))
         return 1;
-    const QList<wordlist::SplitList> lists =
-        wordlist::splitBank(bank, parser.values(options.heading), QFileInfo(bankPath).completeBaseName());
-    if (lists.isEmpty()) {
-        printErr(QCoreApplication::translate("BankOptions", "%1: 単語が1組もありません").arg(bankPath));
+    const wordlist::BankSplit split
+        = wordlist::splitBank(bank, parser.values(options.heading), QFileInfo(bankPath).completeBaseName());
+    for (const wordlist::LeftOutUnit &unit : split.leftOut)
+        printErr(QCoreApplication::translate(
+            "BankOptions", "%1: 単元「%2」は %3 組しかないので書きません (リストには %4 組いります)")
+                     .arg(bankPath, unit.unit)
+                     .arg(unit.pairs)
+                     .arg(wordlist::kPairs));
+    if (split.lists.isEmpty()) {
+        printErr(split.leftOut.isEmpty()
+                ? QCoreApplication::translate("BankOptions", "%1: 単語が1組もありません").arg(bankPath)
+                : QCoreApplication::translate("BankOptions", "%1: %2 組ある単元がありません")
+                      .arg(bankPath)
+                      .arg(wordlist::kPairs));
         return 2;
     }
     const QDir folder(parser.value(options.split));
@@ -117,7 +128,7 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
     // leaves the folder as it was.
     if (!parser.isSet(options.force)) {
         QStringList there;
-        for (const wordlist::SplitList &list : lists)
+        for (const wordlist::SplitList &list : split.lists)
             if (QFileInfo::exists(folder.filePath(list.fileName)))
                 there << folder.filePath(list.fileName);
         if (!there.isEmpty()) {
@@ -126,16 +137,29 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
             return 1;
         }
     }
-    for (const wordlist::SplitList &list : lists) {
-        const QString path = folder.filePath(list.fileName);
+    // The lists of a bank belong together: all are written, or none.
         QString error;
-        if (!platform::writeFileAtomically(path, list.bytes, &error)) {
+    platform::ReplacementBatch batch;
+    for (const wordlist::SplitList &list : split.lists)
+        if (!platform::writeFileAtomically(folder.filePath(list.fileName), list.bytes, &error)) {
             printErr(error);
             return 1;
         }
+    QStringList replaced;
+    if (!batch.commit(&replaced, &error)) {
+        printErr(error);
+        return 1;
+    }
+    for (const wordlist::SplitList &list : split.lists) {
+        const QString path = folder.filePath(list.fileName);
         std::fputs(qPrintable(path + QLatin1Char('\n')), stdout);
-        if (list.pairs < wordlist::kPairs)
-            printErr(QCoreApplication::translate("BankOptions", "%1: %2 組だけです (残りは空欄です)").arg(path).arg(list.pairs));
+        if (list.repeated > 0)
+            printErr(QCoreApplication::translate(
+                "BankOptions", "%1: 単元の残りの %2 組に、前のリストの %3 組を加えて %4 組にしました")
+                         .arg(path)
+                         .arg(list.pairs)
+                         .arg(list.repeated)
+                         .arg(wordlist::kPairs));
     }
     return 0;
 }
@@ -163,6 +187,8 @@ BankForms drawBankForms(const QCommandLineParser &parser, const BankOptions &opt
         result.exitCode = 2;
         return result;
     }
+    if (!draw.note.isEmpty())
+        printErr(QStringLiteral("%1: %2").arg(bankPath, draw.note));
     result.texts = draw.forms;
     return result;
 }

@@ -87,18 +87,25 @@ BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice)
         if (!chosen.contains(bank.units.at(i)))
             earlier.insert(bank.units.at(i));
 
-    const int review = std::clamp(choice.review, 0, kPairs);
     // A word that comes back in an earlier unit is the unit's, never its
     // own review.
     QSet<QString> seen;
     const QList<BankPair> unitPairs = distinctPairs(bank, chosen, &seen);
     const QList<BankPair> reviewPairs = distinctPairs(bank, earlier, &seen);
-    if (unitPairs.size() < kPairs - review) {
-        result.error = QCoreApplication::translate("WordBank", "単元の語が %1 組しかありません (%2 組いります)").arg(unitPairs.size()).arg(kPairs - review);
-        return result;
-    }
+    // Review beyond what the earlier units hold is asked of the unit instead
+    // (the first unit of a book has nothing before it).
+    int review = std::clamp(choice.review, 0, kPairs);
     if (reviewPairs.size() < review) {
-        result.error = QCoreApplication::translate("WordBank", "前の単元の語が %1 組しかありません (復習に %2 組いります)").arg(reviewPairs.size()).arg(review);
+        result.note = QCoreApplication::translate(
+            "WordBank", "前の単元の語が %1 組なので、復習は %1 組にします (%2 組の指定でした)")
+                          .arg(reviewPairs.size())
+                          .arg(review);
+        review = int(reviewPairs.size());
+    }
+    if (unitPairs.size() < kPairs - review) {
+        result.error = QCoreApplication::translate("WordBank", "単元の語が %1 組しかありません (%2 組いります)")
+                           .arg(unitPairs.size())
+                           .arg(kPairs - review);
         return result;
     }
 

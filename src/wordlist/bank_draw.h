@@ -27,6 +27,7 @@ struct BankDraw
 {
     QList<QByteArray> forms;  // each a 23-line word list, as listBytes writes it
     QString error;            // why nothing was drawn (too few pairs, no such unit)
+    QString note;  // what the teacher should know of a draw made (less review than asked)
 };
 
 // A whole number in [0, n) from the engine, the same on every machine:
@@ -41,8 +42,9 @@ RandomEngine bankFormEngine(quint64 seed, int form);
 // from the units before them in the file (units that come before the last
 // chosen one and are not chosen), no pair twice on a form, in a random order.
 // Every form has the same heading: the units' names, then the headings.
-// Pairs alike in both words count once. Fails, naming how many pairs there
-// are, when the units or the earlier units hold too few.
+// Pairs alike in both words count once. When the earlier units hold fewer
+// pairs than the review asks, the review is what they hold and the note says
+// so. Fails, naming how many pairs there are, when the units hold too few.
 BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice);
 
 // The bytes of a word list of these lines, each followed by CR LF: Shift_JIS

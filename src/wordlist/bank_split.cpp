@@ -9,30 +9,66 @@ namespace wordlist {
 
 namespace {
 
+// Far below the 255 bytes of a file name, with room for " [2].dat".
+constexpr int kFileNameBytes = 200;
+
+bool heldByNoFileName(QChar c)
+{
+    // Folder separators anywhere, and what Windows file systems (a USB stick
+    // taken to the staff room's PC) cannot hold.
+    static const QString kForbidden = QStringLiteral("/\\:*?\"<>|");
+    return c.unicode() < 0x20 || c == QChar(0x7f) || kForbidden.contains(c);
+}
+
 // A unit's name as a file name: no folder separators, no leading dot that
-// would hide it, nothing empty.
+// would hide it, no trailing dot or space Windows drops, nothing empty.
 QString safeFileName(const QString &title)
 {
     QString name = title;
     for (QChar &c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c == QChar(0x7f))
+        if (heldByNoFileName(c))
             c = QLatin1Char('_');
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
+    while (name.toUtf8().size() > kFileNameBytes)
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
     if (name.isEmpty())
         name = QStringLiteral("list");
     return name;
 }
 
+// The unit's pairs, each pair of words once, in file order.
+QList<BankPair> distinctPairsOf(const WordBank &bank, const QString &unit)
+{
+    QList<BankPair> found;
+    QSet<QString> seen;
+    for (const BankPair &pair : bank.pairs) {
+        if (pair.unit != unit)
+            continue;
+        const QString key = pair.prompt + QChar(0) + pair.answer;
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        found.append(pair);
+    }
+    return found;
+}
+
 }  // namespace
 
-QList<SplitList> splitBank(const WordBank &bank, const QStringList &headings, const QString &fallbackTitle)
+BankSplit splitBank(const WordBank &bank, const QStringList &headings, const QString &fallbackTitle)
 {
-    QList<SplitList> lists;
+    BankSplit split;
     QSet<QString> names;
     for (const QString &unit : bank.units) {
-        const QList<BankPair> pairs = bank.pairsOf(unit);
+        const QList<BankPair> pairs = distinctPairsOf(bank, unit);
         const QString unitTitle = unit.isEmpty() ? fallbackTitle : unit;
+        if (pairs.size() < kPairs) {
+            split.leftOut.append({unitTitle, int(pairs.size())});
+            continue;
+        }
         const int parts = (int(pairs.size()) + kPairs - 1) / kPairs;
         for (int part = 0; part < parts; ++part) {
             SplitList list;
@@ -44,20 +80,24 @@ QList<SplitList> splitBank(const WordBank &bank, const QStringList &headings, co
                 base = QStringLiteral("%1 [%2]").arg(safeFileName(list.title)).arg(n);
             names.insert(base.toCaseFolded());
             list.fileName = base + QLatin1String(".dat");
-            const QList<BankPair> these = pairs.mid(part * kPairs, kPairs);
+            QList<BankPair> these = pairs.mid(part * kPairs, kPairs);
             list.pairs = int(these.size());
+            // The unit has ten or more: its first pairs are in no other
+            // place of this list.
+            list.repeated = kPairs - list.pairs;
+            these += pairs.mid(0, list.repeated);
             QStringList lines{list.title};
             for (int i = 0; i < kHeadingLines - 1; ++i)
                 lines << headings.value(i);
-            for (int i = 0; i < kPairs; ++i)
-                lines << (i < these.size() ? these.at(i).prompt : QString());
-            for (int i = 0; i < kPairs; ++i)
-                lines << (i < these.size() ? these.at(i).answer : QString());
+            for (const BankPair &pair : std::as_const(these))
+                lines << pair.prompt;
+            for (const BankPair &pair : std::as_const(these))
+                lines << pair.answer;
             list.bytes = listBytes(lines);
-            lists.append(std::move(list));
+            split.lists.append(std::move(list));
         }
     }
-    return lists;
+    return split;
 }
 
 }  // namespace wordlist

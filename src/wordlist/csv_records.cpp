@@ -1,6 +1,9 @@
 #include "wordlist/csv_records.h"
 
+#include <QHash>
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace wordlist {
 
@@ -11,6 +14,7 @@ enum Kind { Separator, Quote, Cr, Lf, Other, kKinds };
 enum Action {
     Nothing,
     Append,     // the character joins the field
+    AppendLoose,  // the same, where a CSV writer would have quoted (see CsvRecord::looseQuotes)
     EndField,   // the field is complete, a new one starts
     EndRecord,  // the field and the record are complete
 };
@@ -27,9 +31,9 @@ struct Step
 constexpr std::array<std::array<Step, kKinds>, kStates> kSteps{{
     //             Separator               Quote                    Cr                    Lf                    Other
     /* FieldStart */ {{{FieldStart, EndField}, {Quoted, Nothing},       {AfterCr, EndRecord}, {FieldStart, EndRecord}, {Plain, Append}}},
-    /* Plain      */ {{{FieldStart, EndField}, {Plain, Append},         {AfterCr, EndRecord}, {FieldStart, EndRecord}, {Plain, Append}}},
+    /* Plain      */ {{{FieldStart, EndField}, {Plain, AppendLoose},    {AfterCr, EndRecord}, {FieldStart, EndRecord}, {Plain, Append}}},
     /* Quoted     */ {{{Quoted, Append},       {QuoteInQuoted, Nothing}, {Quoted, Append},     {Quoted, Append},        {Quoted, Append}}},
-    /* QuoteInQ.  */ {{{FieldStart, EndField}, {Quoted, Append},        {AfterCr, EndRecord}, {FieldStart, EndRecord}, {Plain, Append}}},
+    /* QuoteInQ.  */ {{{FieldStart, EndField}, {Quoted, Append},        {AfterCr, EndRecord}, {FieldStart, EndRecord}, {Plain, AppendLoose}}},
     /* AfterCr    */ {{{FieldStart, EndField}, {Quoted, Nothing},       {AfterCr, EndRecord}, {FieldStart, Nothing},   {Plain, Append}}},
 }};
 // clang-format on
@@ -64,30 +68,70 @@ QString withLfBreaks(QString field)
 
 QChar detectSeparator(QStringView text)
 {
-    constexpr int kLinesLooked = 20;
-    const QChar candidates[] = {QLatin1Char(','), QLatin1Char('\t'), QLatin1Char(';')};
-    int counts[3] = {0, 0, 0};
-    bool quoted = false;
-    int lines = 0;
-    for (QChar c : text) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (!quoted && (c == QLatin1Char('\n') || c == QLatin1Char('\r')) && ++lines >= kLinesLooked)
-            break;
-        else if (!quoted)
-            for (int i = 0; i < 3; ++i)
-                counts[i] += c == candidates[i];
+    constexpr int kRowsLooked = 20;
+    // Enough for the rows looked at; a record the cut ends is left out.
+    constexpr qsizetype kCharsLooked = 64 * 1024;
+    const QStringView head = text.left(kCharsLooked);
+    const bool cut = head.size() < text.size();
+    struct Fit
+    {
+        int rows = 0;      // rows with any text
+        int split = 0;     // of them, rows of two fields or more
+        int agreeing = 0;  // of them, rows of the commonest such count
+        int loose = 0;     // of them, rows whose quotes a CSV writer would not have written
+    };
+    const QChar candidates[] = {QLatin1Char('\t'), QLatin1Char(';'), QLatin1Char(',')};
+    Fit fits[3];
+    for (int c = 0; c < 3; ++c) {
+        QList<CsvRecord> records;
+        forEachCsvRecord(head, candidates[c], [&](CsvRecord &&record) {
+            const bool blank = std::all_of(record.fields.cbegin(), record.fields.cend(),
+                [](const QString &field) { return field.trimmed().isEmpty(); });
+            if (!blank)
+                records.append(std::move(record));
+            return records.size() <= kRowsLooked;
+        });
+        if (!records.isEmpty() && (records.size() > kRowsLooked || cut))
+            records.removeLast();  // beyond the rows looked at, or cut short
+        QHash<qsizetype, int> counts;
+        Fit &fit = fits[c];
+        for (const CsvRecord &record : std::as_const(records)) {
+            ++fit.rows;
+            fit.loose += record.looseQuotes;
+            if (record.fields.size() >= 2) {
+                ++fit.split;
+                fit.agreeing = std::max(fit.agreeing, ++counts[record.fields.size()]);
+            }
+        }
     }
+    // A separator that splits every row wins; of several, the one under
+    // which the quotes are where a CSV writer puts them (',' for
+    // `月曜日,"Monday; Mon."`, where ';' splits too, inside the quotes).
+    auto better = [&](int c, int than) {
+        const Fit &a = fits[c], &b = fits[than];
+        const bool aEvery = a.rows > 0 && a.split == a.rows, bEvery = b.rows > 0 && b.split == b.rows;
+        return std::make_tuple(aEvery, -a.loose * aEvery, a.agreeing, a.split, -a.loose)
+            > std::make_tuple(bEvery, -b.loose * bEvery, b.agreeing, b.split, -b.loose);
+    };
     int best = 0;
-    for (int i = 1; i < 3; ++i)
-        if (counts[i] > counts[best])
-            best = i;
-    return candidates[best];
+    for (int c = 1; c < 3; ++c)
+        if (better(c, best))
+            best = c;
+    return fits[best].split > 0 ? candidates[best] : QLatin1Char(',');
 }
 
 QList<CsvRecord> parseCsv(QStringView text, QChar separator)
 {
     QList<CsvRecord> records;
+    forEachCsvRecord(text, separator, [&](CsvRecord &&record) {
+        records.append(std::move(record));
+        return true;
+    });
+    return records;
+}
+
+void forEachCsvRecord(QStringView text, QChar separator, const std::function<bool(CsvRecord &&)> &take)
+{
     CsvRecord record;
     record.row = 1;
     QString field;
@@ -97,6 +141,10 @@ QList<CsvRecord> parseCsv(QStringView text, QChar separator)
         switch (step.action) {
         case Nothing:
             break;
+        case AppendLoose:
+            record.looseQuotes = true;
+            field.append(c);
+            break;
         case Append:
             field.append(c);
             break;
@@ -104,14 +152,16 @@ QList<CsvRecord> parseCsv(QStringView text, QChar separator)
             record.fields.append(withLfBreaks(std::move(field)));
             field.clear();
             break;
-        case EndRecord:
+        case EndRecord: {
             record.fields.append(withLfBreaks(std::move(field)));
             field.clear();
             const int row = record.row;
-            records.append(std::move(record));
+            if (!take(std::move(record)))
+                return;
             record = CsvRecord();
             record.row = row + 1;
             break;
+        }
         }
         state = step.next;
     }
@@ -120,9 +170,8 @@ QList<CsvRecord> parseCsv(QStringView text, QChar separator)
     if ((state != FieldStart && state != AfterCr) || !record.fields.isEmpty() || !field.isEmpty()) {
         record.unclosedQuote = state == Quoted;
         record.fields.append(withLfBreaks(std::move(field)));
-        records.append(std::move(record));
+        take(std::move(record));
     }
-    return records;
 }
 
 }  // namespace wordlist

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 
 namespace wordlist {
 
@@ -17,10 +18,19 @@ struct CsvRecord
     QStringList fields;
     int row = 0;
     bool unclosedQuote = false;  // the text ended inside a quoted field
+    // A quote inside an unquoted field, or text after a closing quote: kept
+    // as text, but not what a CSV writer writes (a sign of a wrong separator).
+    bool looseQuotes = false;
 };
 
-// The separator a text uses: of ',', ';' and tab, the one found most often
-// outside quotes in its first lines; ',' when none is found.
+// The separator a text uses, judged on its first rows read as parseCsv reads
+// them (so a quote inside an unquoted field is text, as it is to the
+// parser): of tab, ';' and ',', one that splits every row, the first in that
+// order among those whose rows have the fewest loose quotes; else the one
+// under which most rows agree on a count of two or more fields; ',' when
+// none splits a row. Commas are the commonest character in English answers
+// and semicolons are rarer, hence the order: a comma never splits a field
+// that tabs already delimit on every row.
 QChar detectSeparator(QStringView text);
 
 // Splits a text into records (RFC 4180, with CR LF, LF or CR line ends).
@@ -28,5 +38,10 @@ QChar detectSeparator(QStringView text);
 // after a closing quote, is kept as text. Empty lines give records with one
 // empty field.
 QList<CsvRecord> parseCsv(QStringView text, QChar separator);
+
+// Reads the records as parseCsv does, handing each to take as soon as it is
+// complete (a bank is turned into pairs row by row, never held whole twice);
+// stops early when take returns false.
+void forEachCsvRecord(QStringView text, QChar separator, const std::function<bool(CsvRecord &&)> &take);
 
 }  // namespace wordlist

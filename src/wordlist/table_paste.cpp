@@ -11,9 +11,10 @@ namespace wordlist {
 TablePaste pasteTable(const QString &listText, const QString &table)
 {
     TablePaste result;
-    // The clipboard holds what the spreadsheet copied: read as a bank, its
-    // columns, header row and quoting are understood the same way.
-    const WordBank bank = parseWordBank(table.toUtf8());
+    // The clipboard holds what the spreadsheet copied: tab-separated cells
+    // (an English cell may hold commas), read as a bank so that its columns,
+    // header row and quoting are understood the same way.
+    const WordBank bank = parseWordBankText(table, QLatin1Char('\t'));
     if (bank.pairs.isEmpty()) {
         result.note = QCoreApplication::translate("TablePaste",
                                                   "貼り付けられる表がありません。\n表計算ソフトで、日本語と英語の２列"

@@ -57,6 +57,9 @@ void TestTablePaste::pairsLandInTheirPlaces_data()
         << QString("ねこ\tcat\nいぬ\t\n") << 1 << "ねこ" << "cat" << "使わなかった行";
     QTest::newRow("Windows line ends and a quoted cell")
         << QString("\"ね\"\"こ\"\tcat\r\nいぬ\tdog\r\n") << 2 << "ね\"こ" << "cat" << "残りの8組";
+    QTest::newRow("cells are split at tabs alone, however many commas the English holds")
+        << QString("はい、好きです。\tYes, I do, too.\nYes, we can, too.\n") << 1 << "はい、好きです。"
+        << "Yes, I do, too." << "使わなかった行";
     QTest::newRow("one column only") << QString("ねこ\nいぬ\n") << 0 << "" << "" << "貼り付けられる表がありません";
     QTest::newRow("empty clipboard") << QString() << 0 << "" << "" << "貼り付けられる表がありません";
 }

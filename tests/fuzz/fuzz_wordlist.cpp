@@ -126,7 +126,7 @@ static void checkEditableList(const QByteArray &bytes, const QList<QByteArray> &
 static void checkWordBank(const QByteArray &bytes)
 {
     const wordlist::WordBank bank = wordlist::parseWordBank(bytes);
-    const QString text = platform::decodeText(bytes, bank.encoding).text;
+    const QString text = wordlist::decodeBankBytes(bytes).text;
     const QList<wordlist::CsvRecord> records = wordlist::parseCsv(text, bank.separator);
     int previousRow = 0;
     for (const wordlist::CsvRecord &record : records) {
@@ -152,10 +152,10 @@ static void checkWordBank(const QByteArray &bytes)
     check(draw.forms.isEmpty() != draw.error.isEmpty());
     for (const QByteArray &form : draw.forms)
         check(wordlist::splitLines(form).size() == wordlist::kWordListLines);
-    for (const wordlist::SplitList &list : wordlist::splitBank(bank, {}, QStringLiteral("bank"))) {
+    for (const wordlist::SplitList &list : wordlist::splitBank(bank, {}, QStringLiteral("bank")).lists) {
         check(wordlist::splitLines(list.bytes).size() == wordlist::kWordListLines);
         check(!list.fileName.contains(QLatin1Char('/')) && !list.fileName.startsWith(QLatin1Char('.')));
-        check(list.pairs >= 1 && list.pairs <= wordlist::kPairs);
+        check(list.pairs >= 1 && list.pairs + list.repeated == wordlist::kPairs);
     }
 }
 
