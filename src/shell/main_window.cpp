@@ -401,6 +401,8 @@ void MainWindow::drawFromBank(const QString &fileName, std::shared_ptr<const wor
     m_acceptedNotes.clear();
     m_bank = std::move(bank);
     m_bankChoice = choice;
+    if (!result.note.isEmpty())
+        m_services.messages().inform(result.note, platform::kProgramTitle, platform::MessagePort::Icon::Information);
     if (const QString note = wordlist::bankProblemsNote(*m_bank); !note.isEmpty())
         m_panels[0]->setText(result.sourcePath + QStringLiteral("　")
                              + tr("使わない行: %1").arg(note.split(QLatin1Char('\n')).join(QStringLiteral("、"))));

@@ -25,6 +25,7 @@ LoadResult drawBankIntoWorkingCopy(const QString &folder, const QString &fileNam
         return result;
     }
     result.text = drawn.forms.first();
+    result.note = drawn.note;
     result.read = true;
     result.ok = writeWorkingCopy(folder, which, result.text, &result.error);
     return result;

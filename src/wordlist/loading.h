@@ -19,6 +19,7 @@ struct LoadResult
     QString fileName;    // the editor shows it in its file-name box
     QByteArray text;     // every line of the file followed by CR LF
     QString error;       // why the load failed: a Japanese message with the path and the reason
+    QString note;        // what the teacher should know of a load that worked (a bank's draw: less review than asked)
 
     // What the user is told when the load failed: which part failed, then
     // why (a failed read names the list in its reason; a failed copy names

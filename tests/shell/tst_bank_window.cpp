@@ -42,6 +42,7 @@ private Q_SLOTS:
     void failedBankKeepsTheListLoadedBefore();
     void readOnlyFolderDrawsIntoTheCache();
     void listsAndBanksOfTheFolderTheWindowOpensOn();
+    void lessReviewThanAskedIsSaid();
 };
 
 void TestBankWindow::drawBecomesTheWorkingCopy()
@@ -118,10 +119,9 @@ void TestBankWindow::failedBankKeepsTheListLoadedBefore_data()
     QTest::addColumn<QString>("bankName");
     QTest::addColumn<bool>("unreadable");   // the bank is a FIFO
     QTest::addColumn<QString>("unit");
-    QTest::addColumn<int>("review");
     QTest::addColumn<QString>("why");
-    QTest::newRow("review with no earlier unit") << "words.csv" << false << "Unit 1" << 3 << "復習";
-    QTest::newRow("a bank that cannot be read") << "pipe.csv" << true << "Unit 2" << 0 << "pipe.csv";
+    QTest::newRow("a unit of five pairs") << "small.csv" << false << "Unit 1" << "5";
+    QTest::newRow("a bank that cannot be read") << "pipe.csv" << true << "Unit 2" << "pipe.csv";
 }
 
 // A bank that cannot be drawn from leaves the window on the list loaded
@@ -132,16 +132,19 @@ void TestBankWindow::failedBankKeepsTheListLoadedBefore()
     QFETCH(QString, bankName);
     QFETCH(bool, unreadable);
     QFETCH(QString, unit);
-    QFETCH(int, review);
     QFETCH(QString, why);
     QTemporaryDir dir;
     QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), dir.filePath("animals.dat")));
-    if (unreadable)
+    if (unreadable) {
         QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(bankName)).constData(), 0600), 0);
-    else
-        QVERIFY(QFile::copy(kBank, dir.filePath(bankName)));
+    } else {
+        QByteArray csv = "単元,日本語,英語\n";
+        for (int i = 1; i <= 5; ++i)
+            csv += "Unit 1,く" + QByteArray::number(i) + ",w" + QByteArray::number(i) + "\n";
+        writeBytes(dir.filePath(bankName), csv);
+    }
     ScriptedServices services;
-    services.bankUnitAnswer = wordlist::BankUnitChoice{unit, review};
+    services.bankUnitAnswer = wordlist::BankUnitChoice{unit, 0};
     services.pdfPath = dir.filePath("out.pdf");
     MainWindow w(services);
     w.show();
@@ -219,6 +222,25 @@ void TestBankWindow::listsAndBanksOfTheFolderTheWindowOpensOn()
     for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row)
         listed << files->model()->index(row, 0, files->rootIndex()).data().toString();
     QCOMPARE(listed, (QStringList{"A.txt", "b.Dat", "c.tsv", "words.CSV"}));
+}
+
+// Review from the first unit has no earlier unit to come from: the ten pairs
+// are the unit's, and the teacher is told.
+void TestBankWindow::lessReviewThanAskedIsSaid()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(kBank, dir.filePath("words.csv")));
+    ScriptedServices services;
+    services.bankUnitAnswer = wordlist::BankUnitChoice{"Unit 1", 3};
+    MainWindow w(services);
+    w.setFolder(dir.path());
+    w.loadFile("words.csv");
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QCOMPARE(services.scriptedMessages.shown.first().icon, platform::MessagePort::Icon::Information);
+    QVERIFY2(services.scriptedMessages.shown.first().text.contains("復習"),
+             qPrintable(services.scriptedMessages.shown.first().text));
+    QCOMPARE(workingCopyLines(dir.path()).mid(3, 10).filter(QRegularExpression("^q1x")).size(), 10);
+    QCOMPARE(w.statusPanel(1), dir.filePath("words.csv"));
 }
 
 QTEST_MAIN(TestBankWindow)
