@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 
 namespace shell {
@@ -168,9 +169,12 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     m_clock->start(1000);
     updateClock();
 
-    // What the window does when it loads.
-    const QString printer = m_services.defaultPrinterName();
-    m_panels[1]->setText(QCoreApplication::translate("MainWindow", "通常使うプリンタ ： ") + (printer.isEmpty() ? QCoreApplication::translate("MainWindow", "（なし）") : printer));
+    // What the window does when it loads. The print system may take a
+    // while to name the default printer (a scheduler that is slow to
+    // answer): the window shows meanwhile, and the panel fills in when the
+    // answer comes.
+    m_panels[1]->setText(QCoreApplication::translate("MainWindow", "通常使うプリンタ ： "));
+    askDefaultPrinter();
     m_helpFile = kHelpFileName;
 
     updateListInfo();
@@ -184,6 +188,21 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::askDefaultPrinter()
+{
+    auto answer = std::make_shared<QString>();
+    WindowServices *services = &m_services;  // outlives every window
+    QThread *asking = QThread::create([services, answer] { *answer = services->defaultPrinterName(); });
+    // A window closed before the answer comes takes the connection with it;
+    // the thread ends on its own and is deleted then.
+    connect(asking, &QThread::finished, this, [this, answer] {
+        m_panels[1]->setText(QCoreApplication::translate("MainWindow", "通常使うプリンタ ： ")
+                             + (answer->isEmpty() ? QCoreApplication::translate("MainWindow", "（なし）") : *answer));
+    });
+    connect(asking, &QThread::finished, asking, &QObject::deleteLater);
+    asking->start();
+}
 
 Sheet MainWindow::sheet() const
 {

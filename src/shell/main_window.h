@@ -109,6 +109,8 @@ private:
     void sheetClicked(printing::Sheet sheet, bool selected);
     void setUpModelFontMenu();
     void updateClock();
+    // Names the default printer in the status bar, asked off the window's thread.
+    void askDefaultPrinter();
     // Says which items taller staves move or leave out, before a job.
     void tellStaffFit();
     QString suggestedPdfPath() const;

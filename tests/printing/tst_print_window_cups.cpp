@@ -378,7 +378,7 @@ void TestPrintWindowCups::printerPanelNamesTheDefaultQueue()
         setDefault(queue);
         QueueServices services;
         shell::MainWindow w(services);
-        QCOMPARE(w.statusPanel(2), QStringLiteral("通常使うプリンタ ： ") + queue);
+        QTRY_COMPARE(w.statusPanel(2), QStringLiteral("通常使うプリンタ ： ") + queue);
     }
 }
 

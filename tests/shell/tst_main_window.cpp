@@ -169,11 +169,11 @@ void TestMainWindow::printerPanel()
 {
     ScriptedServices none;
     MainWindow a(none);
-    QCOMPARE(a.statusPanel(2), QString("通常使うプリンタ ： （なし）"));
+    QTRY_COMPARE(a.statusPanel(2), QString("通常使うプリンタ ： （なし）"));
     ScriptedServices one;
     one.printerName = "Brother_HL";
     MainWindow b(one);
-    QCOMPARE(b.statusPanel(2), QString("通常使うプリンタ ： Brother_HL"));
+    QTRY_COMPARE(b.statusPanel(2), QString("通常使うプリンタ ： Brother_HL"));
 }
 
 void TestMainWindow::answerOptionRule()
