@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/print_options.h"
 #include "printing/staff_style.h"
 
 #include <QWidget>
@@ -16,6 +17,8 @@ class StaffSample : public QWidget
 public:
     explicit StaffSample(QWidget *parent = nullptr);
     void setStaffStyle(const printing::StaffStyle &style);
+    // The learner's font the sample word is set in, as sheet 3's models.
+    void setModelFont(const QString &family);
     QSize sizeHint() const override;
 
 protected:
@@ -23,9 +26,16 @@ protected:
 
 private:
     printing::StaffStyle m_style;
+    QString m_modelFont = printing::kAndikaFont;
 };
 
-// Opens the dialog on current; no value when cancelled.
-std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current);
+// The word the sample shows: a capital, ascenders and descenders.
+inline const QString kSampleWord = QStringLiteral("Apple bay");
+
+// Opens the dialog on current, its sample in the learner's font; no value
+// when cancelled. A style chosen here is the teacher's choice, kept on
+// every sheet.
+std::optional<printing::StaffStyle> askStaffStyle(QWidget *owner, const printing::StaffStyle &current,
+                                                  const QString &modelFont = printing::kAndikaFont);
 
 }  // namespace window_parts
