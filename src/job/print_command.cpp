@@ -1,5 +1,7 @@
 #include "job/print_command.h"
 
+#include "job/overflow_check.h"
+
 #include "layouts/answer_page.h"
 #include "layouts/form_letter.h"
 #include "layouts/four_line_sheet.h"
@@ -91,7 +93,8 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
             return false;
         }
         qCInfo(platform::lcPrint) << "printed" << lists.size() << "list(s)," << choice.copies << "copies";
-        tellNotes(messages);
+        // What the recording noted was said before the print dialog, with
+        // the checks of the list.
         return true;
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
@@ -304,14 +307,18 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
 // The models are set in the learner's font, found under any of its names;
 // without it, in the print font (the teacher was told before printing).
 // Models too long for a copy beside them print all the same; the check of
-// the list named them before printing.
+// the list names them before printing, the preview as it opens.
 void PrintCommand::drawTraceSheet(PrintJob &job)
 {
     const QString wanted = job.options.modelFont();
     QString family = job.surface.familyInEffect(wanted);
     if (!isFamilyAsked(family, wanted))
         family = job.surface.fontName();
-    layouts::trace_sheet::draw(job, family);
+    QList<Overflow> tooLong;
+    for (const layouts::trace_sheet::TooLong &answer : layouts::trace_sheet::draw(job, family))
+        tooLong.append({answer.line, QString(), 0, answer.word, true});
+    if (const QString note = copyRoomNote(tooLong); !note.isEmpty() && !m_notes.contains(note))
+        m_notes.append(note);
 }
 
 QString PrintCommand::modelFontNote(const PrintOptions &options)

@@ -149,8 +149,9 @@ public:
     // How many jobs were recorded: the preview must not record again on
     // every redraw, and tests count this to see that it does not.
     int recordingsMade() const { return m_recordings; }
-    // What the last recording has to tell although it printed; print and
-    // preview show it through the message port.
+    // What the last recording has to tell although it printed (models with
+    // no room to copy them); the preview shows it through the message port,
+    // a print has had it said before its dialog by the checks of the list.
     QStringList notes() const { return m_notes; }
     // What each page of the last recording is, first page first.
     const QList<PageRole> &pageRoles() const { return m_pageRoles; }

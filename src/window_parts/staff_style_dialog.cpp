@@ -41,6 +41,12 @@ void StaffSample::setModelFont(const QString &family)
     update();
 }
 
+void StaffSample::setWord(const QString &word)
+{
+    m_word = word;
+    update();
+}
+
 QSize StaffSample::sizeHint() const
 {
     return {320, 150};
@@ -75,7 +81,7 @@ void StaffSample::paintEvent(QPaintEvent *)
     font.setPixelSize(kUnits);
     font.setHintingPreference(QFont::PreferNoHinting);
     QPainterPath word;
-    word.addText(0, 0, font, kSampleWord);
+    word.addText(0, 0, font, m_word);
     const double mmPerUnit = type.pointSize() * 25.4 / 72 / kUnits;
     QTransform place;
     place.translate(left + 12, top + staff.lines[2] * pxPerMm);

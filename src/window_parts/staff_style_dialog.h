@@ -11,6 +11,9 @@
 // a drawn sample of the staff as chosen.
 namespace window_parts {
 
+// The word the sample shows: a capital, ascenders and descenders.
+inline const QString kSampleWord = QStringLiteral("Apple bay");
+
 // A staff drawn in a style, at its size on B5 paper, with a sample word.
 class StaffSample : public QWidget
 {
@@ -19,6 +22,8 @@ public:
     void setStaffStyle(const printing::StaffStyle &style);
     // The learner's font the sample word is set in, as sheet 3's models.
     void setModelFont(const QString &family);
+    // The word shown (kSampleWord unless set; empty: the staff alone).
+    void setWord(const QString &word);
     QSize sizeHint() const override;
 
 protected:
@@ -27,10 +32,8 @@ protected:
 private:
     printing::StaffStyle m_style;
     QString m_modelFont = printing::kAndikaFont;
+    QString m_word = kSampleWord;
 };
-
-// The word the sample shows: a capital, ascenders and descenders.
-inline const QString kSampleWord = QStringLiteral("Apple bay");
 
 // Opens the dialog on current, its sample in the learner's font; no value
 // when cancelled. A style chosen here is the teacher's choice, kept on
