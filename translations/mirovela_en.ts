@@ -917,6 +917,14 @@ Form A keeps the current order.</translation>
         <source>枠に入らない行：%1</source>
         <translation>Lines that do not fit: %1</translation>
     </message>
+    <message>
+        <source>「%1」</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>次の答えは長いため、用紙３で手本の横に書き写す場所が足りません（そのまま印刷します）：%1</source>
+        <translation>These answers are too long to leave room for a copy beside the model on sheet 3 (they are printed as they are): %1</translation>
+    </message>
 </context>
 <context>
     <name>PageImages</name>
@@ -1084,6 +1092,22 @@ Please correct the page range.</translation>
         <location line="+3" />
         <source>%1: 罫線が高いため %2 は用紙に入らず、印刷しません。</source>
         <translation>%1: the staves are tall, so %2 does not fit on the paper and is not printed.</translation>
+    </message>
+    <message>
+        <source>答え合わせの見出しと答え</source>
+        <translation>the answers&apos; heading and the answers</translation>
+    </message>
+    <message>
+        <source>%1: 罫線が高いため答えが用紙の下に入りきらないので、答えは全部、別紙（答えのページ）に印刷します。</source>
+        <translation>%1: the staves are tall, so the answers do not all fit at the foot of the page; all of them are printed on a separate answer page.</translation>
+    </message>
+    <message>
+        <source>用紙３</source>
+        <translation>sheet 3</translation>
+    </message>
+    <message>
+        <source>%1: 10段の罫線が用紙に入らないため、中の帯を %2 mm ではなく %3 mm で印刷します。</source>
+        <translation>%1: ten staves with that band do not fit on the paper, so the middle band is printed %3 mm high instead of %2 mm.</translation>
     </message>
 </context>
 <context>

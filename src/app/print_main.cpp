@@ -300,6 +300,8 @@ int main(int argc, char *argv[])
         if (!style)
             return usageError(why);
         options.staffStyleValue = *style;
+        // Without --staff the trace sheet rules its own bands.
+        options.staffStyleValue.ratioChosen = parser.isSet(staffOpt);
     }
 
     bool number = false;
@@ -389,7 +391,24 @@ int main(int argc, char *argv[])
     wordlist::RandomEngine clock = wordlist::clockSeededEngine();
     for (int i = 0; i < wordLists.size(); ++i) {
         const QString &wordList = wordLists.at(i);
+        // Lines that run past their place on these pages and paper, and
+        // models with no room to copy them, are named before anything is
+        // printed; the list still prints, as the window prints it.
+        QStringList said;
+        const auto tellLayoutNotes = [&](const QByteArray &listData) {
+            const job::MeasuringFont measuring{parser.isSet(fontOpt) ? parser.value(fontOpt) : printing::kPrintFontName};
+            const QList<job::Overflow> found =
+                job::findOverflows(job::linesOf(platform::decodeWordListForTextBox(listData)), options, measuring);
+            for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found)})
+                if (!note.isEmpty() && !said.contains(note)) {
+                    said.append(note);
+                    printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));
+                }
+        };
         if (bankTexts) {
+            // Each form is a draw of its own; a note they share is said once.
+            for (const QByteArray &form : std::as_const(*bankTexts))
+                tellLayoutNotes(form);
             jobs.first().lists.append(formsInMemory(*bankTexts, wordList));
             continue;
         }
@@ -404,14 +423,7 @@ int main(int argc, char *argv[])
         // window prints such a list.
         if (const QString note = wordlist::lineCountNote(wordlist::countLines(data)); !note.isEmpty())
             printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));
-        // Lines that run past their place on this sheet and paper are named;
-        // the list still prints, as the window prints it.
-        const job::MeasuringFont measuring{parser.isSet(fontOpt) ? parser.value(fontOpt) : printing::kPrintFontName};
-        const QStringList lines = job::linesOf(platform::decodeWordListForTextBox(data));
-        if (const QString note = job::overflowNote(job::findOverflows(lines, options.sheetValue, options.answersValue,
-                                                                      options.paperValue, measuring));
-            !note.isEmpty())
-            printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));
+        tellLayoutNotes(data);
         // Bytes that are no characters print as "�": said, with their lines.
         if (const QString note = wordlist::EditableWordList(data).undecodableNote(); !note.isEmpty())
             printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note.section(QLatin1Char('\n'), 0, 0)));

@@ -1,5 +1,9 @@
 #include "job/overflow_check.h"
 
+#include "layouts/text_places.h"
+#include "layouts/trace_sheet.h"
+#include "printing/fonts.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,64 +18,10 @@ namespace job {
 
 using printing::AnswerPlacement;
 using printing::Paper;
+using printing::PrintOptions;
 using printing::Sheet;
 
 namespace {
-
-// Where the layouts put each list line, in the design's B5 millimetres and
-// points, and where its place ends: the name field's divider for the heading
-// lines inside the header frame, the next column's number or the writing
-// line for questions, the frame's right edge or the printable edge of the
-// paper for answers. Kept beside the layouts' own numbers; the layouts' test
-// table holds the positions, this table the room they leave.
-struct Place
-{
-    int line;  // 1 to 23
-    double x;
-    double points;
-    double limit;
-};
-
-constexpr double kFrameRight = 160;
-// The B5 page is 182 mm wide; printers leave about 5 mm at the edge unprinted.
-constexpr double kPrintableRight = 182 - 5;
-constexpr double kNameDivider = 79;
-
-void addHeading(QList<Place> &places)
-{
-    places.append({1, 18, 18, kNameDivider});
-    places.append({2, 18, 15, kNameDivider});
-    places.append({3, 15, 15, kFrameRight});
-}
-
-QList<Place> placesFor(Sheet sheet, AnswerPlacement answers)
-{
-    QList<Place> places;
-    addHeading(places);
-    if (sheet == Sheet::Staves) {
-        // Two columns; the right column's numbers stand at 88.
-        for (int k = 1; k <= 10; ++k)
-            places.append({3 + k, k % 2 ? 19.0 : 94.0, 14, k % 2 ? 88.0 : kFrameRight});
-        if (answers == AnswerPlacement::Bottom)
-            for (int k = 1; k <= 10; ++k)
-                places.append({13 + k, k % 2 ? 40.0 : 100.0, 15, k % 2 ? 100.0 : kFrameRight});
-    } else {
-        // The solid writing line of each row starts at 70.
-        for (int k = 1; k <= 10; ++k)
-            places.append({3 + k, 22, 14, 70});
-        if (answers == AnswerPlacement::Right)
-            for (int k = 1; k <= 10; ++k)
-                places.append({13 + k, 130, 16, kPrintableRight});
-    }
-    if (answers == AnswerPlacement::AnswerPage)
-        for (int k = 1; k <= 10; ++k)
-            places.append({13 + k, 21, 18, kPrintableRight});
-    if (answers == AnswerPlacement::PracticePrint)
-        // The model answer stands before the row's box at 70.
-        for (int k = 1; k <= 10; ++k)
-            places.append({13 + k, 22, 18, 70});
-    return places;
-}
 
 QString placeName(int line)
 {
@@ -85,11 +35,11 @@ QString placeName(int line)
 
 // How far the text runs past its place. A line thousands of characters long
 // runs past with its first part already, which is all that is measured then.
-double overrunMm(const QString &text, const Place &place, double factor, const MeasuringFont &font)
+double overrunMm(const QString &text, double x, double points, double limit, double factor, const MeasuringFont &font)
 {
     constexpr qsizetype enough = 400;
     const auto over = [&](const QString &measured) {
-        return place.x * factor + textWidthMm(measured, font, place.points * factor) - place.limit * factor;
+        return x * factor + textWidthMm(measured, font, points * factor) - limit * factor;
     };
     if (text.size() > enough) {
         const double partly = over(text.left(enough));
@@ -97,6 +47,14 @@ double overrunMm(const QString &text, const Place &place, double factor, const M
             return partly;
     }
     return over(text);
+}
+
+// The family the models are set in: the learner's font, or the print font
+// in its place.
+QString modelFamily(const PrintOptions &options, const MeasuringFont &font)
+{
+    const QString family = layouts::trace_sheet::modelFamilyInEffect(options.modelFont());
+    return family.isEmpty() ? font.family : family;
 }
 
 }  // namespace
@@ -115,41 +73,72 @@ double textWidthMm(const QString &text, const MeasuringFont &font, double points
     qfont.setPointSizeF(points);
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
-    const QFontMetricsF metrics(qfont, &device);
+    const QFontMetricsF metrics(printing::withoutLigatures(qfont), &device);
     return metrics.horizontalAdvance(text) / dpi * 25.4;
 }
 
-QList<Overflow> findOverflows(const QStringList &lines, Sheet sheet, AnswerPlacement answers, Paper paper,
-                              const MeasuringFont &font)
+QList<Overflow> findOverflows(const QStringList &lines, const PrintOptions &options, const MeasuringFont &font,
+                              Models models)
 {
-    const double factor = printing::paperFactor(paper);
+    const double factor = printing::paperFactor(options.paper());
+    const layouts::trace_sheet::Rows rows = layouts::trace_sheet::rowsFor(options);
+    QString family;
     QList<Overflow> found;
-    for (const Place &place : placesFor(sheet, answers)) {
+    for (const layouts::TextPlace &place : layouts::textPlaces(options)) {
         if (place.line > lines.size())
             continue;
         const QString &text = lines.at(place.line - 1);
         if (text.trimmed().isEmpty())
             continue;
-        const double over = overrunMm(text, place, factor, font);
+        if (place.kind == layouts::TextPlace::Model) {
+            if (models == Models::Skip)
+                continue;
+            if (family.isNull())
+                family = modelFamily(options, font);
+            const layouts::ModelType type(family, rows.row(place.row));
+            if (!layouts::trace_sheet::hasRoomToCopy(type, text))
+                found.append({place.line, placeName(place.line), 0, text, true});
+            continue;
+        }
+        // A text set smaller when long runs past only at its smallest.
+        const double points = place.kind == layouts::TextPlace::Shrinking ? place.smallestPoints : place.points;
+        const double over = overrunMm(text, place.x, points, place.limit, factor, font);
         // A tenth of a millimetre is lost in the ink.
         if (over > 0.1)
-            found.append({place.line, placeName(place.line), over});
+            found.append({place.line, placeName(place.line), over, text});
     }
     std::sort(found.begin(), found.end(), [](const Overflow &a, const Overflow &b) { return a.line < b.line; });
     return found;
 }
 
+QList<Overflow> findOverflows(const QStringList &lines, Sheet sheet, AnswerPlacement answers, Paper paper,
+                              const MeasuringFont &font)
+{
+    printing::FixedPrintOptions options;
+    options.sheetValue = sheet;
+    options.answersValue = answers;
+    options.paperValue = paper;
+    return findOverflows(lines, options, font);
+}
+
 QList<Overflow> findOverflowsInAnyLayout(const QStringList &lines, Paper paper, const MeasuringFont &font)
 {
     std::map<int, Overflow> worst;
-    for (Sheet sheet : {Sheet::Staves, Sheet::SingleLine})
+    for (Sheet sheet : {Sheet::Staves, Sheet::SingleLine, Sheet::Trace})
         for (AnswerPlacement answers : {AnswerPlacement::Bottom, AnswerPlacement::Right, AnswerPlacement::AnswerPage,
-                                        AnswerPlacement::PracticePrint})
-            for (const Overflow &overflow : findOverflows(lines, sheet, answers, paper, font)) {
+                                        AnswerPlacement::PracticePrint}) {
+            printing::FixedPrintOptions options;
+            options.sheetValue = sheet;
+            options.answersValue = answers;
+            options.paperValue = paper;
+            // A model too long for its copy is printed as it is: it runs
+            // past nothing, and the editor does not know the sheet.
+            for (const Overflow &overflow : findOverflows(lines, options, font, Models::Skip)) {
                 auto it = worst.find(overflow.line);
                 if (it == worst.end() || it->second.overMm < overflow.overMm)
                     worst[overflow.line] = overflow;
             }
+        }
     QList<Overflow> found;
     for (const auto &entry : worst)
         found.append(entry.second);
@@ -167,12 +156,27 @@ QStringList linesOf(const QString &text)
 
 QString overflowNote(const QList<Overflow> &overflows)
 {
-    if (overflows.isEmpty())
-        return {};
     QStringList items;
     for (const Overflow &overflow : overflows)
-        items << QCoreApplication::translate("Overflow", "%1行目（%2）").arg(overflow.line).arg(overflow.place);
+        if (!overflow.noRoomToCopy)
+            items << QCoreApplication::translate("Overflow", "%1行目（%2）").arg(overflow.line).arg(overflow.place);
+    if (items.isEmpty())
+        return {};
     return QCoreApplication::translate("Overflow", "枠に入らない行：%1").arg(items.join(QStringLiteral("、")));
+}
+
+QString copyRoomNote(const QList<Overflow> &overflows)
+{
+    QStringList words;
+    for (const Overflow &overflow : overflows)
+        if (overflow.noRoomToCopy)
+            words << QCoreApplication::translate("Overflow", "「%1」").arg(overflow.text.trimmed());
+    if (words.isEmpty())
+        return {};
+    return QCoreApplication::translate("Overflow",
+                                       "次の答えは長いため、用紙３で手本の横に書き写す場所が足りません"
+                                       "（そのまま印刷します）：%1")
+        .arg(words.join(QStringLiteral("、")));
 }
 
 }  // namespace job

@@ -16,6 +16,10 @@ struct Overflow
     int line = 0;          // 1 to 23, as the teacher counts the list's lines
     QString place;         // "見出し", "問題③", "答え⑩"
     double overMm = 0;     // how far it runs past, on the chosen paper
+    QString text;          // the line itself
+    // A model on the trace sheet too long for a copy beside it on its
+    // staff: printed all the same, the teacher told with the word.
+    bool noRoomToCopy = false;
 };
 
 // What a line is measured with: the print font's family and styles.
@@ -26,10 +30,17 @@ struct MeasuringFont
     bool italic = false;
 };
 
+enum class Models { Check, Skip };
+
 // The lines of the list (decoded, without line ends) that do not fit their
-// place on the given sheet, answer placement and paper, measured in the print
-// font. Lines the job does not print (answers without answers) are not
-// measured. In list order.
+// place on the pages a job with these options prints, as the layouts' table
+// of text places gives them, measured in the print font (the models of the
+// trace sheet in its learner's font). Lines the job does not print (answers
+// without answers) are not measured. In list order.
+QList<Overflow> findOverflows(const QStringList &lines, const printing::PrintOptions &options,
+                              const MeasuringFont &font, Models models = Models::Check);
+// The same for a sheet, answer placement and paper with the other options
+// at their defaults.
 QList<Overflow> findOverflows(const QStringList &lines, printing::Sheet sheet, printing::AnswerPlacement answers,
                               printing::Paper paper, const MeasuringFont &font);
 
@@ -45,7 +56,10 @@ double textWidthMm(const QString &text, const MeasuringFont &font, double points
 // ends a line, and a line end at the very end starts no new line.
 QStringList linesOf(const QString &text);
 
-// "はみ出す行：1行目（見出し）、6行目（問題③）"; empty when nothing runs past.
+// "枠に入らない行：1行目（見出し）、6行目（問題③）"; empty when nothing runs past.
 QString overflowNote(const QList<Overflow> &overflows);
+// The models with no room to copy them, by their words (a bank's draw has
+// no lines of its own the teacher could look up); empty when there are none.
+QString copyRoomNote(const QList<Overflow> &overflows);
 
 }  // namespace job

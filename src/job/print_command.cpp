@@ -1,10 +1,13 @@
 #include "job/print_command.h"
 
+#include "job/overflow_check.h"
+
 #include "layouts/answer_page.h"
 #include "layouts/form_letter.h"
 #include "layouts/four_line_sheet.h"
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
+#include "layouts/staff_fit.h"
 #include "layouts/trace_sheet.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
@@ -14,6 +17,7 @@
 #include "wordlist/paths.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 
 namespace job {
 
@@ -72,6 +76,9 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
     m_lastFailure.clear();
     std::shared_ptr<PageSurface> device;
     try {
+        // Said before the dialog, so that the teacher can still choose
+        // another font or print nevertheless.
+        tellModelFontMissing(options, messages);
         target.setSheetsLandscape(printsTwoUp(options));
         PrintTarget::Choice choice = target.choose(sheetPaperOf(options));
         if (!choice.surface)
@@ -86,7 +93,8 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
             return false;
         }
         qCInfo(platform::lcPrint) << "printed" << lists.size() << "list(s)," << choice.copies << "copies";
-        tellNotes(messages);
+        // What the recording noted was said before the print dialog, with
+        // the checks of the list.
         return true;
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
@@ -132,6 +140,7 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
     // measures some font otherwise (a printer of another resolution, the
     // printer a print from the preview goes to) gets a recording of its own,
     // so that what is shown is what that device prints.
+    tellModelFontMissing(options, messages);
     auto recorded = std::make_shared<std::unique_ptr<RecordingSurface>>();
     const auto measure = std::make_shared<PainterSurface>(QString(), options.paper());  // never drawn on
     try {
@@ -210,8 +219,11 @@ std::unique_ptr<RecordingSurface> PrintCommand::record(const QList<ListSource> &
     return recording;
 }
 
-void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options)
+void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &asked)
 {
+    // A key that does not fit whole at the foot of sheet 1 goes to an
+    // answer page, as the staff-fit note says before printing.
+    const layouts::OptionsAsPrinted options(asked);
     bool firstPage = true;
     PageRole role;
     auto startPage = [&] {
@@ -292,32 +304,42 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
     }
 }
 
-// The models are set in the learner's font; without it, in the print font,
-// and the teacher is told once a run which font is missing.
+// The models are set in the learner's font, found under any of its names;
+// without it, in the print font (the teacher was told before printing).
+// Models too long for a copy beside them print all the same; the check of
+// the list names them before printing, the preview as it opens.
 void PrintCommand::drawTraceSheet(PrintJob &job)
 {
     const QString wanted = job.options.modelFont();
     QString family = job.surface.familyInEffect(wanted);
-    if (family.compare(wanted, Qt::CaseInsensitive) != 0) {
+    if (!isFamilyAsked(family, wanted))
         family = job.surface.fontName();
-        if (!m_font->missingModelFonts.contains(wanted)) {
-            m_font->missingModelFonts.append(wanted);
-            m_notes.append(QCoreApplication::translate("job::PrintCommand",
-                                                       "手本用のフォント「%1」が見つからないため、手本を印刷用のフォント"
-                                                       "（%2）で印刷します。")
-                               .arg(wanted, family));
-        }
-    }
-    const QList<layouts::trace_sheet::TooLong> tooLong = layouts::trace_sheet::draw(job, family);
-    if (tooLong.isEmpty())
-        return;
-    QStringList words;
-    for (const layouts::trace_sheet::TooLong &answer : tooLong)
-        words.append(QCoreApplication::translate("job::PrintCommand", "%1行目「%2」").arg(answer.line).arg(answer.word));
-    m_notes.append(QCoreApplication::translate("job::PrintCommand",
-                                               "次の答えは長いため、用紙３で手本の横に書き写す場所が足りません"
-                                               "（そのまま印刷します）：%1")
-                       .arg(words.join(QStringLiteral("、"))));
+    QList<Overflow> tooLong;
+    for (const layouts::trace_sheet::TooLong &answer : layouts::trace_sheet::draw(job, family))
+        tooLong.append({answer.line, QString(), 0, answer.word, true});
+    if (const QString note = copyRoomNote(tooLong); !note.isEmpty() && !m_notes.contains(note))
+        m_notes.append(note);
+}
+
+QString PrintCommand::modelFontNote(const PrintOptions &options)
+{
+    if (options.sheet() != Sheet::Trace)
+        return {};
+    const QString wanted = options.modelFont();
+    if (!layouts::trace_sheet::modelFamilyInEffect(wanted).isEmpty() || m_font->missingModelFonts.contains(wanted))
+        return {};
+    m_font->missingModelFonts.append(wanted);
+    const QString printFamily = QFontInfo(QFont(printFontFamily())).family();
+    return QCoreApplication::translate("job::PrintCommand",
+                                       "手本用のフォント「%1」が見つからないため、手本を印刷用のフォント"
+                                       "（%2）で印刷します。")
+        .arg(wanted, printFamily);
+}
+
+void PrintCommand::tellModelFontMissing(const PrintOptions &options, platform::MessagePort &messages)
+{
+    if (const QString note = modelFontNote(options); !note.isEmpty())
+        messages.inform(note, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
 }
 
 void PrintCommand::tellNotes(platform::MessagePort &messages) const

@@ -139,14 +139,19 @@ public:
     // The family the next job's text is set in: the chosen font, or before
     // any choice the program's gothic.
     QString printFontFamily() const;
+    // When the options print sheet 3 and its learner's font is not
+    // installed under any name: the note saying so and which font the
+    // models take instead, once a run (empty afterwards, and otherwise).
+    // Print and preview tell it before the print dialog.
+    QString modelFontNote(const PrintOptions &options);
     // Why the last print failed, for logs and the command-line tool.
     QString lastFailure() const { return m_lastFailure; }
     // How many jobs were recorded: the preview must not record again on
     // every redraw, and tests count this to see that it does not.
     int recordingsMade() const { return m_recordings; }
-    // What the last recording has to tell although it printed (a model too
-    // long for its staff, a learner's font not installed); print and preview
-    // show it through the message port.
+    // What the last recording has to tell although it printed (models with
+    // no room to copy them); the preview shows it through the message port,
+    // a print has had it said before its dialog by the checks of the list.
     QStringList notes() const { return m_notes; }
     // What each page of the last recording is, first page first.
     const QList<PageRole> &pageRoles() const { return m_pageRoles; }
@@ -159,6 +164,7 @@ private:
     void applyFontNameRule(PageSurface &surface) const;
     void runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options);
     void drawTraceSheet(PrintJob &job);
+    void tellModelFontMissing(const PrintOptions &options, platform::MessagePort &messages);
     void tellNotes(platform::MessagePort &messages) const;
     // Replays the pages asked for onto the device; false, with a message and
     // the device aborted, when the job has none of them.

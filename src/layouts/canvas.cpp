@@ -48,12 +48,12 @@ void Canvas::box(double x1, double y1, double x2, double y2)
 
 printing::StaffGeometry Canvas::staffLines(double d) const
 {
-    return printing::staffGeometry(m_job.options.staffStyle(), d);
+    return printing::staffGeometry(staffStyleOf(m_job.options), d);
 }
 
 void Canvas::staff(double x1, double x2, double y0, double d)
 {
-    const printing::StaffStyle style = m_job.options.staffStyle();
+    const printing::StaffStyle style = staffStyleOf(m_job.options);
     const auto &at = printing::staffGeometry(style, d).lines;
     pen(3, DrawStyle::Solid);
     m_job.surface.setDrawColor(printing::baselineColor(style.baseline));
@@ -68,6 +68,14 @@ void Canvas::staff(double x1, double x2, double y0, double d)
 void Canvas::skipLine()
 {
     m_job.input.next();
+}
+
+printing::StaffStyle staffStyleOf(const printing::PrintOptions &options)
+{
+    // The practice pages of a trace sheet's job are ruled like the sheet.
+    if (options.sheet() == printing::Sheet::Trace)
+        return printing::forTraceSheet(options.staffStyle());
+    return options.staffStyle();
 }
 
 double pageBottom(printing::Paper paper)
@@ -88,14 +96,19 @@ QString circledNumber(int n)
     return QString(QChar(0x2460 + n - 1));
 }
 
+QList<TextPlace> headingPlaces()
+{
+    return {{1, 18, 18, kNameDivider}, {2, 18, 15, kNameDivider}, {3, 15, 15, kFrameRight}};
+}
+
 void headingLines(Canvas &page, double line3Y)
 {
-    page.size(18);
-    page.nextLine(18, 17);
-    page.size(15);
-    page.nextLine(18, 26);
-    page.size(15);
-    page.nextLine(15, line3Y);
+    const QList<TextPlace> places = headingPlaces();
+    const double ys[] = {17, 26, line3Y};
+    for (int i = 0; i < 3; ++i) {
+        page.size(places.at(i).points);
+        page.nextLine(places.at(i).x, ys[i]);
+    }
 }
 
 void sheetHeaderTexts(Canvas &page)
@@ -112,12 +125,12 @@ void sheetHeaderTexts(Canvas &page)
 void sheetHeaderFrame(Canvas &page)
 {
     page.pen(6, DrawStyle::Solid);
-    page.line(15, 15, 160, 15);
+    page.line(15, 15, kFrameRight, 15);
     page.line(15, 15, 15, 33);
-    page.line(15, 33, 160, 33);
-    page.line(160, 15, 160, 33);
+    page.line(15, 33, kFrameRight, 33);
+    page.line(kFrameRight, 15, kFrameRight, 33);
     page.width(3);
-    page.line(79, 15, 79, 33);
+    page.line(kNameDivider, 15, kNameDivider, 33);
     page.line(143, 15, 143, 33);
 }
 

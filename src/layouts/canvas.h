@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/text_places.h"
 #include "printing/print_job.h"
 
 #include <QList>
@@ -45,6 +46,10 @@ private:
     double m_factor;
 };
 
+// The staff style a job's staves are ruled in: as chosen, or on the trace
+// sheet's job the trace sheet's own unless the teacher chose the bands.
+printing::StaffStyle staffStyleOf(const printing::PrintOptions &options);
+
 // Nothing is drawn lower than this far above the paper's bottom edge.
 constexpr double kBottomMargin = 10;
 
@@ -57,7 +62,17 @@ inline const QString kDateLine = QStringLiteral("月　　　日　（　　　�
 QString circledNumber(int n);
 QString circledNumbers(const QList<int> &items);  // "③、⑤"
 
-// The three heading lines at the top left; the third at y line3Y.
+// The right edge of the header frame, and of what the sheets rule.
+constexpr double kFrameRight = 160;
+// The divider between the heading field and the name field.
+constexpr double kNameDivider = 79;
+// The B5 page is 182 mm wide; printers leave about 5 mm at the edge unprinted.
+constexpr double kPrintableRight = 182 - 5;
+
+// The three heading lines at the top left: the first two inside the header
+// frame's left field, the third below the frame.
+QList<TextPlace> headingPlaces();
+// Draws them; the third at y line3Y.
 void headingLines(Canvas &page, double line3Y);
 
 // Date line, name label and the score mark of the worksheet header.

@@ -25,8 +25,20 @@ constexpr double kAnswersY = 195;
 constexpr double kAnswerPitch = 7;
 constexpr double kTextHeight = 7;  // room a line of text below takes (15 pt and its leading)
 
+// Where the questions and the answers at the foot stand, and the room
+// each has: a question ends where its staff starts (it stands above the
+// staff's left end, at the number's height), an answer at the next one.
+constexpr double kColumnX[] = {19, 94};
+constexpr double kColumnStaffLeft[] = {35, 110};
+constexpr double kAnswerX[] = {40, 100};
+constexpr double kAnswerLimit[] = {100, kFrameRight};
+constexpr double kQuestionPoints = 14;
+constexpr double kAnswerPoints = 15;
+
 // Where everything of the sheet stands for the job's staff style: as
-// designed while the staves fit, lower where a staff needs more room.
+// designed while the staves fit, lower where a staff needs more room. A
+// heading is printed with what it heads or not at all, and the answers at
+// the foot all or none (the job then prints them on an answer page).
 struct SheetPlan
 {
     double rowY[5] = {};
@@ -35,13 +47,13 @@ struct SheetPlan
     bool lowerHeadingFits = true;
     QList<double> practiceStaffY;  // those that fit
     double answerShift = 0;
-    bool answerRowFits[5] = {};
+    bool answersFit = true;
     FitReport report;
 };
 
 SheetPlan sheetPlan(const printing::PrintOptions &options, bool answersBelow)
 {
-    const double height = printing::staffGeometry(options.staffStyle(), kStaffGap).height();
+    const double height = printing::staffGeometry(staffStyleOf(options), kStaffGap).height();
     const double bottom = pageBottom(options.paper());
     SheetPlan plan;
     plan.report.page = QCoreApplication::translate("StaffFit", "用紙１");
@@ -66,51 +78,52 @@ SheetPlan sheetPlan(const printing::PrintOptions &options, bool answersBelow)
 
     const double headingY = answersBelow ? kAnswersHeadingY : kPracticeHeadingY;
     plan.lowerHeadingY = std::max(headingY, staffBottom + kClearBelowStaff);
-    plan.lowerHeadingFits = plan.lowerHeadingY + kTextHeight <= bottom;
-    const QString heading = answersBelow ? QCoreApplication::translate("StaffFit", "答え合わせの見出し")
-                                         : QCoreApplication::translate("StaffFit", "練習の見出し");
+    const bool headingFits = plan.lowerHeadingY + kTextHeight <= bottom;
+
+    if (answersBelow) {
+        plan.answerShift = plan.lowerHeadingY - kAnswersHeadingY;
+        plan.answersFit = headingFits;
+        for (int row = 0; row < 5; ++row)
+            if (kAnswersY + kAnswerPitch * row + plan.answerShift + kTextHeight > bottom)
+                plan.answersFit = false;
+        plan.lowerHeadingFits = plan.answersFit;
+        if (plan.answersFit && plan.answerShift > 0)
+            plan.report.moved.append(QCoreApplication::translate("StaffFit", "答え合わせの見出しと答え"));
+        return plan;
+    }
+    double earliest = plan.lowerHeadingY + kHeadingToStaff;
+    QStringList movedStaves, droppedStaves;
+    for (int i = 0; i < 2; ++i) {
+        const double y = std::max(kPracticeStaffY[i], earliest);
+        const QString name = QCoreApplication::translate("StaffFit", "練習の罫線 %1 段目").arg(i + 1);
+        if (!headingFits || y + height > bottom) {
+            droppedStaves.append(name);
+            continue;
+        }
+        if (y > kPracticeStaffY[i])
+            movedStaves.append(name);
+        plan.practiceStaffY.append(y);
+        earliest = y + height + kClearBetweenStaves;
+    }
+    // The practice heading goes with its staves.
+    plan.lowerHeadingFits = !plan.practiceStaffY.isEmpty();
+    const QString heading = QCoreApplication::translate("StaffFit", "練習の見出し");
     if (!plan.lowerHeadingFits)
         plan.report.dropped.append(heading);
     else if (plan.lowerHeadingY > headingY)
         plan.report.moved.append(heading);
-
-    if (answersBelow) {
-        plan.answerShift = plan.lowerHeadingY - kAnswersHeadingY;
-        QList<int> lost;
-        for (int row = 0; row < 5; ++row) {
-            plan.answerRowFits[row] = kAnswersY + kAnswerPitch * row + plan.answerShift + kTextHeight <= bottom;
-            if (!plan.answerRowFits[row])
-                lost << 2 * row + 1 << 2 * row + 2;
-        }
-        if (plan.answerShift > 0 && lost.size() < 10)
-            plan.report.moved.append(QCoreApplication::translate("StaffFit", "答え"));
-        if (!lost.isEmpty())
-            plan.report.dropped.append(QCoreApplication::translate("StaffFit", "答え %1").arg(circledNumbers(lost)));
-        return plan;
-    }
-    double earliest = plan.lowerHeadingY + kHeadingToStaff;
-    for (int i = 0; i < 2; ++i) {
-        const double y = std::max(kPracticeStaffY[i], earliest);
-        const QString name = QCoreApplication::translate("StaffFit", "練習の罫線 %1 段目").arg(i + 1);
-        if (y + height > bottom) {
-            plan.report.dropped.append(name);
-            continue;
-        }
-        if (y > kPracticeStaffY[i])
-            plan.report.moved.append(name);
-        plan.practiceStaffY.append(y);
-        earliest = y + height + kClearBetweenStaves;
-    }
+    plan.report.moved += movedStaves;
+    plan.report.dropped += droppedStaves;
     return plan;
 }
 
 void questions(Canvas &page, const SheetPlan &plan)
 {
-    page.size(14);
+    page.size(kQuestionPoints);
     for (int k = 1; k <= 10; ++k) {
         const int row = (k - 1) / 2;
         if (plan.rowFits[row])
-            page.nextLine(k % 2 ? 19 : 94, plan.rowY[row]);
+            page.nextLine(kColumnX[(k - 1) % 2], plan.rowY[row]);
         else
             page.skipLine();
     }
@@ -139,7 +152,7 @@ void staffSheetRuling(Canvas &page, const SheetPlan &plan, const QString &lowerH
     }
 
     sheetHeaderFrame(page);
-    for (double x1 : {35, 110})
+    for (double x1 : kColumnStaffLeft)
         for (int row = 0; row < 5; ++row)
             if (plan.rowFits[row])
                 page.staff(x1, x1 + 50, plan.rowY[row] + kTextToStaff, kStaffGap);
@@ -171,11 +184,11 @@ void textWithAnswersBelow(printing::PrintJob &job)
     const SheetPlan plan = sheetPlan(job.options, true);
     headingLines(page, 37);
     questions(page, plan);
-    page.size(15);
+    page.size(kAnswerPoints);
     for (int k = 1; k <= 10; ++k) {
         const int row = (k - 1) / 2;
-        if (plan.answerRowFits[row])
-            page.nextLine(k % 2 ? 40 : 100, kAnswersY + kAnswerPitch * row + plan.answerShift);
+        if (plan.answersFit)
+            page.nextLine(kAnswerX[(k - 1) % 2], kAnswersY + kAnswerPitch * row + plan.answerShift);
         else
             page.skipLine();
     }
@@ -190,6 +203,26 @@ void rulingWithAnswersBelow(printing::PrintJob &job)
 FitReport fit(const printing::PrintOptions &options, bool answersBelow)
 {
     return sheetPlan(options, answersBelow).report;
+}
+
+bool answersFitBelow(const printing::PrintOptions &options)
+{
+    return sheetPlan(options, true).answersFit;
+}
+
+QList<TextPlace> textPlaces(bool answersBelow)
+{
+    QList<TextPlace> places = headingPlaces();
+    for (int k = 1; k <= 10; ++k) {
+        const int column = (k - 1) % 2;
+        places.append({3 + k, kColumnX[column], kQuestionPoints, kColumnStaffLeft[column]});
+    }
+    if (answersBelow)
+        for (int k = 1; k <= 10; ++k) {
+            const int column = (k - 1) % 2;
+            places.append({13 + k, kAnswerX[column], kAnswerPoints, kAnswerLimit[column]});
+        }
+    return places;
 }
 
 }  // namespace four_line_sheet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/staff_fit.h"
+#include "layouts/text_places.h"
 #include "printing/print_job.h"
 
 // The four-line sheet: questions in two columns over four-line writing
@@ -14,4 +15,9 @@ void textWithAnswersBelow(printing::PrintJob &job);    // as text, with the answ
 void rulingWithAnswersBelow(printing::PrintJob &job);  // as ruling, with the answer heading
 // What the page moves or leaves out for the options' staff style and paper.
 FitReport fit(const printing::PrintOptions &options, bool answersBelow);
+// Whether all ten answers (and their heading) fit at the foot of the page
+// with the options' staves; when not, none is printed there.
+bool answersFitBelow(const printing::PrintOptions &options);
+// Where the sheet prints the list's lines.
+QList<TextPlace> textPlaces(bool answersBelow);
 }  // namespace layouts::four_line_sheet

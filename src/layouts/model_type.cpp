@@ -1,5 +1,7 @@
 #include "layouts/model_type.h"
 
+#include "printing/fonts.h"
+
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRawFont>
@@ -13,7 +15,8 @@ QFont unhintedAtPixels(const QString &family, int pixels)
     font.setPixelSize(pixels);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
-    return font;
+    // Measured as drawn: letter by letter, never as ligatures.
+    return printing::withoutLigatures(font);
 }
 
 // The ink of the glyphs of text, each at the origin, in font units (y

@@ -12,11 +12,19 @@ double rowY(int i)
     return 48 + 19 * i;
 }
 
+// A question ends where its solid writing line starts; an answer at the
+// right runs to the printable edge.
+constexpr double kQuestionX = 22;
+constexpr double kQuestionPoints = 14;
+constexpr double kSolidLineX = 70;
+constexpr double kAnswerX = 130;
+constexpr double kAnswerPoints = 16;
+
 void questions(Canvas &page)
 {
-    page.size(14);
+    page.size(kQuestionPoints);
     for (int i = 0; i < 10; ++i)
-        page.nextLine(22, rowY(i));
+        page.nextLine(kQuestionX, rowY(i));
 }
 
 // Header, numbers and the writing lines; the dotted line starts at dottedX.
@@ -31,7 +39,7 @@ void lineSheetRuling(Canvas &page, double dottedX)
     for (int i = 0; i < 10; ++i) {
         const double y = rowY(i) + 5;
         page.pen(3, DrawStyle::Solid);
-        page.line(70, y, 110, y);
+        page.line(kSolidLineX, y, 110, y);
         page.pen(1, DrawStyle::Dotted);
         page.line(dottedX, y, 160, y);
     }
@@ -61,15 +69,26 @@ void textWithAnswersRight(printing::PrintJob &job)
     page.size(10);
     page.text(125, 36, QStringLiteral("◆答え合わせをしましょう。"));
     questions(page);
-    page.size(16);
+    page.size(kAnswerPoints);
     for (int i = 0; i < 10; ++i)
-        page.nextLine(130, rowY(i));
+        page.nextLine(kAnswerX, rowY(i));
 }
 
 void rulingWithAnswersRight(printing::PrintJob &job)
 {
     Canvas page(job);
     lineSheetRuling(page, 125);
+}
+
+QList<TextPlace> textPlaces(bool answersRight)
+{
+    QList<TextPlace> places = headingPlaces();
+    for (int k = 1; k <= 10; ++k)
+        places.append({3 + k, kQuestionX, kQuestionPoints, kSolidLineX});
+    if (answersRight)
+        for (int k = 1; k <= 10; ++k)
+            places.append({13 + k, kAnswerX, kAnswerPoints, kPrintableRight});
+    return places;
 }
 
 }  // namespace one_line_sheet

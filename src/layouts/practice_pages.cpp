@@ -21,6 +21,10 @@ constexpr double kBlankPitch = 22;
 constexpr double kModelFirstY = 45;
 constexpr double kModelPitch = 19;
 constexpr double kModelBoxHeight = 12;
+// The answers of the practice print stand before their row's box.
+constexpr double kAnswerX = 22;
+constexpr double kAnswerPoints = 18;
+constexpr double kModelBoxLeft = 70;
 
 struct RowsPlan
 {
@@ -34,7 +38,7 @@ struct RowsPlan
 RowsPlan rowsPlan(const printing::PrintOptions &options, double firstY, double pitch, double minHeight,
                   const QString &page, const std::function<QString(int)> &rowName)
 {
-    const double height = std::max(minHeight, printing::staffGeometry(options.staffStyle(), kStaffGap).height());
+    const double height = std::max(minHeight, printing::staffGeometry(staffStyleOf(options), kStaffGap).height());
     const double bottom = pageBottom(options.paper());
     RowsPlan plan;
     plan.report.page = page;
@@ -114,15 +118,15 @@ void modelAnswers(printing::PrintJob &job)
     page.pen(3, DrawStyle::Solid);
     for (int i = 0; i < 10; ++i)
         if (plan.fits[i])
-            page.box(70, plan.y[i], 110, plan.y[i] + kModelBoxHeight);
+            page.box(kModelBoxLeft, plan.y[i], 110, plan.y[i] + kModelBoxHeight);
     for (int i = 0; i < 10; ++i)
         if (plan.fits[i])
             page.staff(120, 160, plan.y[i], kStaffGap);
 
-    page.size(18);
+    page.size(kAnswerPoints);
     for (int i = 0; i < 10; ++i) {
         if (plan.fits[i])
-            page.nextLine(22, plan.y[i] + 3);
+            page.nextLine(kAnswerX, plan.y[i] + 3);
         else
             page.skipLine();
     }
@@ -136,6 +140,14 @@ FitReport blankStavesFit(const printing::PrintOptions &options)
 FitReport modelAnswersFit(const printing::PrintOptions &options)
 {
     return modelPlan(options).report;
+}
+
+QList<TextPlace> modelAnswerPlaces()
+{
+    QList<TextPlace> places;
+    for (int k = 1; k <= 10; ++k)
+        places.append({13 + k, kAnswerX, kAnswerPoints, kModelBoxLeft});
+    return places;
 }
 
 }  // namespace layouts::practice_pages

@@ -2,6 +2,7 @@
 
 #include "layouts/four_line_sheet.h"
 #include "layouts/practice_pages.h"
+#include "layouts/trace_sheet.h"
 
 #include <QCoreApplication>
 
@@ -17,18 +18,37 @@ QStringList FitReport::messages() const
     if (!dropped.isEmpty())
         lines.append(QCoreApplication::translate("StaffFit", "%1: 罫線が高いため %2 は用紙に入らず、印刷しません。")
                          .arg(page, dropped.join(separator)));
-    return lines;
+    return lines + notes;
+}
+
+printing::AnswerPlacement answersAsPrinted(const printing::PrintOptions &options)
+{
+    using printing::AnswerPlacement;
+    if (options.sheet() == printing::Sheet::Staves && options.answers() == AnswerPlacement::Bottom
+        && !four_line_sheet::answersFitBelow(options))
+        return AnswerPlacement::AnswerPage;
+    return options.answers();
 }
 
 QStringList staffFitMessages(const printing::PrintOptions &options)
 {
     using printing::AnswerPlacement;
     QList<FitReport> reports;
-    if (options.sheet() == printing::Sheet::Staves)
-        reports.append(four_line_sheet::fit(options, options.answers() == AnswerPlacement::Bottom));
+    const AnswerPlacement answers = answersAsPrinted(options);
+    if (options.sheet() == printing::Sheet::Staves) {
+        FitReport sheet = four_line_sheet::fit(options, answers == AnswerPlacement::Bottom);
+        if (answers != options.answers())
+            sheet.notes.append(QCoreApplication::translate("StaffFit",
+                                                           "%1: 罫線が高いため答えが用紙の下に入りきらないので、"
+                                                           "答えは全部、別紙（答えのページ）に印刷します。")
+                                   .arg(sheet.page));
+        reports.append(sheet);
+    }
+    if (options.sheet() == printing::Sheet::Trace)
+        reports.append(trace_sheet::fit(options));
     if (options.practiceSheet())
         reports.append(practice_pages::blankStavesFit(options));
-    if (options.answers() == AnswerPlacement::PracticePrint)
+    if (answers == AnswerPlacement::PracticePrint)
         reports.append(practice_pages::modelAnswersFit(options));
     QStringList lines;
     for (const FitReport &report : reports)

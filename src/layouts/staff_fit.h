@@ -22,8 +22,9 @@ struct FitReport
     QString page;         // the page kind, as the teacher knows it
     QStringList moved;    // items drawn lower than designed
     QStringList dropped;  // items left out: no room on the paper
+    QStringList notes;    // whole lines: what else the page does otherwise than asked
 
-    bool isEmpty() const { return moved.isEmpty() && dropped.isEmpty(); }
+    bool isEmpty() const { return moved.isEmpty() && dropped.isEmpty() && notes.isEmpty(); }
     // One line each for the moved and the dropped items.
     QStringList messages() const;
 };
@@ -31,5 +32,33 @@ struct FitReport
 // The reports of every page with staves that a job with these options
 // prints, as lines for the teacher; empty when everything stands as designed.
 QStringList staffFitMessages(const printing::PrintOptions &options);
+
+// Where the answers of a job with these options are printed: as asked, but
+// on an answer page when the staves leave no room for all of them at the
+// foot of sheet 1 (a key is printed whole or not on that page).
+printing::AnswerPlacement answersAsPrinted(const printing::PrintOptions &options);
+
+// The options as a job prints them: the answers where answersAsPrinted puts
+// them, everything else as asked.
+class OptionsAsPrinted : public printing::PrintOptions
+{
+public:
+    explicit OptionsAsPrinted(const printing::PrintOptions &asked)
+        : m_asked(asked), m_answers(answersAsPrinted(asked))
+    {
+    }
+    printing::Sheet sheet() const override { return m_asked.sheet(); }
+    printing::AnswerPlacement answers() const override { return m_answers; }
+    bool practiceSheet() const override { return m_asked.practiceSheet(); }
+    printing::NameLabel nameLabel() const override { return m_asked.nameLabel(); }
+    printing::Paper paper() const override { return m_asked.paper(); }
+    QString modelFont() const override { return m_asked.modelFont(); }
+    printing::StaffStyle staffStyle() const override { return m_asked.staffStyle(); }
+    printing::TwoUp twoUp() const override { return m_asked.twoUp(); }
+
+private:
+    const printing::PrintOptions &m_asked;
+    printing::AnswerPlacement m_answers;
+};
 
 }  // namespace layouts

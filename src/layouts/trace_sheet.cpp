@@ -2,6 +2,10 @@
 #include "layouts/trace_sheet.h"
 
 #include "layouts/canvas.h"
+#include "printing/fonts.h"
+
+#include <QCoreApplication>
+#include <QFontInfo>
 
 namespace layouts::trace_sheet {
 namespace {
@@ -45,11 +49,12 @@ Rows rowsFor(const printing::PrintOptions &options)
     Rows rows;
     const double bottom = qMin(kLastStaffBottom, pageBottom(options.paper()));
     const double room = bottom - kFirstStaffTop;
-    rows.geometry = printing::staffGeometry(options.staffStyle(), rows.designedGap);
+    const printing::StaffStyle style = staffStyleOf(options);
+    rows.geometry = printing::staffGeometry(style, rows.designedGap);
     const double tallest = (room - 9 * kLeastStaffGap) / 10;
     if (rows.geometry.height() > tallest) {
         rows.designedGap *= tallest / rows.geometry.height();
-        rows.geometry = printing::staffGeometry(options.staffStyle(), rows.designedGap);
+        rows.geometry = printing::staffGeometry(style, rows.designedGap);
     }
     rows.pitch = (room - rows.geometry.height()) / 9;
     return rows;
@@ -88,8 +93,7 @@ QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
         const QString &word = answers.at(i);
         page.size(type.pointSize());
         page.text(kStaffLeft + kModelInset, type.textTop(), word);
-        const double width = type.width(word.trimmed());
-        if (kModelInset + width + kCopyGap + width > kStaffRight - kStaffLeft)
+        if (!hasRoomToCopy(type, word))
             tooLong.append({word, lines.at(i)});
     }
     job.surface.setFont(printFont);
@@ -108,6 +112,51 @@ QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
         page.line(kStaffRight, staff.top, kStaffRight, staff.bottom);
     }
     return tooLong;
+}
+
+bool hasRoomToCopy(const ModelType &type, const QString &word)
+{
+    const double width = type.width(word.trimmed());
+    return kModelInset + width + kCopyGap + width <= kStaffRight - kStaffLeft;
+}
+
+QString modelFamilyInEffect(const QString &asked)
+{
+    const QString inEffect = QFontInfo(QFont(asked)).family();
+    return printing::isFamilyAsked(inEffect, asked) ? inEffect : QString();
+}
+
+FitReport fit(const printing::PrintOptions &options)
+{
+    FitReport report;
+    report.page = QCoreApplication::translate("StaffFit", "用紙３");
+    const Rows rows = rowsFor(options);
+    if (rows.designedGap < kDesignedGap) {
+        const double factor = printing::paperFactor(options.paper());
+        const double asked = printing::staffGeometry(staffStyleOf(options)).middleBand() * factor;
+        const double printed = rows.geometry.middleBand() * factor;
+        report.notes.append(QCoreApplication::translate("StaffFit",
+                                                        "%1: 10段の罫線が用紙に入らないため、中の帯を %2 mm ではなく"
+                                                        " %3 mm で印刷します。")
+                                .arg(report.page, QString::number(asked, 'f', 1), QString::number(printed, 'f', 1)));
+    }
+    return report;
+}
+
+QList<TextPlace> textPlaces()
+{
+    QList<TextPlace> places = headingPlaces();
+    for (int k = 1; k <= 10; ++k) {
+        TextPlace prompt{3 + k, kPromptX, kPromptSize, kPromptRight, TextPlace::Shrinking};
+        prompt.smallestPoints = kSmallestPromptSize;
+        places.append(prompt);
+    }
+    for (int k = 1; k <= 10; ++k) {
+        TextPlace model{13 + k, kStaffLeft + kModelInset, 0, kStaffRight, TextPlace::Model};
+        model.row = k - 1;
+        places.append(model);
+    }
+    return places;
 }
 
 }  // namespace layouts::trace_sheet

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "layouts/model_type.h"
+#include "layouts/staff_fit.h"
+#include "layouts/text_places.h"
 #include "printing/print_job.h"
 #include "printing/staff_style.h"
 
@@ -53,5 +55,21 @@ struct TooLong
 // is left where sheet 1 leaves it (before the answers), for the pages that
 // follow. Returns the answers too long for a copy; they print all the same.
 QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily);
+
+// Whether a model word and one copy of it fit on its staff.
+bool hasRoomToCopy(const ModelType &type, const QString &word);
+
+// The family a learner's font is installed under, as this machine's fonts
+// name it (「クレー One」 for "Klee One" in a Japanese locale); empty when
+// it is not installed.
+QString modelFamilyInEffect(const QString &asked);
+
+// Says when ten staves of the asked band do not fit on the paper, and the
+// band the sheet prints instead.
+FitReport fit(const printing::PrintOptions &options);
+
+// Where the sheet prints the list's lines: headings, prompts (set smaller
+// before the staff when long), and the models on their staves.
+QList<TextPlace> textPlaces();
 
 }  // namespace layouts::trace_sheet

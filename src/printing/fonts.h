@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace printing {
 
@@ -12,5 +14,23 @@ inline const QString kPrintFontName = QStringLiteral("ＭＳゴシック");
 // window fonts to IPAPGothic, IPAPMincho and Liberation Serif. Safe to call
 // more than once.
 void registerFontSubstitutions();
+
+// Every family name the font file behind a family carries in its name
+// table, in every language ("Klee One" and 「クレー One」 alike), as well as
+// the family itself. A font is known by one of these names depending on the
+// locale fontconfig runs in.
+QStringList familyNamesOf(const QString &family);
+
+// Whether the family a device reports in effect for a request is the font
+// that was asked for, under any of its names: a Japanese locale reports
+// 「クレー One」 for "Klee One", another font entirely when it is missing.
+bool isFamilyAsked(const QString &inEffect, const QString &asked);
+
+// Letters are set one glyph each, never joined: "fi", "fl", "ff" and "ffi"
+// would otherwise become single ligature glyphs (an undotted i hooked into
+// the f) in fonts such as Andika, which a pupil must not copy and which
+// pdftotext no longer reads as letters. Qt shapes without ligatures whenever
+// a letter spacing is set; the spacing used is far below a printer's dot.
+QFont withoutLigatures(QFont font);
 
 }  // namespace printing

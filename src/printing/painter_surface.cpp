@@ -3,6 +3,7 @@
 #include "platform/atomic_write.h"
 #include "platform/logging.h"
 #include "platform/pdf_check.h"
+#include "printing/fonts.h"
 #include "printing/queue_state.h"
 
 #include <QCoreApplication>
@@ -171,7 +172,7 @@ QFont PainterSurface::qFontFor(const SurfaceFont &settings) const
     font.setItalic(settings.italic);
     font.setStrikeOut(settings.strikethru);
     font.setUnderline(settings.underline);
-    return QFont(font, metricsDevice());
+    return QFont(withoutLigatures(font), metricsDevice());
 }
 
 QString PainterSurface::familyInEffect(const QString &requested) const

@@ -65,6 +65,15 @@ StaffGeometry staffGeometry(const StaffStyle &style, double designedGap)
     return geometry;
 }
 
+StaffStyle forTraceSheet(const StaffStyle &style)
+{
+    if (style.ratioChosen)
+        return style;
+    StaffStyle elementary = style;
+    elementary.top = 5, elementary.middle = 9, elementary.bottom = 5;
+    return elementary;
+}
+
 QRgb baselineColor(BaselineLook look)
 {
     // Both colours come out near 38 % grey on a grey-scale device (0.3 R +

@@ -19,6 +19,10 @@ struct StaffStyle
     double top = 1, middle = 1, bottom = 1;  // a ratio; only the proportions count
     double middleMm = kDefaultMiddleMm;
     BaselineLook baseline = BaselineLook::Black;
+    // Whether the teacher chose the bands (the window's 罫線 dialog, or
+    // --staff): sheets 1 and 2 are ruled 1:1:1 either way, but the trace
+    // sheet only keeps a chosen ratio (see forTraceSheet). Not compared.
+    bool ratioChosen = false;
 
     static constexpr double kDefaultMiddleMm = 5;
     static constexpr double kMinMiddleMm = 4;
@@ -52,6 +56,13 @@ struct StaffGeometry
 };
 
 StaffGeometry staffGeometry(const StaffStyle &style, double designedGap = StaffStyle::kDefaultMiddleMm);
+
+// The style the trace sheet rules its staves in: a chosen style as it is;
+// otherwise 5:9:5 with the style's middle band and baseline, where a model's
+// ascenders and descenders fill about nine tenths of the outer bands, as
+// pupils are taught (b, d, h, l reach the top line), instead of little more
+// than half of them on the even staff.
+StaffStyle forTraceSheet(const StaffStyle &style);
 
 // The baseline's pen colour: black, or a red or a blue light enough to print
 // as a mid grey (never the dotted lines' black) on a grey-scale printer.

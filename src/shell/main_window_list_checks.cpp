@@ -29,9 +29,11 @@ QStringList MainWindow::notesFor(const QString &listText) const
     if (const QString note = wordlist::lineCountNote(lines.size()); !note.isEmpty())
         notes << note;
     const job::MeasuringFont font{m_print.printFontFamily(), m_print.printerFont().bold, m_print.printerFont().italic};
-    if (const QString note = job::overflowNote(job::findOverflows(lines, sheet(), answers(), paper(), font));
-        !note.isEmpty())
-        notes << note;
+    // Every page the options print, as their layouts place the lines.
+    const QList<job::Overflow> found = job::findOverflows(lines, *this, font);
+    for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found)})
+        if (!note.isEmpty())
+            notes << note;
     return notes;
 }
 

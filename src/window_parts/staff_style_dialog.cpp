@@ -1,5 +1,8 @@
 #include "window_parts/staff_style_dialog.h"
 
+#include "layouts/model_type.h"
+#include "printing/fonts.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -8,6 +11,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace window_parts {
@@ -28,6 +32,18 @@ StaffSample::StaffSample(QWidget *parent) : QWidget(parent)
 void StaffSample::setStaffStyle(const StaffStyle &style)
 {
     m_style = style;
+    update();
+}
+
+void StaffSample::setModelFont(const QString &family)
+{
+    m_modelFont = family;
+    update();
+}
+
+void StaffSample::setWord(const QString &word)
+{
+    m_word = word;
     update();
 }
 
@@ -55,17 +71,27 @@ void StaffSample::paintEvent(QPaintEvent *)
         painter.setPen(pen);
         painter.drawLine(QPointF(left, y), QPointF(right, y));
     }
-    // A word written to the lines: x-height in the middle band, ascenders
-    // in the top one, descenders in the bottom one.
-    QFont font(QStringLiteral("Sans"));
-    const double middle = staff.middleBand() * pxPerMm;
-    font.setPixelSize(qMax(4, int(middle / 0.52)));
-    painter.setFont(font);
-    painter.setPen(Qt::darkGray);
-    painter.drawText(QPointF(left + 12, top + staff.lines[2] * pxPerMm), QStringLiteral("Apple bay"));
+    // A word as the trace sheet sets its models: in the learner's font,
+    // its x-height filling the middle band, its ascenders and descenders
+    // inside the top and bottom lines, whatever the bands.
+    const layouts::StaffLines lines{staff.lines[0], staff.lines[1], staff.lines[2], staff.lines[3]};
+    const layouts::ModelType type(m_modelFont, lines);
+    constexpr int kUnits = 1000;  // the outline is taken large, then scaled
+    QFont font = printing::withoutLigatures(QFont(m_modelFont));
+    font.setPixelSize(kUnits);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath word;
+    word.addText(0, 0, font, m_word);
+    const double mmPerUnit = type.pointSize() * 25.4 / 72 / kUnits;
+    QTransform place;
+    place.translate(left + 12, top + staff.lines[2] * pxPerMm);
+    place.scale(mmPerUnit * pxPerMm, mmPerUnit * pxPerMm);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xb0, 0xb0, 0xb0));
+    painter.drawPath(place.map(word));
 }
 
-std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &current)
+std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &current, const QString &modelFont)
 {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("staffStyleDialog"));
@@ -93,6 +119,7 @@ std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &curren
     baseline->addItem(QCoreApplication::translate("StaffStyleDialog", "赤"), int(BaselineLook::Red));
     baseline->addItem(QCoreApplication::translate("StaffStyleDialog", "青"), int(BaselineLook::Blue));
     auto *sample = new StaffSample(&dialog);
+    sample->setModelFont(modelFont);
     auto *summary = new QLabel(&dialog);
     summary->setObjectName(QStringLiteral("staffSummary"));
 
@@ -117,6 +144,7 @@ std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &curren
         }
         style.middleMm = middleBand->value();
         style.baseline = BaselineLook(baseline->currentData().toInt());
+        style.ratioChosen = true;
         return style;
     };
     auto refresh = [&] {

@@ -26,7 +26,10 @@ printing::StaffStyle staffStyleFromSettings(QSettings &settings)
     const auto style = printing::staffStyleFromOptions(bands.isEmpty() ? QStringLiteral("1:1:1") : bands,
                                                        preset && !middle.isEmpty() ? &middle : nullptr, baseline,
                                                        &ignored);
-    return style.value_or(printing::StaffStyle());
+    printing::StaffStyle remembered = style.value_or(printing::StaffStyle());
+    // Bands never chosen leave the trace sheet its own.
+    remembered.ratioChosen = style && !bands.isEmpty();
+    return remembered;
 }
 
 void saveStaffStyle(QSettings &settings, const printing::StaffStyle &style)

@@ -95,7 +95,8 @@ void DesktopServices::rememberModelFont(const QString &family)
 
 std::optional<printing::StaffStyle> DesktopServices::askStaffStyle(QWidget *owner, const printing::StaffStyle &current)
 {
-    return window_parts::askStaffStyle(owner, current);
+    const QString modelFont = rememberedModelFont();
+    return window_parts::askStaffStyle(owner, current, modelFont.isEmpty() ? printing::kAndikaFont : modelFont);
 }
 
 printing::StaffStyle DesktopServices::rememberedStaffStyle()

@@ -3,6 +3,7 @@
 #include "common/scripted_ports.h"
 #include "job/overflow_check.h"
 #include "job/print_command.h"
+#include "layouts/text_places.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
 
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace printing;
 using job::Overflow;
@@ -54,6 +57,10 @@ private Q_SLOTS:
     void linesAsTheReadersCountThem();
     void printedPdfAgrees_data();
     void printedPdfAgrees();
+    void linesAgainstTheirRoom_data();
+    void linesAgainstTheirRoom();
+    void placesAreWhereTheLayoutsPrint_data();
+    void placesAreWhereTheLayoutsPrint();
 };
 
 void TestOverflowCheck::namesTheLinesThatRunPast_data()
@@ -89,7 +96,7 @@ void TestOverflowCheck::namesTheLinesThatRunPast()
     // A list that fits says nothing.
     QStringList shortLines = lines;
     shortLines[0] = "5年";
-    shortLines[5] = "とうもろこし";
+    shortLines[5] = "まめ";
     shortLines[22] = "melon";
     QVERIFY(job::findOverflows(shortLines, sheet, answers, Paper::A4, kPrintFont).isEmpty());
     QCOMPARE(job::overflowNote({}), QString());
@@ -216,6 +223,125 @@ void TestOverflowCheck::printedPdfAgrees()
     QVERIFY(rightEnd("にんじん") > 88);                                        // into the right column
     QVERIFY(rightEnd("2学期") > 0 && rightEnd("2学期") < 79);
     QVERIFY(rightEnd("りんご") > 0 && rightEnd("りんご") < 88);
+}
+
+void TestOverflowCheck::linesAgainstTheirRoom_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<AnswerPlacement>("answers");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("runsPast");
+    QTest::addColumn<bool>("noRoomToCopy");
+    using A = AnswerPlacement;
+    // Sheet 1: a question stands above its staff and ends where the staff starts.
+    QTest::newRow("sheet 1, ① into its staff") << Sheet::Staves << A::None << 4 << "朝ごはんを食べる" << true << false;
+    QTest::newRow("sheet 1, ② into its staff") << Sheet::Staves << A::None << 5 << "くだもの" << true << false;
+    QTest::newRow("sheet 1, three characters") << Sheet::Staves << A::None << 5 << "りんご" << false << false;
+    // Sheet 3: a prompt is set smaller before the staff, down to 7 pt.
+    QTest::newRow("sheet 3, set smaller") << Sheet::Trace << A::None << 4 << "朝ごはんを食べました" << false << false;
+    QTest::newRow("sheet 3, too long even small")
+        << Sheet::Trace << A::None << 4 << "毎朝七時に起きて朝ごはんを食べてから学校へ行きます" << true << false;
+    QTest::newRow("sheet 3, heading line 2 through the name field")
+        << Sheet::Trace << A::None << 2 << "５年１組 英語の単語テスト 第12回" << true << false;
+    QTest::newRow("sheet 3, a model with no room to copy") << Sheet::Trace << A::None << 18 << "internationalization"
+                                                          << true << true;
+    QTest::newRow("sheet 3, a model that fits") << Sheet::Trace << A::None << 18 << "yellow" << false << false;
+    QTest::newRow("sheet 3, answer page") << Sheet::Trace << A::AnswerPage << 18
+                                          << "internationalization internationalization" << true << true;
+}
+
+// Each line against the room its place has on the pages the options print.
+void TestOverflowCheck::linesAgainstTheirRoom()
+{
+    QFETCH(Sheet, sheet);
+    QFETCH(AnswerPlacement, answers);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(bool, runsPast);
+    QFETCH(bool, noRoomToCopy);
+    QStringList lines(23, QStringLiteral("ok"));
+    lines[line - 1] = text;
+    const QList<Overflow> found = job::findOverflows(lines, sheet, answers, Paper::B5, kPrintFont);
+    QCOMPARE(linesOf(found), runsPast ? QList<int>{line} : QList<int>{});
+    if (!runsPast)
+        return;
+    QCOMPARE(found.first().text, text);
+    const bool copy = std::any_of(found.begin(), found.end(), [](const Overflow &o) { return o.noRoomToCopy; });
+    QCOMPARE(copy, noRoomToCopy);
+    // A model is named by its word, the other lines by their place.
+    if (noRoomToCopy)
+        QVERIFY2(job::copyRoomNote(found).endsWith("：「" + text + "」"), qPrintable(job::copyRoomNote(found)));
+    else
+        QVERIFY2(job::overflowNote(found).contains(QString("%1行目（").arg(line)), qPrintable(job::overflowNote(found)));
+}
+
+void TestOverflowCheck::placesAreWhereTheLayoutsPrint_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<AnswerPlacement>("answers");
+    QTest::addColumn<Paper>("paper");
+    using A = AnswerPlacement;
+    QTest::newRow("sheet 1") << Sheet::Staves << A::None << Paper::B5;
+    QTest::newRow("sheet 1, answers below, A4") << Sheet::Staves << A::Bottom << Paper::A4;
+    QTest::newRow("sheet 1, answer page, B6") << Sheet::Staves << A::AnswerPage << Paper::B6;
+    QTest::newRow("sheet 2, answers right") << Sheet::SingleLine << A::Right << Paper::B5;
+    QTest::newRow("sheet 2, practice print, A5") << Sheet::SingleLine << A::PracticePrint << Paper::A5;
+    QTest::newRow("sheet 3") << Sheet::Trace << A::None << Paper::B5;
+    QTest::newRow("sheet 3, answer page, A4") << Sheet::Trace << A::AnswerPage << Paper::A4;
+    QTest::newRow("sheet 3, practice print") << Sheet::Trace << A::PracticePrint << Paper::B5;
+}
+
+// The table the check reads is where the job really prints each line: every
+// line printed has its place, at its x and in its size (a prompt of the
+// trace sheet no larger), and nothing else.
+void TestOverflowCheck::placesAreWhereTheLayoutsPrint()
+{
+    QFETCH(Sheet, sheet);
+    QFETCH(AnswerPlacement, answers);
+    QFETCH(Paper, paper);
+    FixedPrintOptions options;
+    options.sheetValue = sheet;
+    options.answersValue = answers;
+    options.paperValue = paper;
+    QStringList lines;
+    for (int n = 1; n <= 23; ++n)
+        lines << QStringLiteral("L%1").arg(n);
+    QTemporaryDir dir;
+    const QString list = dir.filePath("places.txt");
+    {
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toUtf8() + "\r\n");
+    }
+    job::PrintCommand command;
+    RecordingSurface device;
+    const std::unique_ptr<RecordingSurface> recording =
+        command.record([&list] { return JobInput::open(list); }, options, device);
+    // A line may print on two pages (a model on sheet 3 and its answer page).
+    QList<RecordedOp> printed;
+    for (const RecordedOp &op : recording->ops)
+        if (op.kind == RecordedOp::Text && op.text.startsWith('L'))
+            printed.append(op);
+    const double f = paperFactor(paper);
+    const QList<layouts::TextPlace> places = layouts::textPlaces(options);
+    auto at = [f](const layouts::TextPlace &place, const RecordedOp &op) {
+        if (op.text != QStringLiteral("L%1").arg(place.line) || op.x1 != float(place.x * f))
+            return false;
+        if (place.kind == layouts::TextPlace::Text)
+            return op.size == float(place.points * f);
+        if (place.kind == layouts::TextPlace::Shrinking)
+            return op.size <= float(place.points * f) && op.size >= float(place.smallestPoints * f);
+        return true;
+    };
+    for (const layouts::TextPlace &place : places) {
+        QVERIFY(place.limit > place.x);
+        QVERIFY2(std::any_of(printed.begin(), printed.end(), [&](const RecordedOp &op) { return at(place, op); }),
+                 qPrintable(QString("line %1 is not printed at its place (x %2, %3 pt)").arg(place.line).arg(place.x * f).arg(place.points * f)));
+    }
+    for (const RecordedOp &op : printed)
+        QVERIFY2(std::any_of(places.begin(), places.end(), [&](const layouts::TextPlace &place) { return at(place, op); }),
+                 qPrintable(QString("%1 printed at x %2 in %3 pt, where no place is").arg(op.text).arg(op.x1).arg(op.size)));
 }
 
 QTEST_MAIN(TestOverflowCheck)

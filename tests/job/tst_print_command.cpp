@@ -67,6 +67,9 @@ private Q_SLOTS:
     void previewShowsWhatPrints_data();
     void previewShowsWhatPrints();
     void previewOfAJobThatCannotBeMade();
+    void answerKeyWholeOrOnItsOwnPage_data();
+    void answerKeyWholeOrOnItsOwnPage();
+    void missingLearnersFontIsSaidBeforeTheDialog();
 
 private:
     QTemporaryDir m_dir;
@@ -471,6 +474,73 @@ void TestPrintCommand::previewOfAJobThatCannotBeMade()
     QVERIFY(!command.preview(m_dir.path(), options, preview, messages));
     QCOMPARE(preview.shown, 0);
     QCOMPARE(messages.shown.size(), 2);
+}
+
+void TestPrintCommand::answerKeyWholeOrOnItsOwnPage_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<int>("keyPage");  // where the ten answers print
+    QTest::newRow("designed staves, B6") << int(Paper::B6) << "5" << 1;
+    QTest::newRow("7 mm, A4: moved down, still whole") << int(Paper::A4) << "7" << 1;
+    QTest::newRow("10 mm, A4") << int(Paper::A4) << "10" << 2;
+    QTest::newRow("10 mm, B6 (only two fitted)") << int(Paper::B6) << "10" << 2;
+}
+
+// Answers at the foot of sheet 1 print all ten there or, when taller staves
+// leave no room for all, all ten on an answer page: never a part of them.
+void TestPrintCommand::answerKeyWholeOrOnItsOwnPage()
+{
+    QFETCH(int, paper);
+    QFETCH(QString, band);
+    QFETCH(int, keyPage);
+    writeWorkingCopy(23);
+    FixedPrintOptions options;
+    options.answersValue = AnswerPlacement::Bottom;
+    options.paperValue = Paper(paper);
+    QString why;
+    options.staffStyleValue = *staffStyleFromOptions("1:1:1", &band, "black", &why);
+    ScriptedTarget target;
+    ScriptedMessages messages;
+    PrintCommand command;
+    QVERIFY(command.print(m_dir.path(), options, target, messages));
+    const RecordingSurface &s = *target.surface;
+    QCOMPARE(s.pageCount(), keyPage);
+    const QString answerHead = "◆答え合わせをしましょう。";
+    for (int page = 1; page <= s.pageCount(); ++page) {
+        const QStringList texts = textsOf(s.page(page));
+        int answers = 0;
+        for (int n = 14; n <= 23; ++n)
+            answers += texts.count("A" + QString::number(n));
+        QCOMPARE(answers, page == keyPage ? 10 : 0);
+        QCOMPARE(texts.count(answerHead), page == keyPage ? 1 : 0);
+    }
+}
+
+// A learner's font that is not installed is said before the print dialog
+// opens (so the teacher can still cancel), once a run, and the models take
+// the print font.
+void TestPrintCommand::missingLearnersFontIsSaidBeforeTheDialog()
+{
+    writeWorkingCopy(23);
+    FixedPrintOptions options;
+    options.sheetValue = Sheet::Trace;
+    options.modelFontValue = "No Such Learner Font";
+    ScriptedTarget target;
+    target.cancel = true;
+    ScriptedMessages messages;
+    PrintCommand command;
+    QVERIFY(!command.print(m_dir.path(), options, target, messages));
+    QVERIFY(!messages.shown.isEmpty());
+    QVERIFY2(messages.shown.first().text.contains("「No Such Learner Font」が見つからない"),
+             qPrintable(messages.shown.first().text));
+    target.cancel = false;
+    messages.shown.clear();
+    QVERIFY(command.print(m_dir.path(), options, target, messages));
+    QVERIFY(messages.shown.isEmpty());
+    // Andika under its own name is found.
+    options.modelFontValue = kAndikaFont;
+    QVERIFY(command.modelFontNote(options).isEmpty());
 }
 
 QTEST_MAIN(TestPrintCommand)

@@ -404,21 +404,36 @@ void TestLayouts::tallStavesStayOnThePage_data()
 {
     QTest::addColumn<QString>("bands");
     QTest::addColumn<int>("paperIndex");
-    QTest::addColumn<int>("page");  // 0 practice sheet, 1 practice print, 2 sheet 1 with answers below
+    QTest::addColumn<int>("page");  // 0 practice sheet, 1 practice print, 2 sheet 1 with answers below, 3 sheet 1
     QTest::addColumn<int>("skip");          // lines read before the page
     QTest::addColumn<int>("linesRead");     // by the page, as with the designed staves
     QTest::addColumn<int>("staves");        // that fit
     QTest::addColumn<QString>("says");      // in the page's report; empty: nothing
-    const int blank = 0, models = 1, answersBelow = 2;
-    QTest::newRow("designed staves, practice sheet") << "1:1:1" << int(Paper::A4) << blank << 0 << 0 << 10 << "";
+    QTest::addColumn<QString>("heading");   // of the lower part, where the page has one
+    QTest::addColumn<bool>("headingPrinted");
+    const int blank = 0, models = 1, answersBelow = 2, sheet = 3;
+    const QString practice = QStringLiteral("◆練習をしましょう。"), key = QStringLiteral("◆答え合わせをしましょう。");
+    QTest::newRow("designed staves, practice sheet") << "1:1:1" << int(Paper::A4) << blank << 0 << 0 << 10 << "" << "" << false;
     QTest::newRow("7 mm, practice print, moved")
-        << "7:7:7" << int(Paper::A4) << models << 13 << 10 << 10 << "練習プリント: 罫線が高いため ②、③";
+        << "7:7:7" << int(Paper::A4) << models << 13 << 10 << 10 << "練習プリント: 罫線が高いため ②、③" << "" << false;
     QTest::newRow("10 mm bands, practice sheet on A4")
-        << "10:10:10" << int(Paper::A4) << blank << 0 << 0 << 8 << "9 段目、10 段目 は用紙に入らず";
+        << "10:10:10" << int(Paper::A4) << blank << 0 << 0 << 8 << "9 段目、10 段目 は用紙に入らず" << "" << false;
     QTest::newRow("10 mm bands, practice print on B6")
-        << "10:10:10" << int(Paper::B6) << models << 13 << 10 << 7 << "⑧、⑨、⑩ は用紙に入らず";
+        << "10:10:10" << int(Paper::B6) << models << 13 << 10 << 7 << "⑧、⑨、⑩ は用紙に入らず" << "" << false;
+    // A key that does not fit whole is not printed here at all: the job
+    // prints it on an answer page, as the report says.
     QTest::newRow("10 mm bands, answers below on A5")
-        << "10:10:10" << int(Paper::A5) << answersBelow << 0 << 23 << 10 << "答え ①、②、③";
+        << "10:10:10" << int(Paper::A5) << answersBelow << 0 << 23 << 10 << "答えは全部、別紙（答えのページ）に印刷します"
+        << key << false;
+    QTest::newRow("7 mm bands, answers below on A4, moved whole")
+        << "7:7:7" << int(Paper::A4) << answersBelow << 0 << 23 << 10 << "答え合わせの見出しと答え を下へずらしました" << key
+        << true;
+    // A heading goes with its staves: none fits, so no heading either.
+    QTest::newRow("10 mm bands, sheet 1 on A4")
+        << "10:10:10" << int(Paper::A4) << sheet << 0 << 13 << 10
+        << "練習の見出し、練習の罫線 1 段目、練習の罫線 2 段目 は用紙に入らず" << practice << false;
+    QTest::newRow("8 mm bands, sheet 1 on A4: one practice staff")
+        << "8:8:8" << int(Paper::A4) << sheet << 0 << 13 << 11 << "練習の罫線 2 段目 は用紙に入らず" << practice << true;
 }
 
 void TestLayouts::tallStavesStayOnThePage()
@@ -429,12 +444,15 @@ void TestLayouts::tallStavesStayOnThePage()
     const Paper paper = Paper(paperIndex);
     const QList<QList<Routine>> pages{{layouts::practice_pages::blankStaves},
                                       {layouts::practice_pages::modelAnswers},
-                                      {layouts::four_line_sheet::textWithAnswersBelow, layouts::four_line_sheet::rulingWithAnswersBelow}};
+                                      {layouts::four_line_sheet::textWithAnswersBelow, layouts::four_line_sheet::rulingWithAnswersBelow},
+                                      {layouts::four_line_sheet::text, layouts::four_line_sheet::ruling}};
     const QList<Routine> routines = pages.at(page);
     QFETCH(int, skip);
     QFETCH(int, linesRead);
     QFETCH(int, staves);
     QFETCH(QString, says);
+    QFETCH(QString, heading);
+    QFETCH(bool, headingPrinted);
     FixedPrintOptions options;
     options.paperValue = paper;
     options.staffStyleValue = *parseStaffBands(bands);
@@ -455,12 +473,21 @@ void TestLayouts::tallStavesStayOnThePage()
 
     const double limit = paperHeightMm(paper) - 10 * paperFactor(paper);
     int baselines = 0;
+    int answers = 0;
+    bool headingSeen = false;
     for (const RecordedOp &op : surface.ops) {
         const double lowest = op.kind == RecordedOp::Text ? op.y1 + op.size * 25.4 / 72 : qMax(op.y1, op.y2);
         QVERIFY2(lowest <= limit + 0.01, qPrintable(QString("\"%1\" reaches %2 mm, the page ends at %3").arg(op.text).arg(lowest).arg(limit)));
         baselines += op.kind == RecordedOp::Line && op.color == baselineColor(BaselineLook::Red);
+        answers += op.kind == RecordedOp::Text && op.text.startsWith('A');
+        headingSeen = headingSeen || (op.kind == RecordedOp::Text && op.text == heading);
     }
     QCOMPARE(baselines, staves);
+    if (!heading.isEmpty())
+        QCOMPARE(headingSeen, headingPrinted);
+    // Answers below: all ten or none.
+    if (page == 2)
+        QCOMPARE(answers, headingPrinted ? 10 : 0);
     QStringList report = layouts::staffFitMessages(options);
     if (says.isEmpty())
         QVERIFY2(report.isEmpty(), qPrintable(report.join("\n")));

@@ -5,6 +5,7 @@
 #include "common/test_files.h"
 #include "layouts/trace_sheet.h"
 
+#include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -71,14 +72,31 @@ private Q_SLOTS:
     void sameSheetAnswersAreRefused_data();
     void sameSheetAnswersAreRefused();
     void tooLongWordsAndAMissingFontAreNamed();
+    void learnersFontFoundInEveryLocale_data();
+    void learnersFontFoundInEveryLocale();
+    void lettersNeverJoined_data();
+    void lettersNeverJoined();
+    void bandShrunkToFitIsSaid_data();
+    void bandShrunkToFitIsSaid();
 
 private:
     QTemporaryDir m_dir;
+    QString m_localeFolder;  // LOCPATH for a locale generated here
 };
 
 void TestTraceSheet::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // A Japanese locale, generated into a folder of the test's own when the
+    // machine has none (LOCPATH then leads the C library to it).
+    const QString installed = testfiles::run("locale", {"-a"}).out;
+    if (!installed.contains(QRegularExpression("^ja_JP\\.(utf8|UTF-8)$", QRegularExpression::MultilineOption))) {
+        m_localeFolder = m_dir.filePath("locales");
+        QVERIFY(QDir().mkpath(m_localeFolder));
+        const testfiles::Run made =
+            testfiles::run("localedef", {"-i", "ja_JP", "-f", "UTF-8", m_localeFolder + "/ja_JP.UTF-8"});
+        QVERIFY2(QFileInfo::exists(m_localeFolder + "/ja_JP.UTF-8"), qPrintable(made.err));
+    }
     QImageReader::setAllocationLimit(1024);  // an A4 page at 600 dpi
     for (const char *tool : {"pdftoppm", "pdftotext", "pdffonts", "pdfinfo"})
         QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
@@ -90,19 +108,26 @@ void TestTraceSheet::modelsFillTheStaffBands_data()
     QTest::addColumn<double>("factor");
     QTest::addColumn<QString>("font");
     QTest::addColumn<QStringList>("staff");  // the staff style's options
-    QTest::addColumn<QList<double>>("bands");  // top, middle, bottom at B5, as on sheet 1
-    const QList<double> even{5, 5, 5};
-    QTest::newRow("A4, Andika") << "A4" << 1.17 << "Andika" << QStringList{} << even;
-    QTest::newRow("JIS B5, Andika") << "B5" << 1.0 << "Andika" << QStringList{} << even;
-    QTest::newRow("JIS B6, Andika") << "B6" << 0.7 << "Andika" << QStringList{} << even;
-    QTest::newRow("A5, Klee One") << "A5" << 0.82 << "Klee One" << QStringList{} << even;
-    QTest::newRow("JIS B6, Klee One") << "B6" << 0.7 << "Klee One" << QStringList{} << even;
+    QTest::addColumn<QList<double>>("bands");  // top, middle, bottom at B5
+    QTest::addColumn<double>("fill");  // how much of the outer bands the long letters fill at least
+    // Without a chosen style the sheet rules 5:9:5, where b, d, h, l reach
+    // (nearly) the top line and g, j, p, y the bottom one.
+    const QList<double> elementary{25.0 / 9, 5, 25.0 / 9};
+    QTest::newRow("A4, Andika") << "A4" << 1.17 << "Andika" << QStringList{} << elementary << 0.8;
+    QTest::newRow("JIS B5, Andika") << "B5" << 1.0 << "Andika" << QStringList{} << elementary << 0.8;
+    QTest::newRow("JIS B6, Andika") << "B6" << 0.7 << "Andika" << QStringList{} << elementary << 0.8;
+    QTest::newRow("A5, Klee One") << "A5" << 0.82 << "Klee One" << QStringList{} << elementary << 0.8;
+    QTest::newRow("JIS B6, Klee One") << "B6" << 0.7 << "Klee One" << QStringList{} << elementary << 0.8;
+    // A chosen style is kept, even the even staff.
+    QTest::newRow("A4, 1:1:1 chosen, Andika")
+        << "A4" << 1.17 << "Andika" << QStringList{"--staff", "1:1:1"} << QList<double>{5, 5, 5} << 0.4;
     QTest::newRow("JIS B5, 5:9:5 with a 7 mm middle band")
-        << "B5" << 1.0 << "Andika" << QStringList{"--staff", "5:9:5", "--band", "7"} << QList<double>{35.0 / 9, 7, 35.0 / 9};
+        << "B5" << 1.0 << "Andika" << QStringList{"--staff", "5:9:5", "--band", "7"} << QList<double>{35.0 / 9, 7, 35.0 / 9}
+        << 0.8;
     // Outer bands too narrow for the font's long letters: the model is made
     // smaller rather than cross the top or bottom line.
     QTest::newRow("A4, 2:5:2 mm bands, Klee One")
-        << "A4" << 1.17 << "Klee One" << QStringList{"--staff", "2:5:2"} << QList<double>{2, 5, 2};
+        << "A4" << 1.17 << "Klee One" << QStringList{"--staff", "2:5:2"} << QList<double>{2, 5, 2} << 0.4;
 }
 
 void TestTraceSheet::modelsFillTheStaffBands()
@@ -112,6 +137,7 @@ void TestTraceSheet::modelsFillTheStaffBands()
     QFETCH(QString, font);
     QFETCH(QStringList, staff);
     QFETCH(QList<double>, bands);
+    QFETCH(double, fill);
     using namespace layouts::trace_sheet;
 
     const QString list = m_dir.filePath("trace.dat");
@@ -173,16 +199,19 @@ void TestTraceSheet::modelsFillTheStaffBands()
                  qPrintable(where + QString(": grey from %1 to %2 mm crosses the top or bottom line (%3, %4 mm)")
                                         .arg(mm(top)).arg(mm(bottom)).arg(mm(l[0])).arg(mm(l[3]))));
         const QString word = kAnswers.at(row);
-        const bool roomForLongLetters = bands.at(0) >= 3 && bands.at(2) >= 3;
+        const bool roomForLongLetters = bands.at(0) >= 2.5 && bands.at(2) >= 2.5;
         if (kXHeightOnly.contains(word) && roomForLongLetters) {
             QVERIFY2(qAbs(mm(top - l[1])) <= 0.3, qPrintable(where + QString(": x-height ink top %1 mm from the second line").arg(mm(top - l[1]))));
             QVERIFY2(qAbs(mm(bottom - l[2])) <= 0.3, qPrintable(where + QString(": ink bottom %1 mm from the baseline").arg(mm(bottom - l[2]))));
         }
         // Ascenders reach into the top band, descenders into the bottom one.
         if (word.contains(QRegularExpression("[bdhkl]")))
-            QVERIFY2(mm(l[1] - top) > 0.4 * mm(l[1] - l[0]), qPrintable(where + ": no ascender in the top band"));
+            QVERIFY2(mm(l[1] - top) > fill * mm(l[1] - l[0]),
+                     qPrintable(where + QString(": ascenders fill %1 of the top band").arg(mm(l[1] - top) / mm(l[1] - l[0]))));
         if (word.contains(QRegularExpression("[gjpqy]")))
-            QVERIFY2(mm(bottom - l[2]) > 0.25 * mm(l[3] - l[2]), qPrintable(where + ": no descender in the bottom band"));
+            // (Klee One's descenders are shorter than its ascenders.)
+            QVERIFY2(mm(bottom - l[2]) > (fill >= 0.8 ? 0.55 : 0.25) * mm(l[3] - l[2]),
+                     qPrintable(where + QString(": descenders fill %1 of the bottom band").arg(mm(bottom - l[2]) / mm(l[3] - l[2]))));
     }
 }
 
@@ -261,9 +290,30 @@ void TestTraceSheet::tooLongWordsAndAMissingFontAreNamed()
     const QString pdf = m_dir.filePath("long.pdf");
     testfiles::Run print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), {"--sheet", "3", "-o", pdf, list});
     QCOMPARE(print.exitCode, 0);
-    QVERIFY2(print.err.contains("18行目「internationalization」"), qPrintable(print.err));
+    QVERIFY2(print.err.contains("用紙３で手本の横に書き写す場所が足りません（そのまま印刷します）：「internationalization」"),
+             qPrintable(print.err));
     QVERIFY2(!print.err.contains("yellow"), qPrintable(print.err));
     QVERIFY(testfiles::run("pdftotext", {pdf, "-"}).out.contains("internationalization"));
+    // Said before anything is printed: a PDF that cannot be written at all
+    // still has the word named first.
+    print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), {"--sheet", "3", "-o", m_dir.filePath("no/such/folder.pdf"), list});
+    QCOMPARE(print.exitCode, 1);
+    QVERIFY2(print.err.contains("「internationalization」"), qPrintable(print.err));
+    // A bank's draw names the word the same way (its lines are no file's).
+    const QString bank = m_dir.filePath("long.csv");
+    QByteArray rows = "Japanese,English,Unit\r\n";
+    for (int i = 0; i < 10; ++i)
+        rows += "こたえ" + QByteArray::number(i) + "," + (i == 3 ? QByteArray("internationalization") : "sun") + ",1\r\n";
+    testfiles::writeBytes(bank, rows);
+    print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), {"--sheet", "3", "--bank", bank, "--seed", "1", "-o", pdf});
+    QVERIFY2(print.exitCode == 0, qPrintable(print.err));
+    QVERIFY2(print.err.contains("：「internationalization」") && !print.err.contains("行目「"), qPrintable(print.err));
+    // A bank's draw is checked like a list: a heading given once is line 2,
+    // which runs through the name field here.
+    print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), {"--bank", bank, "--seed", "1", "--heading",
+                                                                "５年１組 英語の単語テスト 第12回", "-o", pdf});
+    QVERIFY2(print.exitCode == 0, qPrintable(print.err));
+    QVERIFY2(print.err.contains("枠に入らない行：2行目（見出し）"), qPrintable(print.err));
 
     print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
                            {"--sheet", "3", "--model-font", "No Such Learner Font", "-o", pdf, list, list});
@@ -271,6 +321,114 @@ void TestTraceSheet::tooLongWordsAndAMissingFontAreNamed()
     QCOMPARE(print.err.count("No Such Learner Font"), 1);
     const QString fonts = testfiles::run("pdffonts", {pdf}).out;
     QVERIFY2(!fonts.contains("Andika") && fonts.contains("IPAGothic"), qPrintable(fonts));
+}
+
+void TestTraceSheet::learnersFontFoundInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("embedded");  // as pdffonts names it
+    QTest::newRow("Klee One, C.UTF-8") << "C.UTF-8" << "Klee One" << "KleeOne";
+    // fontconfig names this family 「クレー One」 here.
+    QTest::newRow("Klee One, ja_JP.UTF-8") << "ja_JP.UTF-8" << "Klee One" << "KleeOne";
+    QTest::newRow("Andika, ja_JP.UTF-8") << "ja_JP.UTF-8" << "Andika" << "Andika";
+}
+
+// The real program in the locale a Japanese teacher runs it in: the models
+// are in the learner's font, and nothing says it is missing.
+void TestTraceSheet::learnersFontFoundInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, font);
+    QFETCH(QString, embedded);
+    const QString list = m_dir.filePath("locale.dat");
+    testfiles::writeBytes(list, traceList(kAnswers));
+    const QString pdf = m_dir.filePath("locale.pdf");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE", "FC_LANG"})
+        environment.remove(name);
+    environment.insert("LANG", locale);
+    if (!m_localeFolder.isEmpty())
+        environment.insert("LOCPATH", m_localeFolder);
+    process.setProcessEnvironment(environment);
+    process.start(MIROVELA_PRINT_EXE, {"--sheet", "3", "--model-font", font, "-o", pdf, list});
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(process.exitCode() == 0, qPrintable(err));
+    QVERIFY2(!err.contains(font), qPrintable(err));
+    const QString fonts = testfiles::run("pdffonts", {pdf}).out;
+    QVERIFY2(QRegularExpression("^" + embedded + "[-A-Za-z]* ", QRegularExpression::MultilineOption).match(fonts).hasMatch(),
+             qPrintable(fonts));
+    // The locale really is one where fontconfig calls Klee One 「クレー One」.
+    if (font == "Klee One") {
+        process.start("fc-match", {"-f", "%{family[0]}", font});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+                 locale.startsWith("ja") ? QString("クレー One") : QString("Klee One"));
+    }
+}
+
+void TestTraceSheet::lettersNeverJoined_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::newRow("Andika") << "Andika";
+    QTest::newRow("Klee One") << "Klee One";
+}
+
+// "fi", "fl", "ff" and "ffi" stay two or three letters in the models and in
+// the answers of the other pages: pdftotext reads every word back (a
+// ligature reads as one character, or not at all).
+void TestTraceSheet::lettersNeverJoined()
+{
+    QFETCH(QString, font);
+    const QStringList words{"fish", "fifteen", "gift", "flag", "office", "cliff", "waffle", "fly", "fifty", "muffin"};
+    const QString list = m_dir.filePath("letters.dat");
+    testfiles::writeBytes(list, traceList(words));
+    const QString pdf = m_dir.filePath("letters.pdf");
+    const testfiles::Run print = testfiles::run(
+        QStringLiteral(MIROVELA_PRINT_EXE), {"--sheet", "3", "--model-font", font, "--answers", "practice", "-o", pdf, list});
+    QVERIFY2(print.exitCode == 0, qPrintable(print.err));
+    const QStringList pages = testfiles::run("pdftotext", {"-layout", pdf, "-"}).out.split('\f');
+    QVERIFY(pages.size() >= 2);
+    for (int page = 0; page < 2; ++page)
+        for (const QString &word : words)
+            QVERIFY2(pages.at(page).contains(QRegularExpression("\\b" + word + "\\b")),
+                     qPrintable(QString("page %1: %2 unread:\n%3").arg(page + 1).arg(word, pages.at(page))));
+}
+
+void TestTraceSheet::bandShrunkToFitIsSaid_data()
+{
+    QTest::addColumn<QStringList>("staff");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("says");  // empty: nothing is said
+    QTest::newRow("7 mm on 1:1:1, B5") << QStringList{"--staff", "1:1:1", "--band", "7"} << "B5"
+                                       << "中の帯を 7.0 mm ではなく 5.8 mm で印刷します";
+    QTest::newRow("7 mm on 1:1:1, A4") << QStringList{"--staff", "1:1:1", "--band", "7"} << "A4"
+                                       << "中の帯を 8.2 mm ではなく 6.7 mm で印刷します";
+    QTest::newRow("10 mm on 5:9:5, B6") << QStringList{"--staff", "5:9:5", "--band", "10"} << "B6"
+                                        << "中の帯を 7.0 mm ではなく";
+    QTest::newRow("7 mm, the sheet's own bands, B5") << QStringList{"--band", "7"} << "B5" << "";
+    QTest::newRow("designed band on 1:1:1, A4") << QStringList{"--staff", "1:1:1"} << "A4" << "";
+}
+
+// A band the sheet cannot keep is named before printing, with the band it
+// prints instead, as it is on this paper.
+void TestTraceSheet::bandShrunkToFitIsSaid()
+{
+    QFETCH(QStringList, staff);
+    QFETCH(QString, paper);
+    QFETCH(QString, says);
+    const QString list = m_dir.filePath("band.dat");
+    testfiles::writeBytes(list, traceList(kAnswers));
+    const QString pdf = m_dir.filePath("band.pdf");
+    const testfiles::Run print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
+                                                QStringList{"--sheet", "3", "--paper", paper, "-o", pdf, list} + staff);
+    QVERIFY2(print.exitCode == 0, qPrintable(print.err));
+    if (says.isEmpty())
+        QVERIFY2(print.err.isEmpty(), qPrintable(print.err));
+    else
+        QVERIFY2(print.err.contains("用紙３: 10段の罫線が用紙に入らないため、" + says), qPrintable(print.err));
 }
 
 QTEST_APPLESS_MAIN(TestTraceSheet)

@@ -366,13 +366,15 @@ void TestMainWindowLists::traceSheetFromTheWindow()
     QCOMPARE(w.modelFont(), QString("Klee One"));
     QCOMPARE(services.modelFont, QString("Klee One"));
     click(w, "traceSheetOption");
+    services.scriptedMessages.nextAnswers = {true};
     w.print();
 
+    // Named by its word in the question before the print dialog.
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     const auto warning = services.scriptedMessages.shown.first();
-    QVERIFY2(warning.text.contains("19行目「internationalization」"), qPrintable(warning.text));
+    QVERIFY2(warning.text.contains("：「internationalization」"), qPrintable(warning.text));
     QVERIFY(!warning.text.contains("A18"));
-    QCOMPARE(warning.icon, platform::MessagePort::Icon::Warning);
+    QVERIFY(warning.question);
     int models = 0;
     for (const printing::RecordedOp &op : services.recording->page(1))
         if (op.kind == printing::RecordedOp::Text && op.font.color == qRgb(0xb0, 0xb0, 0xb0)) {
