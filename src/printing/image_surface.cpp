@@ -1,5 +1,7 @@
 #include "printing/image_surface.h"
 
+#include "printing/fonts.h"
+
 #include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -170,7 +172,8 @@ QFont ImageSurface::qFontFor(const SurfaceFont &settings) const
     // The outlines as designed, as in the PDF: hinting would move every
     // letter to this resolution's pixel grid.
     font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    // Letters as pupils learn them, as in the PDF: f and i never joined.
+    return withoutLigatures(font);
 }
 
 QString ImageSurface::familyInEffect(const QString &requested) const
