@@ -64,7 +64,7 @@ protected:
 private:
     bool mayDiscardEdits();
     void fileChosen(const QString &fileName);
-    void load(const QString &fileName);
+    bool load(const QString &fileName);  // false when the file was refused unread
     void showText(const QByteArray &text);
     void checkOverflows();
 
@@ -79,6 +79,7 @@ private:
     QWidget *m_overflowMarks;
     QList<int> m_overflowing;
     QString m_doneMessage;
+    bool m_replacingText = false;  // a load or re-ordering, not an edit
 };
 
 }  // namespace editor
