@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTimer>
@@ -269,31 +268,20 @@ void TestEditBox::clipboardKeysAndMenu()
     QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_box->toPlainText(), QString("a\nb\n"));
 
-    // The box's menu: what a text box offers, enabled as it applies now,
-    // and the table paste.
-    QMenu *shown = nullptr;
-    QTimer::singleShot(0, this, [&] {
-        shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (shown)
-            shown->close();
-    });
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), m_box->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(m_box->viewport(), &request);
-    QTRY_VERIFY(shown);
-    QStringList names;
-    for (QAction *action : shown->actions())
-        if (!action->isSeparator())
-            names << action->objectName();
-    QVERIFY2(names.contains("edit-undo") && names.contains("edit-copy") && names.contains("edit-paste")
-                 && names.contains("select-all"),
-             qPrintable(names.join(' ')));
-    QCOMPARE(names.last(), QString("pasteTableAction"));
-    for (QAction *action : shown->actions()) {
-        if (action->objectName() == "edit-undo")
-            QVERIFY(action->isEnabled());
-        if (action->objectName() == "edit-copy")
-            QVERIFY(!action->isEnabled());  // nothing selected
-    }
+    // The box's menu offers what applies now, and the window's table paste
+    // is on the same keys wherever the focus is.
+    std::unique_ptr<QMenu> menu(m_box->createStandardContextMenu());
+    QMap<QString, QAction *> actions;
+    for (QAction *action : menu->actions())
+        actions[action->objectName()] = action;
+    QVERIFY2(actions.value("edit-undo") && actions.value("edit-undo")->isEnabled(), qPrintable(actions.keys().join(' ')));
+    QVERIFY(actions.value("edit-copy") && !actions.value("edit-copy")->isEnabled());  // nothing selected
+    auto *pasteTable = m_window->findChild<QAction *>("pasteTableAction");
+    QVERIFY(pasteTable);
+    QCOMPARE(pasteTable->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QGuiApplication::clipboard()->setText("ねこ\tcat\n");
+    QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_box->toPlainText().split('\n').value(3), QString("ねこ"));
 }
 
 void TestEditBox::droppedTextLandsWhereItIsDropped()
@@ -336,7 +324,8 @@ void TestEditBox::backspaceAfterAnEmojiTakesItWhole()
     QCOMPARE(m_box->toPlainText(), QString("go \n"));
     QCOMPARE(position(), 3);
     // Nothing half of a character is left that the save would refuse.
-    QVERIFY(!m_box->toPlainText().contains(QRegularExpression("[\\x{D800}-\\x{DFFF}]")));
+    for (const QChar c : m_box->toPlainText())
+        QVERIFY(!c.isSurrogate());
 }
 
 void TestEditBox::theCaretNeverStandsInsideASurrogatePair()

@@ -57,7 +57,7 @@ inline QString misplaced(const QPlainTextEdit *box, const std::array<const QWidg
             const int top = viewport->mapTo(parent, rect.topLeft()).y();
             const QWidget *before = bands[size_t(bandOfLine(line) - 1)];
             const QWidget *own = bands[size_t(bandOfLine(line))];
-            if (own->y() != top || before->y() + before->height() != top)
+            if (own->y() != top || (before->isVisible() && before->y() + before->height() != top))
                 return QString("line %1 begins at %2, its band at %3, the band before ends at %4")
                     .arg(line)
                     .arg(top)

@@ -30,14 +30,14 @@ struct Host
 
     Host()
     {
-        window.resize(320, 480);
+        window.resize(320, 760);
         for (int b = 0; b < 3; ++b) {
             bands[size_t(b)] = new QFrame(&window);
             bands[size_t(b)]->setGeometry(10, 20 + 40 * b, 9, 40);
         }
         box = new QPlainTextEdit(&window);
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
-        box->setGeometry(20, 20, 280, 440);
+        box->setGeometry(20, 20, 280, 720);  // room for 23 lines of the largest font
     }
     std::array<const QWidget *, 3> shown() const { return {bands[0], bands[1], bands[2]}; }
 };
@@ -116,7 +116,8 @@ void TestLineBands::bandsFollowScrollingAndTheBox()
 {
     Host host;
     host.box->setPlainText(listOf(60));
-    host.box->resize(280, 200);  // shows about a dozen lines
+    const int pitch = host.box->fontMetrics().lineSpacing();
+    host.box->resize(280, 9 * pitch);  // shows about eight lines
     window_parts::LineBands::forWordList(host.box, host.bands[0], host.bands[1], host.bands[2]);
     host.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host.window));
