@@ -126,7 +126,7 @@ int runShape(const QByteArray &shape)
         const bool refused = services.m_messages.informed == 1 && window.editText().isEmpty();
         std::printf("%-28s %6.3f s to refuse it%s; peak %6.1f MB over the empty editor's %5.1f MB\n",
                     qPrintable(QStringLiteral("1 MiB (%1 line ends)").arg(lines)), load,
-                    refused ? "" : " (NOT REFUSED)", (afterLoad - empty) / 1024.0, empty / 1024.0);
+                    refused ? "" : " (NOT REFUSED)", qMax(0L, afterLoad - empty) / 1024.0, empty / 1024.0);
         return refused ? 0 : 1;
     }
 
@@ -184,6 +184,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     std::printf("data editor, 64 KiB lists and a 1 MiB file refused (targets: under 0.5 s each, under 60 MB over the "
                 "empty editor)\n");
+    std::fflush(stdout);  // before the shapes' processes write theirs
     int failures = 0;
     for (const char *shape : {"ends", "long", "lines", "refused"}) {
         QProcess child;
