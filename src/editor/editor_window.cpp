@@ -253,30 +253,34 @@ void EditorWindow::showText(const QByteArray &text)
     ui->lengthNote->setText(wordlist::lineCountNote(m_list.lineCount()));
 }
 
+// A file far bigger than any word list is not read at all, before anything
+// is asked: the window stays as it was and nothing is written.
+bool EditorWindow::refusedUnread(const QString &fileName)
+{
+    const QString refusal = refusalToEdit(wordlist::JoinDir(folder(), fileName));
+    if (refusal.isEmpty())
+        return false;
+    m_services.messages().inform(refusal, platform::kProgramTitle, MessagePort::Icon::Warning);
+    return true;
+}
+
 void EditorWindow::fileChosen(const QString &fileName)
 {
-    if (!mayDiscardEdits()) {
+    if (refusedUnread(fileName) || !mayDiscardEdits()) {
         m_browser->undoChoice();  // the list shows the file whose text is in the box
         return;
     }
-    if (!load(fileName))
-        m_browser->undoChoice();  // the list shows the file whose text is in the box
+    load(fileName);
 }
 
 void EditorWindow::loadFile(const QString &fileName)
 {
-    if (mayDiscardEdits())
+    if (!refusedUnread(fileName) && mayDiscardEdits())
         load(fileName);
 }
 
-bool EditorWindow::load(const QString &fileName)
+void EditorWindow::load(const QString &fileName)
 {
-    // A file far bigger than any word list is not read at all: the window
-    // stays as it was and nothing is written.
-    if (const QString refusal = refusalToEdit(wordlist::JoinDir(folder(), fileName)); !refusal.isEmpty()) {
-        m_services.messages().inform(refusal, platform::kProgramTitle, MessagePort::Icon::Warning);
-        return false;
-    }
     ui->fileNameBox->setText(fileName);
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Editor);
     if (result.read) {
@@ -290,7 +294,6 @@ bool EditorWindow::load(const QString &fileName)
                                      platform::kProgramTitle, MessagePort::Icon::Warning);
     else if (const QString notice = window_parts::readOnlyFolderNotice(folder()); !notice.isEmpty())
         m_services.messages().inform(notice, platform::kProgramTitle, MessagePort::Icon::Information);
-    return true;
 }
 
 void EditorWindow::reorder()

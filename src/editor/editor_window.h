@@ -64,7 +64,8 @@ protected:
 private:
     bool mayDiscardEdits();
     void fileChosen(const QString &fileName);
-    bool load(const QString &fileName);  // false when the file was refused unread
+    bool refusedUnread(const QString &fileName);  // told the teacher why the file is not opened
+    void load(const QString &fileName);
     void showText(const QByteArray &text);
     void checkOverflows();
 

@@ -160,6 +160,8 @@ void TestEditorWindow::filesBiggerThanAnyListAreRefusedUnread()
     w.show();
     w.setFolder(dir.path());
     clickFile(w, "unit.txt");
+    if (refused)  // unsaved typing: the refusal comes before any question
+        typeText(w.findChild<QPlainTextEdit *>("listTextBox"), "書きかけ");
     const QString textBefore = w.editText();
     const QByteArray workingCopy = readBytes(dir.filePath("mirovela.da1"));
     const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
