@@ -1,11 +1,14 @@
-// Prints what the data editor costs on a 1 MiB list of three shapes (1 Mi
-// line ends, one long line, 80,000 real lines): the time to load it, to
-// re-order it and to save it, the time a typed character takes in it, and
-// the peak memory over an empty editor.
+// Prints what the data editor costs on the largest file it opens, 64 KiB,
+// in three shapes (64 Ki line ends, one long line, 5,000-odd real lines):
+// the time to load it, to re-order it and to save it, the time a typed
+// character takes in it, and the peak memory over an empty editor; and what
+// refusing a 1 MiB file costs (the time until the teacher is told, and the
+// memory).
 // Each shape runs in a process of its own, so that its peak is its own.
 //   bench_editor            all shapes
-//   bench_editor SHAPE      one shape: ends, long or lines
+//   bench_editor SHAPE      one shape: ends, long, lines or refused
 #include "editor/editor_window.h"
+#include "editor/word_list_file.h"
 #include "window_parts/window_services.h"
 
 #include <QApplication>
@@ -23,12 +26,15 @@
 
 namespace {
 
-constexpr qsizetype kSize = 1024 * 1024;
+constexpr qsizetype kSize = editor::kEditorByteLimit;
+constexpr qsizetype kRefusedSize = 1024 * 1024;
 
 QByteArray listOfShape(const QByteArray &shape)
 {
     QByteArray data;
-    if (shape == "ends") {
+    if (shape == "refused") {
+        data.fill('\n', kRefusedSize);
+    } else if (shape == "ends") {
         data.fill('\n', kSize);
     } else if (shape == "long") {
         const QByteArray word("apple \x82\xe8\x82\xf1\x82\xb2 ");  // "りんご" in Shift_JIS
@@ -37,7 +43,7 @@ QByteArray listOfShape(const QByteArray &shape)
         data.truncate(kSize - 1);
         data += ' ';
     } else {
-        // 80,000-odd lines, no more than the 1 MiB a word list may have.
+        // 5,000-odd lines, no more than the editor opens.
         for (int i = 0;; ++i) {
             const QByteArray line = "word" + QByteArray::number(1000 + i % 9000) + " \x8c\xea\r\n";
             if (data.size() + line.size() > kSize)
@@ -67,7 +73,12 @@ long currentKiB()
 class YesMessages : public platform::MessagePort
 {
 public:
-    void inform(const QString &text, const QString &, Icon) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    int informed = 0;
+    void inform(const QString &text, const QString &, Icon) override
+    {
+        ++informed;
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
     bool askYesNo(const QString &, const QString &, Icon, Answer) override { return true; }
 };
 
@@ -75,8 +86,6 @@ class BenchServices : public window_parts::DesktopServices
 {
 public:
     platform::MessagePort &messages() override { return m_messages; }
-
-private:
     YesMessages m_messages;
 };
 
@@ -112,6 +121,14 @@ int runShape(const QByteArray &shape)
     settle();
     const double load = timer.nsecsElapsed() / 1e9;
     const long afterLoad = peakKiB();
+
+    if (shape == "refused") {
+        const bool refused = services.m_messages.informed == 1 && window.editText().isEmpty();
+        std::printf("%-28s %6.3f s to refuse it%s; peak %6.1f MB over the empty editor's %5.1f MB\n",
+                    qPrintable(QStringLiteral("1 MiB (%1 line ends)").arg(lines)), load,
+                    refused ? "" : " (NOT REFUSED)", qMax(0L, afterLoad - empty) / 1024.0, empty / 1024.0);
+        return refused ? 0 : 1;
+    }
 
     // A character typed at the end of the list, drawn.
     QWidget *box = window.findChild<QWidget *>(QStringLiteral("listTextBox"));
@@ -165,9 +182,11 @@ int main(int argc, char *argv[])
         return runShape(argv[1]);
     }
     QCoreApplication app(argc, argv);
-    std::printf("data editor, 1 MiB lists (targets: under 0.5 s each, under 60 MB over the empty editor)\n");
+    std::printf("data editor, 64 KiB lists and a 1 MiB file refused (targets: under 0.5 s each, under 60 MB over the "
+                "empty editor)\n");
+    std::fflush(stdout);  // before the shapes' processes write theirs
     int failures = 0;
-    for (const char *shape : {"ends", "long", "lines"}) {
+    for (const char *shape : {"ends", "long", "lines", "refused"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(shape)});

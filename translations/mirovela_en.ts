@@ -393,6 +393,15 @@
         <translation>This file is too large for a word list: %1
 (it has %2 bytes or more; at most %3 bytes can be read)</translation>
     </message>
+    <message>
+        <location filename="../src/editor/word_list_file.cpp" line="24" />
+        <source>「%1」は %2 あります。
+ワードリストは %3 までの小さなファイルなので、これはワードリストではありません。
+ファイルは開いていません（何も変えていません）。</source>
+        <translation>"%1" is %2.
+A word list is a small file of at most %3, so this is not a word list.
+The file was not opened (nothing was changed).</translation>
+    </message>
 </context>
 <context>
     <name>FormsDialog</name>
@@ -1478,6 +1487,11 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <location line="+15" />
         <source>「%1」を削除しました。</source>
         <translation>Deleted "%1".</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/editor_window.cpp" line="340" />
+        <source>残りの場所にあった前の%1組は消しました。元に戻すには Ctrl+Z を押して下さい。</source>
+        <translation>The %1 earlier pairs in the places left over were cleared. Press Ctrl+Z to bring them back.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 #include "platform/text_encoding.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
-#include "window_parts/list_edit_box.h"
+#include "window_parts/line_bands.h"
 #include "window_parts/read_only_folder.h"
 #include "window_parts/window_fit.h"
 #include "window_parts/window_services.h"
@@ -21,14 +21,17 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
 
 namespace editor {
 
@@ -42,7 +45,7 @@ namespace {
 class OverflowMarks : public QWidget
 {
 public:
-    OverflowMarks(window_parts::ListEditBox *box, QWidget *parent) : QWidget(parent), m_box(box)
+    OverflowMarks(QPlainTextEdit *box, QWidget *parent) : QWidget(parent), m_box(box)
     {
         setObjectName(QStringLiteral("overflowMarks"));
         connect(box->verticalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
@@ -61,9 +64,10 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0xC0, 0, 0));
         for (int line : std::as_const(m_lines)) {
-            if (line > m_box->buffer().lineCount())
+            const QTextBlock block = m_box->document()->findBlockByNumber(line - 1);
+            if (!block.isValid())
                 continue;
-            const QRect row = m_box->lineRect(line - 1);
+            const QRect row = m_box->cursorRect(QTextCursor(block));
             const int y = m_box->viewport()->mapTo(parentWidget(), row.center()).y() - this->y();
             if (y < 0 || y > height())
                 continue;
@@ -74,9 +78,26 @@ protected:
     }
 
 private:
-    window_parts::ListEditBox *m_box;
+    QPlainTextEdit *m_box;
     QList<int> m_lines;
 };
+
+// The pairs after the pasted ones that held words before the paste: the
+// paste leaves their places empty.
+int clearedPairs(const QString &before, const QString &after, int pasted)
+{
+    using namespace wordlist;
+    const QStringList old = before.split(QLatin1Char('\n'));
+    const QStringList now = after.split(QLatin1Char('\n'));
+    int cleared = 0;
+    for (int pair = pasted; pair < kPairs; ++pair) {
+        const int prompt = kHeadingLines + pair;
+        const int answer = prompt + kPairs;
+        const bool hadWords = !old.value(prompt).trimmed().isEmpty() || !old.value(answer).trimmed().isEmpty();
+        cleared += hadWords && now.value(prompt).isEmpty() && now.value(answer).isEmpty();
+    }
+    return cleared;
+}
 
 }  // namespace
 
@@ -124,7 +145,14 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     auto *marks = new OverflowMarks(ui->listTextBox, ui->listTextBox->parentWidget());
     marks->setGeometry(box.left(), box.top(), markWidth, box.height());
     m_overflowMarks = marks;
-    connect(ui->listTextBox, &window_parts::ListEditBox::textChanged, this, &EditorWindow::checkOverflows);
+    connect(ui->listTextBox, &QPlainTextEdit::textChanged, this, &EditorWindow::checkOverflows);
+    // What the last paste or save did is no longer the news once the text changes again.
+    connect(ui->listTextBox, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_replacingText)
+            showStatus(QString());
+    });
+    // The heading, questions and answers bands on the box's own lines.
+    window_parts::LineBands::forWordList(ui->listTextBox, ui->YellowBand, ui->GreenBand, ui->PinkBand);
 
     // The status bar under the window: what was saved or deleted, and which
     // lines will not fit.
@@ -174,7 +202,7 @@ QString EditorWindow::editText() const
 
 bool EditorWindow::mayDiscardEdits()
 {
-    if (!ui->listTextBox->isModified())
+    if (!ui->listTextBox->document()->isModified())
         return true;
     return m_services.messages().askYesNo(kDiscardQuestion, platform::kProgramTitle, MessagePort::Icon::None);
 }
@@ -200,11 +228,10 @@ QString EditorWindow::overflowText() const
 // lines a sheet prints are taken from the box, however long the list is.
 void EditorWindow::checkOverflows()
 {
-    constexpr int printedLines = 23;
-    const wordlist::TextBuffer &text = ui->listTextBox->buffer();
     QStringList lines;
-    for (int line = 0; line < qMin(printedLines, text.lineCount()); ++line)
-        lines.append(text.lineText(line).toString());
+    for (QTextBlock block = ui->listTextBox->document()->firstBlock();
+         block.isValid() && lines.size() < wordlist::kWordListLines; block = block.next())
+        lines.append(block.text());
     const job::MeasuringFont font{printing::kPrintFontName};
     const QList<job::Overflow> overflows = job::findOverflowsInAnyLayout(lines, printing::Paper::B5, font);
     m_overflowing.clear();
@@ -219,14 +246,27 @@ void EditorWindow::checkOverflows()
 void EditorWindow::showText(const QByteArray &text)
 {
     m_list = wordlist::EditableWordList(text);
-    ui->listTextBox->setPlainText(m_list.text());  // and marks it unmodified
+    m_replacingText = true;
+    ui->listTextBox->setPlainText(m_list.text());  // and marks it unmodified, with no undo steps
+    m_replacingText = false;
     // A list of another length prints with empty places or lines left out.
     ui->lengthNote->setText(wordlist::lineCountNote(m_list.lineCount()));
 }
 
+// A file far bigger than any word list is not read at all, before anything
+// is asked: the window stays as it was and nothing is written.
+bool EditorWindow::refusedUnread(const QString &fileName)
+{
+    const QString refusal = refusalToEdit(wordlist::JoinDir(folder(), fileName));
+    if (refusal.isEmpty())
+        return false;
+    m_services.messages().inform(refusal, platform::kProgramTitle, MessagePort::Icon::Warning);
+    return true;
+}
+
 void EditorWindow::fileChosen(const QString &fileName)
 {
-    if (!mayDiscardEdits()) {
+    if (refusedUnread(fileName) || !mayDiscardEdits()) {
         m_browser->undoChoice();  // the list shows the file whose text is in the box
         return;
     }
@@ -235,7 +275,7 @@ void EditorWindow::fileChosen(const QString &fileName)
 
 void EditorWindow::loadFile(const QString &fileName)
 {
-    if (mayDiscardEdits())
+    if (!refusedUnread(fileName) && mayDiscardEdits())
         load(fileName);
 }
 
@@ -278,22 +318,37 @@ void EditorWindow::reorder()
 
 void EditorWindow::pasteTable(const QString &table)
 {
-    const wordlist::TablePaste pasted = wordlist::pasteTable(ui->listTextBox->toPlainText(), table);
+    const QString before = ui->listTextBox->toPlainText();
+    const wordlist::TablePaste pasted = wordlist::pasteTable(before, table);
     if (pasted.text.isEmpty()) {
         m_services.messages().inform(pasted.note, platform::kProgramTitle, MessagePort::Icon::Warning);
         return;
     }
     // One edit the teacher can undo, like typing.
-    ui->listTextBox->selectAll();
-    ui->listTextBox->insertPlainText(pasted.text);
+    QTextCursor all(ui->listTextBox->document());
+    all.select(QTextCursor::Document);
+    all.insertText(pasted.text);
     showStatus(tr("表から%1組を貼り付けました。").arg(pasted.pairs));
-    if (!pasted.note.isEmpty())
-        m_services.messages().inform(pasted.note, platform::kProgramTitle, MessagePort::Icon::Information);
+    QString note = pasted.note;
+    // All ten pairs are replaced: pairs the table did not fill are emptied,
+    // and the teacher should know the words there are gone, and how to get
+    // them back.
+    if (const int cleared = clearedPairs(before, pasted.text, pasted.pairs); cleared > 0) {
+        if (!note.isEmpty())
+            note += QLatin1Char('\n');
+        note += tr("残りの場所にあった前の%1組は消しました。元に戻すには Ctrl+Z を押して下さい。").arg(cleared);
+    }
+    if (!note.isEmpty())
+        m_services.messages().inform(note, platform::kProgramTitle, MessagePort::Icon::Information);
 }
 
 void EditorWindow::save()
 {
-    if (!m_services.messages().askYesNo(kSaveQuestion, platform::kProgramTitle, MessagePort::Icon::None))
+    // Enter answers いいえ only where はい would replace a file; a new file loses nothing.
+    const bool replaces = isPlainFileName(ui->fileNameBox->text())
+        && QFileInfo::exists(wordlist::JoinDir(folder(), ui->fileNameBox->text()));
+    if (!m_services.messages().askYesNo(kSaveQuestion, platform::kProgramTitle, MessagePort::Icon::None,
+                                        replaces ? MessagePort::Answer::No : MessagePort::Answer::Yes))
         return;
     const wordlist::SaveBytes bytes = m_list.bytesToSave(ui->listTextBox->toPlainText());
     if (!bytes.ok) {

@@ -68,6 +68,7 @@ protected:
 private:
     bool mayDiscardEdits();
     void fileChosen(const QString &fileName);
+    bool refusedUnread(const QString &fileName);  // told the teacher why the file is not opened
     void load(const QString &fileName);
     void showText(const QByteArray &text);
     void checkOverflows();
@@ -85,6 +86,7 @@ private:
     QString m_doneMessage;
     QString m_savedFile;
     QString m_deletedFile;
+    bool m_replacingText = false;  // a load or re-ordering, not an edit
 };
 
 }  // namespace editor

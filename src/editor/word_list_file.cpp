@@ -7,10 +7,26 @@
 #include "wordlist/file_io.h"
 #include "wordlist/paths.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace editor {
+
+QString refusalToEdit(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() <= kEditorByteLimit)
+        return {};
+    const QLocale locale;
+    return QCoreApplication::translate("Files", "「%1」は %2 あります。\n"
+                                                "ワードリストは %3 までの小さなファイルなので、これはワードリストではありません。\n"
+                                                "ファイルは開いていません（何も変えていません）。")
+        .arg(QDir::toNativeSeparators(path), locale.formattedDataSize(file.size(), 1, QLocale::DataSizeIecFormat),
+             locale.formattedDataSize(kEditorByteLimit, 0, QLocale::DataSizeIecFormat));
+}
 
 QString deleteQuestionFor(const QString &path)
 {

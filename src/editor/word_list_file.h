@@ -10,6 +10,16 @@ inline const QString kSaveFailure = QString::fromUtf8(QT_TRANSLATE_NOOP("Message
 inline const QString kDiscardQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "編集中のデータは保存されていません。破棄しますか？"));
 inline const QString kDeleteFailure = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "パスが見つからないか、削除するファイル名が正しくありません"));
 
+// The editor opens a file of this size at most: any word list (23 short
+// lines, a few hundred bytes) with room to spare. A bigger file was chosen by
+// mistake (a picture, a spreadsheet, a log) and is refused before it is read.
+constexpr qint64 kEditorByteLimit = 64 * 1024;
+
+// Why the editor does not open the file: a message in the interface's
+// language naming its size, or empty when it may be opened (a file that
+// cannot be measured is left to the load, which says why it cannot be read).
+QString refusalToEdit(const QString &path);
+
 // The delete question with the file it deletes on the next line.
 QString deleteQuestionFor(const QString &path);
 

@@ -13,6 +13,7 @@
 #include "window_parts/read_only_folder.h"
 #include "window_parts/window_fit.h"
 #include "window_parts/language_menu.h"
+#include "window_parts/line_bands.h"
 #include "window_parts/window_services.h"
 #include "ui_main_window.h"
 #include "wordlist/line_count.h"
@@ -105,9 +106,9 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     QFont infoFont = m_listInfo->font();
     infoFont.setPointSizeF(8);
     m_listInfo->setFont(infoFont);
-    for (QWidget *below : {static_cast<QWidget *>(ui->previewText), static_cast<QWidget *>(ui->YellowBar),
-                           static_cast<QWidget *>(ui->GreenBar), static_cast<QWidget *>(ui->PinkBar)})
-        m_belowListInfo.append({below, below->geometry()});
+    m_belowListInfo.append({ui->previewText, ui->previewText->geometry()});
+    // The bars beside the preview stand on its lines, wherever it moves.
+    window_parts::LineBands::forWordList(ui->previewText, ui->YellowBar, ui->GreenBar, ui->PinkBar);
 
     m_browser = new FolderBrowser(ui->driveList, ui->folderTree, ui->fileList, this);
     m_browser->showWordBanks();

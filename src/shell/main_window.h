@@ -151,7 +151,7 @@ private:
     QString m_loadedFolder;            // and the folder it was loaded in
     QString m_acceptedNotes;           // the folder and notes the teacher chose to print anyway
     QLabel *m_listInfo;
-    QList<QPair<QWidget *, QRect>> m_belowListInfo;  // the preview and its bars, where the form puts them
+    QList<QPair<QWidget *, QRect>> m_belowListInfo;  // the preview, where the form puts it
 };
 
 }  // namespace shell

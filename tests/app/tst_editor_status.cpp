@@ -7,14 +7,15 @@
 #include "editor/editor_window.h"
 #include "editor/word_list_file.h"
 #include "printing/fonts.h"
-#include "window_parts/list_edit_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void saveAndDeleteAreNamedInTheNextWindow_data();
     void saveAndDeleteAreNamedInTheNextWindow();
     void linesThatDoNotFitAreMarkedWhileTyping();
+    void notesClearOnTheNextEditOrUndo_data();
+    void notesClearOnTheNextEditOrUndo();
 };
 
 void TestEditorStatus::saveAndDeleteAreNamedInTheNextWindow_data()
@@ -91,9 +94,11 @@ void TestEditorStatus::linesThatDoNotFitAreMarkedWhileTyping()
     QCOMPARE(editor.overflowText(), QString());
 
     // The teacher types a long question into line 5 (②).
-    auto *box = editor.findChild<window_parts::ListEditBox *>("listTextBox");
+    auto *box = editor.findChild<QPlainTextEdit *>("listTextBox");
     box->setFocus();
-    box->setCursorPosition(box->buffer().lineStart(4) + box->buffer().lineLength(4));
+    QTextCursor cursor(box->document()->findBlockByNumber(4));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    box->setTextCursor(cursor);
     QInputMethodEvent typing;
     typing.setCommitString("とうもろこしとじゃがいもとにんじん");
     QApplication::sendEvent(box, &typing);
@@ -109,6 +114,52 @@ void TestEditorStatus::linesThatDoNotFitAreMarkedWhileTyping()
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(editor.overflowingLines(), QList<int>{});
     QCOMPARE(editor.overflowText(), QString());
+}
+
+void TestEditorStatus::notesClearOnTheNextEditOrUndo_data()
+{
+    QTest::addColumn<QString>("done");  // what put its note in the status bar
+    QTest::addColumn<QString>("then");
+    QTest::newRow("saved, then typing") << "saved" << "typing";
+    QTest::newRow("saved, then Backspace") << "saved" << "Backspace";
+    QTest::newRow("pasted, then typing") << "pasted" << "typing";
+    QTest::newRow("pasted, then Ctrl+Z") << "pasted" << "Ctrl+Z";
+}
+
+// 保存しました and 貼り付けました say what was just done; once the teacher
+// edits or undoes, they are old news and the status bar is cleared. Loading
+// another list is no edit and leaves the note.
+void TestEditorStatus::notesClearOnTheNextEditOrUndo()
+{
+    QFETCH(QString, done);
+    QFETCH(QString, then);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit.txt"), joinLines(taggedLines(23), "\r\n"));
+    ScriptedServices services;
+    editor::EditorWindow editor(services);
+    editor.setFolder(dir.path());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto *box = editor.findChild<QPlainTextEdit *>("listTextBox");
+    if (done == "saved")  // as the window the save restarted shows it
+        editor.showStatus(QString("「%1」を保存しました。").arg(dir.filePath("unit.txt")));
+    editor.loadFile("unit.txt");
+    if (done == "pasted")
+        editor.pasteTable("ねこ\tcat\nいぬ\tdog\n");
+    const QString note = editor.statusText();
+    QVERIFY2(note.endsWith(done == "saved" ? "を保存しました。" : "組を貼り付けました。"), qPrintable(note));
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    if (then == "typing") {
+        QTest::keyClicks(box, "x");
+    } else if (then == "Backspace") {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(box->toPlainText().startsWith("H1\nH2\nH3\nQ4\n"));  // the paste taken back
+    }
+    QCOMPARE(editor.statusText(), QString());
+    QVERIFY(editor.findChild<QLabel *>("statusText")->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestEditorStatus)

@@ -7,10 +7,11 @@
 #include "editor/word_list_file.h"
 #include "platform/qt_message_port.h"
 #include "shell/main_window.h"
-#include "window_parts/list_edit_box.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -48,7 +49,7 @@ private:
     } m_port{*this};
 };
 
-enum class Question { Discard, Save, Delete, Exit, PrintWithNotes };
+enum class Question { Discard, Save, SaveNew, Delete, Exit, PrintWithNotes };
 
 }  // namespace
 
@@ -78,6 +79,8 @@ void TestQuestionDefaults::enterAndEsc_data()
     } table[] = {
         {"editor: throw away unsaved text", Question::Discard, editor::kDiscardQuestion, false},
         {"editor: save over the file", Question::Save, editor::kSaveQuestion, false},
+        // A new file replaces nothing.
+        {"editor: save as a new file", Question::SaveNew, editor::kSaveQuestion, true},
         {"editor: delete the file", Question::Delete, editor::kDeleteQuestion, false},
         {"main window: print a list that prints badly", Question::PrintWithNotes, "23行ではありません（22行）", false},
         // Ending the main window loses nothing: it holds no edits.
@@ -123,16 +126,21 @@ void TestQuestionDefaults::enterAndEsc()
     switch (question) {
     case Question::Discard:
     case Question::Save:
+    case Question::SaveNew:
     case Question::Delete: {
         editor.setFolder(dir.path());
         editor.show();
         editor.loadFile("unit.txt");
-        auto *box = editor.findChild<window_parts::ListEditBox *>("listTextBox");
-        box->setCursorPosition(box->buffer().length());
+        auto *box = editor.findChild<QPlainTextEdit *>("listTextBox");
+        box->moveCursor(QTextCursor::End);
         box->insertPlainText("typed");
+        if (question == Question::SaveNew) {
+            auto *name = editor.findChild<QLineEdit *>("fileNameBox");
+            name->setText("new.txt");
+        }
         if (question == Question::Discard)
             editor.back();
-        else if (question == Question::Save)
+        else if (question == Question::Save || question == Question::SaveNew)
             editor.save();
         else
             editor.remove();
@@ -165,6 +173,10 @@ void TestQuestionDefaults::enterAndEsc()
     case Question::Delete:
         QCOMPARE(readBytes(dir.filePath("unit.txt")), list);
         QVERIFY(editor.editText().endsWith("typed"));
+        break;
+    case Question::SaveNew:
+        QCOMPARE(QFile::exists(dir.filePath("new.txt")), yes);
+        QCOMPARE(readBytes(dir.filePath("unit.txt")), list);
         break;
     case Question::Exit:
         QCOMPARE(exits.size(), yes ? 1 : 0);

@@ -31,6 +31,15 @@ QString allowedActions(QWidget *window)
     return QString::fromUtf8(xprop.readAllStandardOutput());
 }
 
+// Whether a window manager has taken the screen (it names its check window
+// on the root window once it has).
+bool windowManagerRunning()
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
+}
+
 }  // namespace
 
 class TestSmallScreen : public QObject
@@ -49,6 +58,9 @@ void TestSmallScreen::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QFAIL("needs Qt's xcb platform on an X server: run it through tests/app/run-under-x.sh");
+    // Started beside the test, the window manager may take a while on a
+    // busy machine; frames and the buttons it offers come only from it.
+    QTRY_VERIFY2_WITH_TIMEOUT(windowManagerRunning(), "no window manager on the screen (openbox missing?)", 60000);
     app::setProgramIdentity();
     printing::registerFontSubstitutions();
 }
@@ -84,28 +96,40 @@ void TestSmallScreen::windowStaysOnTheScreen()
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     const QRect available = shown->screen()->availableGeometry();
-    // Until the window manager has framed it and the window has moved.
-    QTRY_VERIFY2_WITH_TIMEOUT(shown->frameGeometry() != shown->geometry(), "no frame", 5000);
-    QTest::qWait(400);
-    const QRect frame = shown->frameGeometry();
-    const QString where = QString("frame %1,%2 %3x%4 on %5x%6")
-                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                              .arg(available.width()).arg(available.height());
+    // The window manager frames the window and the window fits itself to the
+    // screen in its own time (later on a busy machine): waited for, as long
+    // as it takes, never for a fixed time.
+    QTRY_VERIFY2_WITH_TIMEOUT(shown->frameGeometry() != shown->geometry(), "no frame", 60000);
+    auto where = [&] {
+        const QRect frame = shown->frameGeometry();
+        return QString("frame %1,%2 %3x%4 on %5x%6")
+            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+            .arg(available.width()).arg(available.height());
+    };
     // The title bar, and with it the whole window, on the screen.
-    QVERIFY2(available.contains(frame.topLeft()), qPrintable(where));
-    QVERIFY2(frame.right() <= available.right() + 1 && frame.bottom() <= available.bottom() + 1, qPrintable(where));
+    auto onScreen = [&] {
+        const QRect frame = shown->frameGeometry();
+        return available.contains(frame.topLeft()) && frame.right() <= available.right() + 1
+            && frame.bottom() <= available.bottom() + 1;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(onScreen(), qPrintable(where()), 60000);
     if (scrolls) {
         auto *area = shown->findChild<QScrollArea *>("windowScrollArea");
         QVERIFY(area);
-        const int hidden = area->horizontalScrollBar()->maximum() + area->verticalScrollBar()->maximum();
-        QVERIFY2(hidden > 0, qPrintable(where));
+        // Laid out at its fitted size: what does not fit is reached by scrolling.
+        QTRY_VERIFY2_WITH_TIMEOUT(area->horizontalScrollBar()->maximum() + area->verticalScrollBar()->maximum() > 0,
+                                  qPrintable(where()), 60000);
     }
-    const QString actions = allowedActions(shown.get());
-    QVERIFY2(actions.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(actions));
+    // The window manager publishes what it allows once it manages the window.
+    QString actions;
+    QTRY_VERIFY2_WITH_TIMEOUT((actions = allowedActions(shown.get())).contains("_NET_WM_ACTION_MINIMIZE"),
+                              qPrintable(actions), 60000);
     // The smaller windows do not grow; whether a window manager still offers
     // to maximise them up to their own size is its choice.
     if (maximises)
         QVERIFY2(actions.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"), qPrintable(actions));
+    // Still on the screen once everything has settled.
+    QVERIFY2(onScreen(), qPrintable(where()));
 }
 
 QTEST_MAIN(TestSmallScreen)

@@ -25,6 +25,9 @@ void TestEditorMessages::messageBoxBreaksOnlyAtTheTextsLineEnds_data()
     const editor::SaveOutcome refused = editor::saveWordList(dir.path(), "w.txt", "apple\n한국어");
     QCOMPARE(refused.kind, editor::SaveOutcome::Unencodable);
     QTest::newRow("text Shift_JIS cannot hold") << refused.message;
+    QFile big(dir.filePath("a rather long name of a file chosen by mistake.dat"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(3 * 1024 * 1024));
+    QTest::newRow("a file too big to be a list") << editor::refusalToEdit(big.fileName());
     QTest::newRow("save failure") << editor::kSaveFailure;
     QTest::newRow("delete failure") << editor::kDeleteFailure;
     QTest::newRow("unsaved text") << editor::kDiscardQuestion;

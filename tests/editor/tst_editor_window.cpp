@@ -5,8 +5,8 @@
 #include "common/test_files.h"
 #include "editor/editor_window.h"
 #include "editor/word_list_file.h"
+#include "platform/interface_language.h"
 #include "printing/fonts.h"
-#include "window_parts/list_edit_box.h"
 #include "wordlist/reordering.h"
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void designedSizeShowsEverything();
     void loadFillsBothBoxes();
     void reorderReplacesUnsavedTextOnYes();
+    void filesBiggerThanAnyListAreRefusedUnread_data();
+    void filesBiggerThanAnyListAreRefusedUnread();
     void reorderSetsTheNameOnceTheFileIsOpened_data();
     void reorderSetsTheNameOnceTheFileIsOpened();
     void unsavedTextIsNotThrownAwayUnasked_data();
@@ -117,7 +120,7 @@ void TestEditorWindow::reorderReplacesUnsavedTextOnYes()
     w.setFolder(dir.path());
     clickFile(w, "unit.txt");
     QCOMPARE(w.fileNameBox(), QString("unit.txt"));
-    typeText(w.findChild<window_parts::ListEditBox *>("listTextBox"), "書きかけ");
+    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), "書きかけ");
     setName(w, "other.txt");
     services.scriptedMessages.nextAnswers = {true};
     pressButton(w, "reorderButton");
@@ -127,6 +130,72 @@ void TestEditorWindow::reorderReplacesUnsavedTextOnYes()
     QVERIFY(!w.editText().contains("書きかけ"));
     QCOMPARE(w.editText().split('\n').mid(0, 3), QStringList({"H1", "H2", "H3"}));
     QCOMPARE(w.editText() + "\n", QString::fromLatin1(readBytes(dir.filePath("mirovela.da1"))).replace("\r\n", "\n"));
+}
+
+void TestEditorWindow::filesBiggerThanAnyListAreRefusedUnread_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("size");  // as the refusal names it; empty: opened
+    constexpr int kib = 1024;
+    QTest::newRow("64 KiB of line ends: opened") << QByteArray(64 * kib, '\n') << "";
+    QTest::newRow("64 KiB of text lines: opened") << QByteArray("apple,\x82\xe8\r\n").repeated(64 * kib / 10) << "";
+    QTest::newRow("a byte over: refused") << QByteArray(64 * kib + 1, '\n') << "64.0 KiB";
+    QTest::newRow("1 MiB in one line: refused") << QByteArray(1024 * kib, 'a') << "1.0 MiB";
+    QTest::newRow("3.5 MiB: refused") << QByteArray(3584 * kib, '\n') << "3.5 MiB";
+}
+
+// A file far bigger than any word list (chosen by mistake) is not read: the
+// teacher is told its size and that it is no word list, and the window, the
+// file list, the working copy and the folder stay as they were.
+void TestEditorWindow::filesBiggerThanAnyListAreRefusedUnread()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, size);
+    const bool refused = !size.isEmpty();
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit.txt"), joinLines(taggedLines(23), "\r\n"));
+    writeBytes(dir.filePath("big.dat"), bytes);
+    ScriptedServices services;
+    EditorWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickFile(w, "unit.txt");
+    if (refused)  // unsaved typing: the refusal comes before any question
+        typeText(w.findChild<QPlainTextEdit *>("listTextBox"), "書きかけ");
+    const QString textBefore = w.editText();
+    const QByteArray workingCopy = readBytes(dir.filePath("mirovela.da1"));
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+
+    clickFile(w, "big.dat");
+    if (!refused) {
+        QVERIFY(services.scriptedMessages.shown.isEmpty());
+        QCOMPARE(w.fileNameBox(), QString("big.dat"));
+        QCOMPARE(w.editText().count('\n'), bytes.count('\n'));  // every line, in the box
+        return;
+    }
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    const auto said = services.scriptedMessages.shown.first();
+    QCOMPARE(said.icon, platform::MessagePort::Icon::Warning);
+    QVERIFY2(said.text.contains(dir.filePath("big.dat")) && said.text.contains(size)
+                 && said.text.contains("ワードリストではありません") && said.text.contains("64 KiB"),
+             qPrintable(said.text));
+    QCOMPARE(w.editText(), textBefore);
+    QCOMPARE(w.fileNameBox(), QString("unit.txt"));
+    QCOMPARE(w.findChild<QListView *>("fileList")->currentIndex().data().toString(), QString("unit.txt"));
+    QCOMPARE(readBytes(dir.filePath("mirovela.da1")), workingCopy);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    QCOMPARE(readBytes(dir.filePath("big.dat")), bytes);
+
+    // The same refusal in an English interface.
+    platform::installInterfaceLanguage(platform::InterfaceLanguage::English);
+    w.loadFile("big.dat");
+    platform::installInterfaceLanguage(platform::InterfaceLanguage::Japanese);
+    QCOMPARE(services.scriptedMessages.shown.size(), 2);
+    QVERIFY2(services.scriptedMessages.shown.last().text.contains("is not a word list")
+                 && services.scriptedMessages.shown.last().text.contains(size),
+             qPrintable(services.scriptedMessages.shown.last().text));
+    QCOMPARE(w.editText(), textBefore);
 }
 
 void TestEditorWindow::reorderSetsTheNameOnceTheFileIsOpened_data()
@@ -194,7 +263,7 @@ void TestEditorWindow::unsavedTextIsNotThrownAwayUnasked()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.setFolder(dir.path());
     auto *files = w.findChild<QListView *>("fileList");
-    auto *box = w.findChild<window_parts::ListEditBox *>("listTextBox");
+    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
     clickFile(w, "a.txt");
     if (!typing.isEmpty())
         typeText(box, typing);
@@ -266,7 +335,7 @@ void TestEditorWindow::tabLeavesTheEditBox()
     EditorWindow w(services);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto *box = w.findChild<window_parts::ListEditBox *>("listTextBox");
+    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
     typeText(box, "apple");
     QCOMPARE(QApplication::focusWidget(), box);
     QTest::keyClick(box, Qt::Key_Tab);
@@ -309,7 +378,7 @@ void TestEditorWindow::typedJapaneseIsSavedAsShiftJis()
     EditorWindow w(services);
     w.show();
     w.setFolder(dir.path());
-    typeText(w.findChild<window_parts::ListEditBox *>("listTextBox"), QString::fromUtf8("りんご〜"));
+    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), QString::fromUtf8("りんご〜"));
     setName(w, "新しい.txt");
     services.scriptedMessages.nextAnswers = {true};
     pressButton(w, "saveButton");
@@ -377,7 +446,7 @@ void TestEditorWindow::damagedBytesAreNamedAndNeverSavedUnseen()
     QCOMPARE(readBytes(dir.filePath("old.dat")), damaged);
 
     // Once the teacher rewrites the line, the rest keeps its bytes.
-    auto *box = w.findChild<window_parts::ListEditBox *>("listTextBox");
+    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
     QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
     typeText(box, "H1");
@@ -395,7 +464,7 @@ void TestEditorWindow::answeringNoChangesNothing()
     EditorWindow w(services);
     w.setFolder(dir.path());
     w.loadFile("keep.txt");
-    typeText(w.findChild<window_parts::ListEditBox *>("listTextBox"), "changed");
+    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), "changed");
     services.scriptedMessages.nextAnswers = {false, false};
     w.save();
     w.remove();
@@ -433,7 +502,7 @@ void TestEditorWindow::saveFailures()
     EditorWindow w(services);
     w.setFolder(dir.path());
     setName(w, name);
-    typeText(w.findChild<window_parts::ListEditBox *>("listTextBox"), text);
+    typeText(w.findChild<QPlainTextEdit *>("listTextBox"), text);
     services.scriptedMessages.nextAnswers = {true};
     w.save();
     QCOMPARE(services.scriptedMessages.shown.size(), 2);

@@ -2,9 +2,9 @@
 // the editor doing it as one edit with what it has to say.
 #include "common/scripted_services.h"
 #include "editor/editor_window.h"
-#include "window_parts/list_edit_box.h"
 #include "wordlist/table_paste.h"
 
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -32,6 +32,8 @@ private Q_SLOTS:
     void pairsLandInTheirPlaces_data();
     void pairsLandInTheirPlaces();
     void editorPastesAsOneEdit();
+    void theEditorSaysWhichOldPairsWereCleared_data();
+    void theEditorSaysWhichOldPairsWereCleared();
 };
 
 void TestTablePaste::pairsLandInTheirPlaces_data()
@@ -100,7 +102,7 @@ void TestTablePaste::editorPastesAsOneEdit()
 {
     ScriptedServices services;
     editor::EditorWindow w(services);
-    auto *box = w.findChild<window_parts::ListEditBox *>("listTextBox");
+    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
     box->setPlainText(listOf(twentyThree()));
     w.pasteTable("ねこ\tcat\nいぬ\tdog\n");
     QStringList lines = w.editText().split('\n');
@@ -117,6 +119,57 @@ void TestTablePaste::editorPastesAsOneEdit()
     QCOMPARE(w.editText(), listOf(twentyThree()));
     QCOMPARE(services.scriptedMessages.shown.size(), 2);
     QCOMPARE(services.scriptedMessages.shown.last().icon, platform::MessagePort::Icon::Warning);
+}
+
+void TestTablePaste::theEditorSaysWhichOldPairsWereCleared_data()
+{
+    QTest::addColumn<int>("oldPairs");    // pairs with words in the list before
+    QTest::addColumn<int>("tableRows");
+    QTest::addColumn<QString>("cleared");  // what the note says of them; empty: nothing
+    QTest::newRow("ten old pairs, two pasted: eight cleared") << 10 << 2 << "前の8組は消しました";
+    QTest::newRow("three old pairs, two pasted: one cleared") << 3 << 2 << "前の1組は消しました";
+    QTest::newRow("two old pairs, two pasted: none cleared") << 2 << 2 << "";
+    QTest::newRow("no old pairs: none cleared") << 0 << 2 << "";
+    QTest::newRow("ten old pairs, ten pasted: all replaced") << 10 << 10 << "";
+}
+
+// The paste replaces all ten pairs: pairs the table does not fill are
+// emptied. When words stood there, the teacher is told, and how Ctrl+Z
+// brings them back.
+void TestTablePaste::theEditorSaysWhichOldPairsWereCleared()
+{
+    QFETCH(int, oldPairs);
+    QFETCH(int, tableRows);
+    QFETCH(QString, cleared);
+    QStringList old = twentyThree();
+    for (int pair = oldPairs; pair < 10; ++pair)
+        old[3 + pair] = old[13 + pair] = QString();
+    QString table;
+    for (int row = 1; row <= tableRows; ++row)
+        table += QString("とり%1\tbird%1\n").arg(row);
+    ScriptedServices services;
+    editor::EditorWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
+    box->setPlainText(listOf(old));
+    w.pasteTable(table);
+    const QStringList said = [&] {
+        QStringList texts;
+        for (const auto &message : services.scriptedMessages.shown)
+            texts << message.text;
+        return texts;
+    }();
+    if (cleared.isEmpty()) {
+        QVERIFY2(!said.join('\n').contains("消しました"), qPrintable(said.join('\n')));
+    } else {
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(cleared) && said.first().contains("Ctrl+Z"), qPrintable(said.first()));
+    }
+    // And Ctrl+Z does bring them back.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.editText(), listOf(old));
 }
 
 QTEST_MAIN(TestTablePaste)

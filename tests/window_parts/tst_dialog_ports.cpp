@@ -1,5 +1,8 @@
 // The desktop's dialogs as the program opens them: the font dialog on the
 // print font with a sample in both scripts; the print dialog in Japanese.
+// The print dialog is opened on the tests' own CUPS scheduler, never on the
+// machine's printers, whose names and models are the machine's own.
+#include "common/private_cups.h"
 #include "printing/fonts.h"
 #include "window_parts/dialog_ports.h"
 #include "window_parts/qt_japanese.h"
@@ -29,15 +32,33 @@ class TestDialogPorts : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase() { m_cups.stop(); }
     void fontDialogOpensOnThePrintFont_data();
     void fontDialogOpensOnThePrintFont();
     void printDialogSpeaksJapanese();
     void printDialogOpensInTheSheetsOrientation_data();
     void printDialogOpensInTheSheetsOrientation();
+
+private:
+    PrivateCups m_cups;
 };
 
 void TestDialogPorts::initTestCase()
 {
+    // Before anything asks CUPS (the scheduler a process asks is fixed at its
+    // first question): a plain queue and, as the default, one with a driver
+    // whose model name is English words, as a school's printer has.
+    switch (m_cups.start({"capture"}, {"Office"}, "Office")) {
+    case PrivateCups::Start::Running:
+        break;
+    case PrivateCups::Start::NotInstalled:
+        // No scheduler to start: none of the machine's either, then. The
+        // dialog offers a PDF file only.
+        qputenv("CUPS_SERVER", QFile::encodeName(QDir::temp().filePath("mirovela-no-cups.sock")));
+        break;
+    case PrivateCups::Start::Failed:
+        QFAIL(qPrintable("the private CUPS scheduler did not start:\n" + m_cups.log()));
+    }
     printing::registerFontSubstitutions();
 }
 
@@ -87,12 +108,19 @@ void TestDialogPorts::printDialogSpeaksJapanese()
     QTemporaryDir dir;
     PrintDialogTarget target(nullptr, dir.filePath("sheet.pdf"));
     QStringList english;
+    QString model;
     target.setBeforeShowing([&](QPrintDialog &dialog) {
         QTimer::singleShot(0, &dialog, [&] {
-            // Every text of the dialog and of its options, shown or folded away.
+            if (auto *type = dialog.findChild<QLabel *>("type"))
+                model = type->text();
+            // Every text of the dialog and of its options, shown or folded
+            // away; what the queues say of themselves (name, place, model,
+            // paper names) is the printer's, not ours to translate.
+            static const QStringList fromTheQueue = {"printers", "location", "type", "paperSource", "pageSizeCombo"};
             QStringList texts;
             for (QLabel *label : dialog.findChildren<QLabel *>())
-                texts << label->text();
+                if (!fromTheQueue.contains(label->objectName()))
+                    texts << label->text();
             for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
                 texts << button->text();
             for (QGroupBox *box : dialog.findChildren<QGroupBox *>())
@@ -101,8 +129,7 @@ void TestDialogPorts::printDialogSpeaksJapanese()
                 for (int i = 0; i < tabs->count(); ++i)
                     texts << tabs->tabText(i);
             for (QComboBox *combo : dialog.findChildren<QComboBox *>())
-                if (combo->objectName() != "printers" && combo->objectName() != "paperSource"
-                    && combo->objectName() != "pageSizeCombo")
+                if (!fromTheQueue.contains(combo->objectName()))
                     for (int i = 0; i < combo->count(); ++i)
                         texts << combo->itemText(i);
             // Words of Latin letters; names such as "PDF" are names everywhere.
@@ -116,6 +143,9 @@ void TestDialogPorts::printDialogSpeaksJapanese()
     QVERIFY(!target.choose(printing::Paper::A4).surface);
     QCoreApplication::removeTranslator(&qtJapanese);
     QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
+    // The dialog was opened on the scheduler's default queue, English model and all.
+    if (m_cups.running())
+        QCOMPARE(model, QString("Capture with margins"));
 }
 
 void TestDialogPorts::printDialogOpensInTheSheetsOrientation_data()
