@@ -1542,6 +1542,11 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <source>このフォルダを開く (既定: 前回選んだフォルダ)</source>
         <translation>open on this folder (default: the last folder chosen)</translation>
     </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="+1" />
+        <source>ウィンドウを表示する画面がありません（DISPLAY も WAYLAND_DISPLAY もありません）。デスクトップから起動してください。PDF を作るには mirovela-print を使ってください。</source>
+        <translation>no screen to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). Start it from the desktop, or use mirovela-print to make a PDF.</translation>
+    </message>
 </context>
 <context>
     <name>mirovela-print</name>

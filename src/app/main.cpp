@@ -65,6 +65,23 @@ std::optional<int> answerWithoutWindow(QCommandLineParser &parser, const QString
     return std::nullopt;
 }
 
+// Whether the window system has a screen to start on: a display named in
+// the environment or on the command line, or a platform chosen on purpose
+// (offscreen, vnc...).
+bool canReachAScreen(const QStringList &arguments)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    for (const QString &argument : arguments) {
+        const QString option = argument.startsWith(QLatin1String("--")) ? argument.mid(1) : argument;
+        if (option == QLatin1String("-display") || option == QLatin1String("-platform")
+            || option.startsWith(QLatin1String("-platform=")) || option.startsWith(QLatin1String("-display=")))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -83,6 +100,16 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (const std::optional<int> answer = answerWithoutWindow(parser, arguments))
         return *answer;
+
+    // Without a screen Qt's window system would abort the program; one line
+    // says what to do instead.
+    if (!canReachAScreen(arguments)) {
+        std::fprintf(stderr, "%s: %s\n", kProgram,
+                     qPrintable(platform::translateEarly(
+                         "mirovela", QT_TRANSLATE_NOOP("mirovela", "ウィンドウを表示する画面がありません（DISPLAY も WAYLAND_DISPLAY もありません）。"
+                                                                   "デスクトップから起動してください。PDF を作るには mirovela-print を使ってください。"))));
+        return 1;
+    }
 
     platform::provideRuntimeFolder();
     QApplication app(argc, argv);

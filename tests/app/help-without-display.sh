@@ -32,5 +32,14 @@ for program in "$window" "$print"; do
     grep -qF -- "$try" <<<"$out" || fail "$name --no-such-option under LANGUAGE=$language says '$out'"
   done
 done
+# The window program itself, with nowhere to show its window, ends with one
+# line saying what to do, in the interface's language (not Qt's abort).
+for language in ja en; do
+  if [ $language = ja ]; then says="mirovela-print を使ってください"; else says="use mirovela-print"; fi
+  out="$(LANGUAGE=$language "$window" 2>&1)"; rc=$?
+  [ $rc -eq 1 ] || fail "mirovela without a display exits $rc, not 1: $out"
+  [ "$(wc -l <<<"$out")" -eq 1 ] || fail "mirovela without a display says more than one line: $out"
+  grep -qF -- "$says" <<<"$out" || fail "mirovela without a display under LANGUAGE=$language says '$out'"
+done
 [ $status -eq 0 ] && echo "help and version answered without a display"
 exit $status
