@@ -188,21 +188,24 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     keepOnScreen(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The question reads the services, which the window's owner may end
+    // next: it is answered before the window goes.
+    if (m_askingPrinter)
+        m_askingPrinter->wait();
+}
 
 void MainWindow::askDefaultPrinter()
 {
     auto answer = std::make_shared<QString>();
-    WindowServices *services = &m_services;  // outlives every window
-    QThread *asking = QThread::create([services, answer] { *answer = services->defaultPrinterName(); });
-    // A window closed before the answer comes takes the connection with it;
-    // the thread ends on its own and is deleted then.
-    connect(asking, &QThread::finished, this, [this, answer] {
+    WindowServices *services = &m_services;
+    m_askingPrinter.reset(QThread::create([services, answer] { *answer = services->defaultPrinterName(); }));
+    connect(m_askingPrinter.get(), &QThread::finished, this, [this, answer] {
         m_panels[1]->setText(QCoreApplication::translate("MainWindow", "通常使うプリンタ ： ")
                              + (answer->isEmpty() ? QCoreApplication::translate("MainWindow", "（なし）") : *answer));
     });
-    connect(asking, &QThread::finished, asking, &QObject::deleteLater);
-    asking->start();
+    m_askingPrinter->start();
 }
 
 Sheet MainWindow::sheet() const

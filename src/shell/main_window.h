@@ -10,6 +10,7 @@
 
 class QActionGroup;
 class QLabel;
+class QThread;
 class QTimer;
 
 namespace Ui {
@@ -129,6 +130,7 @@ private:
     job::PrintCommand m_print;
     QLabel *m_panels[4];
     QTimer *m_clock;
+    std::unique_ptr<QThread> m_askingPrinter;
     QActionGroup *m_modelFonts;
     QString m_helpFile;
     QString m_loadedFile;

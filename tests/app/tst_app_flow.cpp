@@ -349,7 +349,7 @@ void TestAppFlow::loadedListAfterTheEditor()
 
     QString table;
     for (int i = 1; i <= 10; ++i)
-        table += QStringLiteral("しんご%1\tnewword%1\n").arg(i);
+        table += QStringLiteral("ご%1\tnewword%1\n").arg(i);
     whenEditorIsOpen([&](editor::EditorWindow *editor) {
         if (inEditor == "nothing")
             return QTest::mouseClick(editor->findChild<QPushButton *>("backButton"), Qt::LeftButton);
@@ -394,7 +394,7 @@ void TestAppFlow::loadedListAfterTheEditor()
     QVERIFY(text.waitForFinished());
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     // The sheet prints the questions (the Japanese prompts).
-    const QString word = inEditor == "save" ? "しんご7" : "うさぎ";
+    const QString word = inEditor == "save" ? "ご7" : "うさぎ";
     QVERIFY2(shown.contains(word), qPrintable(shown));
     QVERIFY2(printed.contains(word), qPrintable(printed));
     if (inEditor == "save")

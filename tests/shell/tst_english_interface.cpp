@@ -181,6 +181,12 @@ void TestEnglishInterface::captionsFitTheirPlaces()
     for (QWidget *window : {static_cast<QWidget *>(&main), static_cast<QWidget *>(&editor)}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The printer's name comes a moment after the window shows; the
+        // status bar makes room for it then.
+        if (auto *printer = window->findChild<QLabel *>("printerPanel")) {
+            QTRY_VERIFY(printer->text() != QCoreApplication::translate("MainWindow", "通常使うプリンタ ： "));
+            QTRY_VERIFY(printer->width() >= printer->sizeHint().width());
+        }
         for (QWidget *w : window->findChildren<QWidget *>()) {
             if (!w->isVisible())
                 continue;
