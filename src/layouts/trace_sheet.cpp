@@ -135,10 +135,15 @@ FitReport fit(const printing::PrintOptions &options)
         const double factor = printing::paperFactor(options.paper());
         const double asked = printing::staffGeometry(staffStyleOf(options)).middleBand() * factor;
         const double printed = rows.geometry.middleBand() * factor;
+        // Tenths of a millimetre, or hundredths where tenths would read alike.
+        int decimals = 1;
+        while (decimals < 3 && QString::number(asked, 'f', decimals) == QString::number(printed, 'f', decimals))
+            ++decimals;
         report.notes.append(QCoreApplication::translate("StaffFit",
                                                         "%1: 10段の罫線が用紙に入らないため、中の帯を %2 mm ではなく"
                                                         " %3 mm で印刷します。")
-                                .arg(report.page, QString::number(asked, 'f', 1), QString::number(printed, 'f', 1)));
+                                .arg(report.page, QString::number(asked, 'f', decimals),
+                                     QString::number(printed, 'f', decimals)));
     }
     return report;
 }

@@ -408,6 +408,9 @@ void TestTraceSheet::bandShrunkToFitIsSaid_data()
                                        << "中の帯を 8.2 mm ではなく 6.7 mm で印刷します";
     QTest::newRow("10 mm on 5:9:5, B6") << QStringList{"--staff", "5:9:5", "--band", "10"} << "B6"
                                         << "中の帯を 7.0 mm ではなく";
+    // Shrunk by less than a tenth: told in hundredths, never "6.7 mm instead of 6.7 mm".
+    QTest::newRow("5.7 mm on 1:1:1, A4") << QStringList{"--staff", "1:1:1", "--band", "5.7"} << "A4"
+                                         << "中の帯を 6.67 mm ではなく 6.66 mm で印刷します";
     QTest::newRow("7 mm, the sheet's own bands, B5") << QStringList{"--band", "7"} << "B5" << "";
     QTest::newRow("designed band on 1:1:1, A4") << QStringList{"--staff", "1:1:1"} << "A4" << "";
 }
