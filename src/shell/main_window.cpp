@@ -328,7 +328,7 @@ void MainWindow::sheetClicked(Sheet sheet, bool selected)
 
 void MainWindow::loadFile(const QString &fileName)
 {
-    if (wordlist::isWordBankFile(fileName))
+    if (wordlist::isWordBankFile(fileName) || wordlist::startsWithUtf16Mark(wordlist::JoinDir(folder(), fileName)))
         return loadBank(fileName);
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Main);
     if (!result.ok)

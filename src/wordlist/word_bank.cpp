@@ -1,5 +1,8 @@
 #include "wordlist/word_bank.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "wordlist/csv_records.h"
 #include "wordlist/reading.h"
 
@@ -232,6 +235,16 @@ bool isWordBankFile(const QString &fileName)
 {
     return fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
            || fileName.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive);
+}
+
+bool startsWithUtf16Mark(const QString &path)
+{
+    QFile file(path);
+    // A FIFO or a device is no table: only a regular file is looked into.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(2);
+    return start == QByteArrayLiteral("\xFF\xFE") || start == QByteArrayLiteral("\xFE\xFF");
 }
 
 }  // namespace wordlist

@@ -94,4 +94,8 @@ QString bankProblemsNote(const WordBank &bank);
 // Whether a file name is that of a word bank (*.csv, *.tsv).
 bool isWordBankFile(const QString &fileName);
 
+// Whether a file starts with a UTF-16 byte-order mark: a spreadsheet's
+// 「Unicode テキスト」, which is saved as .txt but is a table, never a word list.
+bool startsWithUtf16Mark(const QString &path);
+
 }  // namespace wordlist

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void readOnlyFolderDrawsIntoTheCache();
     void listsAndBanksOfTheFolderTheWindowOpensOn();
     void lessReviewThanAskedIsSaid();
+    void unicodeTextFromASpreadsheetOpensAsABank();
 };
 
 void TestBankWindow::drawBecomesTheWorkingCopy()
@@ -241,6 +242,31 @@ void TestBankWindow::lessReviewThanAskedIsSaid()
              qPrintable(services.scriptedMessages.shown.first().text));
     QCOMPARE(workingCopyLines(dir.path()).mid(3, 10).filter(QRegularExpression("^q1x")).size(), 10);
     QCOMPARE(w.statusPanel(1), dir.filePath("words.csv"));
+}
+
+// A spreadsheet's 「Unicode テキスト」 is saved as .txt: it opens as the
+// table it is, not as a word list of mojibake.
+void TestBankWindow::unicodeTextFromASpreadsheetOpensAsABank()
+{
+    QTemporaryDir dir;
+    QString table = QStringLiteral("日本語\t英語\r\n");
+    for (int i = 1; i <= 10; ++i)
+        table += QStringLiteral("ど%1\tword%1\r\n").arg(i);
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : std::as_const(table))
+        bytes += char(c.unicode() & 0xFF), bytes += char(c.unicode() >> 8);
+    writeBytes(dir.filePath("単語.txt"), bytes);
+    ScriptedServices services;
+    services.bankUnitAnswer = wordlist::BankUnitChoice{};
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickListEntry(w.findChild<QListView *>("fileList"), "単語.txt");
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(services.scriptedMessages.shown.value(0).text));
+    const QStringList drawn = workingCopyLines(dir.path());
+    const QStringList shown = w.findChild<QPlainTextEdit *>("previewText")->toPlainText().split('\n');
+    QCOMPARE(shown.mid(3, 10).filter(QRegularExpression("^ど\\d+$")).size(), 10);
+    QCOMPARE(drawn.mid(13, 10).filter(QRegularExpression("^word\\d+$")).size(), 10);
 }
 
 QTEST_MAIN(TestBankWindow)
