@@ -138,7 +138,7 @@
     </message>
     <message>
         <location line="+6" />
-        <source>版を表示して終わる</source>
+        <source>バージョンを表示して終わる</source>
         <translation>show the version and exit</translation>
     </message>
 </context>
@@ -1769,6 +1769,51 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <location filename="../src/app/sheet_options.cpp" line="+82" />
         <source>２枚どりは用紙が A5 か B6 のときだけ使えます（A5 は A4 に、B6 は B5 に２枚並べます）。A4 と B5 を並べる用紙はありません。</source>
         <translation>Two-up works only with A5 or B6 paper (two A5 pages go on A4, two B6 pages on B5). There is no paper to put two A4 or B5 pages on.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+1" />
+        <source>２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる（A4 に A5、B5 に B6）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）はジョブのページを順に２枚ずつ並べる</source>
+        <translation>two half-size pages side by side on one sheet of the double paper, landscape (A5 on A4, B6 on B5), with a dashed line to cut along: every page twice; with --forms form A beside B, C beside D, the keys after them; --two-up=pages (or --two-up pages) puts the job's pages in pairs as they come</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+1" />
+        <source>PDF の代わりに、各ページを PNG 画像としてフォルダー FOLDER に書く：LIST-1.png、LIST-2.png ...（--forms では LIST-A-1.png ...）。白黒の濃淡、基線が赤か青ならその色も。--two-up では用紙１枚に１画像</source>
+        <translation>write each page as a PNG into FOLDER instead of a PDF: LIST-1.png, LIST-2.png ... (with --forms LIST-A-1.png ...); greyscale, with the baseline's colour when it is red or blue; with --two-up one image a sheet</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+1" />
+        <source>--png の画像の解像度、%1〜%2（既定 %3）</source>
+        <translation>with --png, the images' resolution, %1-%2 (default %3)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+1" />
+        <source>--two-up に付けられる値は pages だけです ('%1' ではなく)</source>
+        <translation>--two-up takes no value but pages, not '%1'</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+1" />
+        <source>--dpi は --png と一緒にだけ使います</source>
+        <translation>--dpi is only used with --png</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+1" />
+        <source>--dpi は %1 から %2 までの数です ('%3' ではなく)</source>
+        <translation>--dpi must be a number from %1 to %2, not '%3'</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+1" />
+        <source>--png にはフォルダーが要ります</source>
+        <translation>--png needs a folder</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+1" />
+        <source>--png は PDF や印刷の代わりに画像を書きます。--output や --printer とは一緒に使えません</source>
+        <translation>--png writes images instead of a PDF or a print: it cannot be used with --output or --printer</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sheet_options.cpp" line="+1" />
+        <source>--copies は --png と一緒に使えません。画像は何部印刷しても１ページです</source>
+        <translation>--copies cannot be used with --png: an image is one page, however often it is printed</translation>
     </message>
 </context>
 <context>

@@ -11,14 +11,18 @@ using namespace printing;
 
 SheetOptions::SheetOptions()
     : twoUp("two-up",
-            "two half-size pages side by side on one sheet of the double paper, landscape (A5 on A4, B6 on B5), "
-            "with a dashed line to cut along: every page twice; with --forms form A beside B, C beside D, the keys "
-            "after them; --two-up=pages (or --two-up pages) puts the job's pages in pairs as they come"),
+            QCoreApplication::translate("mirovela-print",
+                                        "２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる"
+                                        "（A4 に A5、B5 に B6）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に"
+                                        " B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）は"
+                                        "ジョブのページを順に２枚ずつ並べる")),
       png("png",
-          "write each page as a greyscale PNG into FOLDER instead of a PDF: LIST-1.png, LIST-2.png ... (with "
-          "--forms LIST-A-1.png ...); with --two-up one image a sheet",
+          QCoreApplication::translate("mirovela-print",
+                                      "PDF の代わりに、各ページを PNG 画像としてフォルダー FOLDER に書く：LIST-1.png、"
+                                      "LIST-2.png ...（--forms では LIST-A-1.png ...）。白黒の濃淡、基線が赤か青ならその色も。"
+                                      "--two-up では用紙１枚に１画像"),
           "FOLDER"),
-      dpi("dpi", QStringLiteral("with --png, the images' resolution, %1-%2 (default %3)")
+      dpi("dpi", QCoreApplication::translate("mirovela-print", "--png の画像の解像度、%1〜%2（既定 %3）")
                      .arg(kMinImageDpi)
                      .arg(kMaxImageDpi)
                      .arg(kDefaultImageDpi),
@@ -50,7 +54,7 @@ QStringList takeTwoUpValue(const QStringList &arguments, TwoUp *mode, QString *m
         } else if (argument.startsWith(QLatin1String("--two-up="))) {
             const QString value = argument.mid(9);
             if (value != QLatin1String("pages"))
-                *misuse = QStringLiteral("--two-up takes no value but pages, not '%1'").arg(value);
+                *misuse = QCoreApplication::translate("mirovela-print", "--two-up に付けられる値は pages だけです ('%1' ではなく)").arg(value);
             *mode = TwoUp::Pages;
         } else {
             rest.append(argument);
@@ -83,21 +87,21 @@ QString sheetOptionsMisuse(const QCommandLineParser &parser, const SheetOptions 
                                            "２枚どりは用紙が A5 か B6 のときだけ使えます（A5 は A4 に、B6 は B5 に"
                                            "２枚並べます）。A4 と B5 を並べる用紙はありません。");
     if (parser.isSet(options.dpi) && !parser.isSet(options.png))
-        return QStringLiteral("--dpi is only used with --png");
+        return QCoreApplication::translate("mirovela-print", "--dpi は --png と一緒にだけ使います");
     bool number = false;
     *dpi = parser.value(options.dpi).toInt(&number);
     if (!number || *dpi < kMinImageDpi || *dpi > kMaxImageDpi)
-        return QStringLiteral("--dpi must be a number from %1 to %2, not '%3'")
+        return QCoreApplication::translate("mirovela-print", "--dpi は %1 から %2 までの数です ('%3' ではなく)")
             .arg(kMinImageDpi)
             .arg(kMaxImageDpi)
             .arg(parser.value(options.dpi));
     if (!parser.isSet(options.png))
         return {};
     if (parser.value(options.png).isEmpty())
-        return QStringLiteral("--png needs a folder");
+        return QCoreApplication::translate("mirovela-print", "--png にはフォルダーが要ります");
     if (parser.isSet(QStringLiteral("output")) || parser.isSet(QStringLiteral("printer")))
-        return QStringLiteral("--png writes images instead of a PDF or a print: it cannot be used with --output or --printer");
+        return QCoreApplication::translate("mirovela-print", "--png は PDF や印刷の代わりに画像を書きます。--output や --printer とは一緒に使えません");
     if (copiesGiven)
-        return QStringLiteral("--copies cannot be used with --png: an image is one page, however often it is printed");
+        return QCoreApplication::translate("mirovela-print", "--copies は --png と一緒に使えません。画像は何部印刷しても１ページです");
     return {};
 }

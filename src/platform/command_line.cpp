@@ -15,7 +15,7 @@ QCommandLineOption helpOption()
 QCommandLineOption versionOption()
 {
     return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                              translateEarly("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "版を表示して終わる")));
+                              translateEarly("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "バージョンを表示して終わる")));
 }
 
 QString helpText(const QCommandLineParser &parser, const QString &program)

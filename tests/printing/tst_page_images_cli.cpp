@@ -206,15 +206,15 @@ void TestPageImagesCli::refused_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("says");
-    QTest::newRow("below 72 dpi") << QStringList{"--png", "FOLDER", "--dpi", "71"} << "--dpi must be a number from 72 to 600";
-    QTest::newRow("above 600 dpi") << QStringList{"--png", "FOLDER", "--dpi", "601"} << "not '601'";
-    QTest::newRow("not a number") << QStringList{"--png", "FOLDER", "--dpi", "high"} << "not 'high'";
-    QTest::newRow("--dpi alone") << QStringList{"--dpi", "100"} << "--dpi is only used with --png";
-    QTest::newRow("with -o") << QStringList{"--png", "FOLDER", "-o", "FOLDER/x.pdf"} << "cannot be used with --output";
-    QTest::newRow("with -P") << QStringList{"--png", "FOLDER", "-P", "somewhere"} << "or --printer";
+    QTest::newRow("below 72 dpi") << QStringList{"--png", "FOLDER", "--dpi", "71"} << "--dpi は 72 から 600 までの数です";
+    QTest::newRow("above 600 dpi") << QStringList{"--png", "FOLDER", "--dpi", "601"} << "('601' ではなく)";
+    QTest::newRow("not a number") << QStringList{"--png", "FOLDER", "--dpi", "high"} << "('high' ではなく)";
+    QTest::newRow("--dpi alone") << QStringList{"--dpi", "100"} << "--dpi は --png と一緒にだけ使います";
+    QTest::newRow("with -o") << QStringList{"--png", "FOLDER", "-o", "FOLDER/x.pdf"} << "--output や --printer とは一緒に使えません";
+    QTest::newRow("with -P") << QStringList{"--png", "FOLDER", "-P", "somewhere"} << "--png は PDF や印刷の代わりに";
     QTest::newRow("two lists of one name") << QStringList{"--png", "FOLDER", "FOLDER/../animals.txt"}
                                            << "animals-1.png として書かれてしまいます";
-    QTest::newRow("with --copies") << QStringList{"--png", "FOLDER", "--copies", "3"} << "--copies cannot be used with --png";
+    QTest::newRow("with --copies") << QStringList{"--png", "FOLDER", "--copies", "3"} << "--copies は --png と一緒に使えません";
 }
 
 void TestPageImagesCli::refused()

@@ -194,7 +194,7 @@ void TestTwoUpCli::refused_data()
     QTest::newRow("A4 has no double") << QStringList{"--two-up"} << "２枚どりは用紙が A5 か B6";
     QTest::newRow("nor has B5") << QStringList{"--paper", "B5", "--two-up"} << "A4 と B5 を並べる用紙はありません";
     QTest::newRow("an unknown value") << QStringList{"--paper", "A5", "--two-up=both"}
-                                      << "--two-up takes no value but pages, not 'both'";
+                                      << "--two-up に付けられる値は pages だけです ('both' ではなく)";
 }
 
 void TestTwoUpCli::refused()
