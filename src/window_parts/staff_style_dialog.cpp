@@ -131,17 +131,10 @@ std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &curren
     baseline->setCurrentIndex(baseline->findData(int(current.baseline)));
 
     auto chosen = [&] {
-        StaffStyle style;
-        switch (StaffPreset(preset->currentData().toInt())) {
-        case StaffPreset::Even:
-            break;
-        case StaffPreset::Elementary:
-            style.top = 5, style.middle = 9, style.bottom = 5;
-            break;
-        case StaffPreset::Free:
+        const auto chosenPreset = StaffPreset(preset->currentData().toInt());
+        StaffStyle style = StaffStyle::preset(chosenPreset);
+        if (chosenPreset == StaffPreset::Free)
             style.top = topBand->value(), style.middle = middleBand->value(), style.bottom = bottomBand->value();
-            break;
-        }
         style.middleMm = middleBand->value();
         style.baseline = BaselineLook(baseline->currentData().toInt());
         style.ratioChosen = true;
