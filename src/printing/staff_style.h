@@ -46,17 +46,25 @@ struct StaffStyle
 StaffPreset presetOf(const StaffStyle &style);
 QString presetName(StaffPreset preset);  // the window's caption, e.g. "等間隔（中学校）"
 
-// Where the four lines of one staff lie, as offsets below its top line in
-// design millimetres (before the paper factor). A staff designed with its
-// lines d apart is ruled with the style's bands scaled by d / 5 mm: the
-// sheet's staves (d = 5) get the style's middle band exactly, the smaller
-// staves of the extra pages keep their proportion to it.
+// Where the four lines of one staff lie, top to bottom, in design
+// millimetres (before the paper factor): as offsets below its top line
+// (lines[0] == 0) as staffGeometry gives them, or on the page once placed
+// with at(). A staff designed with its lines d apart is ruled with the
+// style's bands scaled by d / 5 mm: the sheet's staves (d = 5) get the
+// style's middle band exactly, the smaller staves of the extra pages keep
+// their proportion to it.
 struct StaffGeometry
 {
-    std::array<double, 4> lines{};  // lines[0] == 0; lines[2] is the baseline
+    std::array<double, 4> lines{};
 
-    double height() const { return lines[3]; }
+    double top() const { return lines[0]; }
+    double middleTop() const { return lines[1]; }  // the second line: where x-height letters end
+    double baseline() const { return lines[2]; }
+    double bottom() const { return lines[3]; }
+    double height() const { return lines[3] - lines[0]; }
     double middleBand() const { return lines[2] - lines[1]; }
+    // The same staff with its top line at y.
+    StaffGeometry at(double y) const { return {{y + lines[0], y + lines[1], y + lines[2], y + lines[3]}}; }
 };
 
 StaffGeometry staffGeometry(const StaffStyle &style, double designedGap = StaffStyle::kDefaultMiddleMm);

@@ -74,8 +74,7 @@ void StaffSample::paintEvent(QPaintEvent *)
     // A word as the trace sheet sets its models: in the learner's font,
     // its x-height filling the middle band, its ascenders and descenders
     // inside the top and bottom lines, whatever the bands.
-    const layouts::StaffLines lines{staff.lines[0], staff.lines[1], staff.lines[2], staff.lines[3]};
-    const layouts::ModelType type(m_modelFont, lines);
+    const layouts::ModelType type(m_modelFont, staff);
     constexpr int kUnits = 1000;  // the outline is taken large, then scaled
     QFont font = printing::withoutLigatures(QFont(m_modelFont));
     font.setPixelSize(kUnits);
