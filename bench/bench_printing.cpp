@@ -249,7 +249,7 @@ int main(int argc, char *argv[])
         PainterSurface device(makePdfPrinter(dir.filePath("replayed.pdf"), Paper::A4));
         QElapsedTimer timer;
         timer.start();
-        const std::unique_ptr<RecordingSurface> recording = command.record(openInput, three, device);
+        const std::unique_ptr<RecordingSurface> recording = command.record(openInput, three, device).pages;
         recordedJob.push_back(timer.nsecsElapsed() / 1e6);
         timer.start();
         replay(*recording, device);
@@ -258,7 +258,7 @@ int main(int argc, char *argv[])
         // The same pages drawn straight onto a PDF, as before jobs were recorded.
         PainterSurface direct(makePdfPrinter(dir.filePath("direct.pdf"), Paper::A4));
         timer.start();
-        replay(*command.record(openInput, three, direct), direct);
+        replay(*command.record(openInput, three, direct).pages, direct);
         drawnJob.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::printf("3-page job recorded like its PDF:  %7.3f ms (%.3f ms a page; target < 0.05 ms a page)\n",

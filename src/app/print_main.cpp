@@ -293,12 +293,12 @@ int main(int argc, char *argv[])
         return usageError(misuse);
     const QString pngFolder = parser.value(sheetOptions.png);
     {
-        QString why;
+        StaffStyleProblem problem;
         const QString band = parser.value(bandOpt);
         const auto style = staffStyleFromOptions(parser.value(staffOpt), parser.isSet(bandOpt) ? &band : nullptr,
-                                                 parser.value(baselineOpt), &why);
+                                                 parser.value(baselineOpt), &problem);
         if (!style)
-            return usageError(why);
+            return usageError(staffOptionsMisuse(problem, parser.value(staffOpt)));
         options.staffStyleValue = *style;
         // Without --staff the trace sheet rules its own bands.
         options.staffStyleValue.ratioChosen = parser.isSet(staffOpt);

@@ -105,3 +105,38 @@ QString sheetOptionsMisuse(const QCommandLineParser &parser, const SheetOptions 
         return QCoreApplication::translate("mirovela-print", "--copies は --png と一緒に使えません。画像は何部印刷しても１ページです");
     return {};
 }
+
+QString staffOptionsMisuse(const StaffStyleProblem &problem, const QString &bands)
+{
+    // Under the context "StaffStyle", where their translations have always been.
+    auto staff = [&](const QString &why) { return QStringLiteral("--staff %1: %2").arg(bands, why); };
+    switch (problem.kind) {
+    case StaffStyleProblem::None:
+        break;
+    case StaffStyleProblem::BandsNotThree:
+        return staff(QCoreApplication::translate("StaffStyle", "1:1:1、5:9:5、または3つの帯の高さ (mm) T:M:B です"));
+    case StaffStyleProblem::BandNotNumber:
+        return staff(
+            QCoreApplication::translate("StaffStyle", "'%1' はミリメートルの数ではありません").arg(problem.text));
+    case StaffStyleProblem::MiddleBandOutOfRange:
+        return staff(QCoreApplication::translate("StaffStyle", "中の帯は %1〜%2 mm です")
+                         .arg(StaffStyle::kMinMiddleMm)
+                         .arg(StaffStyle::kMaxMiddleMm));
+    case StaffStyleProblem::OuterBandOutOfRange:
+        return staff(QCoreApplication::translate("StaffStyle", "上と下の帯は %1〜%2 mm です")
+                         .arg(StaffStyle::kMinOuterMm)
+                         .arg(StaffStyle::kMaxOuterMm));
+    case StaffStyleProblem::BandWithMillimetres:
+        return QCoreApplication::translate("StaffStyle",
+                                           "--band は --staff T:M:B と一緒に使えません (中の帯の高さはそこで決まります)");
+    case StaffStyleProblem::BandHeightOutOfRange:
+        return QCoreApplication::translate("StaffStyle", "--band は %1〜%2 mm の高さです ('%3' ではなく)")
+            .arg(StaffStyle::kMinMiddleMm)
+            .arg(StaffStyle::kMaxMiddleMm)
+            .arg(problem.text);
+    case StaffStyleProblem::UnknownBaseline:
+        return QCoreApplication::translate("StaffStyle", "--baseline は black、red、blue のどれかです ('%1' ではなく)")
+            .arg(problem.text);
+    }
+    return {};
+}

@@ -35,3 +35,7 @@ QString writeImages(job::PrintCommand &command, const QList<job::ListSource> &li
 // error; empty when nothing is. *dpi gets the images' resolution.
 QString sheetOptionsMisuse(const QCommandLineParser &parser, const SheetOptions &options, printing::Paper paper,
                            bool copiesGiven, int *dpi);
+
+// The usage error for a staff style the command line's --staff (as given in
+// bands), --band and --baseline do not make.
+QString staffOptionsMisuse(const printing::StaffStyleProblem &problem, const QString &bands);

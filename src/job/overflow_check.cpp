@@ -5,9 +5,6 @@
 #include "printing/fonts.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -39,7 +36,7 @@ double overrunMm(const QString &text, double x, double points, double limit, dou
 {
     constexpr qsizetype enough = 400;
     const auto over = [&](const QString &measured) {
-        return x * factor + textWidthMm(measured, font, points * factor) - limit * factor;
+        return x * factor + printing::textWidthMm(font.family, points * factor, measured, font.bold, font.italic) - limit * factor;
     };
     if (text.size() > enough) {
         const double partly = over(text.left(enough));
@@ -58,24 +55,6 @@ QString modelFamily(const PrintOptions &options, const MeasuringFont &font)
 }
 
 }  // namespace
-
-double textWidthMm(const QString &text, const MeasuringFont &font, double points)
-{
-    // Measured at a printer's resolution, where hinting barely rounds.
-    constexpr int dpi = 1200;
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        image.setDotsPerMeterX(int(dpi / 0.0254));
-        image.setDotsPerMeterY(int(dpi / 0.0254));
-        return image;
-    }();
-    QFont qfont(font.family);
-    qfont.setPointSizeF(points);
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
-    const QFontMetricsF metrics(printing::withoutLigatures(qfont), &device);
-    return metrics.horizontalAdvance(text) / dpi * 25.4;
-}
 
 QList<Overflow> findOverflows(const QStringList &lines, const PrintOptions &options, const MeasuringFont &font,
                               Models models)

@@ -49,9 +49,6 @@ QList<Overflow> findOverflows(const QStringList &lines, printing::Sheet sheet, p
 // furthest it runs past anywhere.
 QList<Overflow> findOverflowsInAnyLayout(const QStringList &lines, printing::Paper paper, const MeasuringFont &font);
 
-// The width of a text in millimetres in the font at that size in points.
-double textWidthMm(const QString &text, const MeasuringFont &font, double points);
-
 // The lines of a list's text as every reader counts them: CR LF, LF or CR
 // ends a line, and a line end at the very end starts no new line.
 QStringList linesOf(const QString &text);

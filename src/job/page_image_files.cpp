@@ -67,13 +67,14 @@ QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const
     // Measured and placed as a PDF of the job would be.
     const Paper paper = sheetPaperOf(options);
     const PainterSurface pdfLike(QString(), paper);
-    const std::unique_ptr<RecordingSurface> recording =
-        command.sheetsFor(command.record(QList<ListSource>{list}, options, pdfLike), options, pdfLike);
+    Recording recorded = command.record(QList<ListSource>{list}, options, pdfLike);
+    const QList<PageRole> roles = recorded.roles;
+    const std::unique_ptr<RecordingSurface> recording = command.sheetsFor(std::move(recorded), options, pdfLike);
     const bool twoUp = printsTwoUp(options);
     const QSizeF portrait = paperSizeMm(paper);
     ImageSurface images(twoUp ? portrait.transposed() : portrait, dpi);
     replay(*recording, images);
-    const QStringList names = imageNames(command.pageRoles(), twoUp, int(images.pngPages().size()), baseName);
+    const QStringList names = imageNames(roles, twoUp, int(images.pngPages().size()), baseName);
     if (names.size() != images.pngPages().size())
         throw PrintFailure(QStringLiteral("the job has %1 pages, but %2 were named")
                                .arg(images.pngPages().size())

@@ -141,7 +141,7 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
     // printer a print from the preview goes to) gets a recording of its own,
     // so that what is shown is what that device prints.
     tellModelFontMissing(options, messages);
-    auto recorded = std::make_shared<std::unique_ptr<RecordingSurface>>();
+    auto recorded = std::make_shared<Recording>();
     const auto measure = std::make_shared<PainterSurface>(QString(), options.paper());  // never drawn on
     try {
         // A job that cannot be made shows the print message and no preview.
@@ -151,14 +151,15 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
         messages.inform(kPrintFailureMessage);
         return false;
     }
-    tellNotes(messages);
+    tellNotes(recorded->notes, messages);
     const auto paint = [this, openInput, &options, &messages, recorded, measure](PageSurface &device, PageRange pages) {
         try {
-            if (!(*recorded)->measuresLike(device))
+            if (!recorded->pages->measuresLike(device))
                 *recorded = record(openInput, options, device);
             if (printsTwoUp(options))
-                return replayPages(*twoUpJob(**recorded, m_pageRoles, options, device), device, pages, messages);
-            return replayPages(**recorded, device, pages, messages);
+                return replayPages(*twoUpJob(*recorded->pages, recorded->roles, options, device), device, pages,
+                                   messages);
+            return replayPages(*recorded->pages, device, pages, messages);
         } catch (const PrintFailure &failure) {
             m_lastFailure = failure.reason();
             device.abort();
@@ -173,12 +174,12 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
     return true;
 }
 
-std::unique_ptr<RecordingSurface> PrintCommand::sheetsFor(std::unique_ptr<RecordingSurface> recording,
-                                                          const PrintOptions &options, const PageSurface &device) const
+std::unique_ptr<RecordingSurface> PrintCommand::sheetsFor(Recording recording, const PrintOptions &options,
+                                                          const PageSurface &device) const
 {
     if (!printsTwoUp(options))
-        return recording;
-    return twoUpJob(*recording, m_pageRoles, options, device);
+        return std::move(recording.pages);
+    return twoUpJob(*recording.pages, recording.roles, options, device);
 }
 
 bool printsTwoUp(const PrintOptions &options)
@@ -191,36 +192,35 @@ Paper sheetPaperOf(const PrintOptions &options)
     return printsTwoUp(options) ? *twoUpSheetPaper(options.paper()) : options.paper();
 }
 
-std::unique_ptr<RecordingSurface> PrintCommand::record(const std::function<JobInput()> &openInput,
-                                                       const PrintOptions &options, const PageSurface &device)
+Recording PrintCommand::record(const std::function<JobInput()> &openInput, const PrintOptions &options,
+                               const PageSurface &device)
 {
     return record(QList<ListSource>{oneForm(openInput)}, options, device);
 }
 
-std::unique_ptr<RecordingSurface> PrintCommand::record(const QList<ListSource> &lists, const PrintOptions &options,
-                                                       const PageSurface &device)
+Recording PrintCommand::record(const QList<ListSource> &lists, const PrintOptions &options, const PageSurface &device)
 {
     ++m_recordings;
-    auto recording = std::make_unique<RecordingSurface>(&device);
-    recording->setFont(m_font->printer);
-    m_notes.clear();
-    m_pageRoles.clear();
+    Recording recording;
+    recording.pages = std::make_unique<RecordingSurface>(&device);
+    recording.pages->setFont(m_font->printer);
     try {
         if (lists.isEmpty())
             throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷する単語リストがありません"));
-        runPages(*recording, lists, options);
-        recording->endDocument();
+        runPages(recording, lists, options);
+        recording.pages->endDocument();
     } catch (const PrintFailure &) {
         // The printer keeps the font settings the job had reached.
-        m_font->printer = recording->font();
+        m_font->printer = recording.pages->font();
         throw;
     }
-    m_font->printer = recording->font();
+    m_font->printer = recording.pages->font();
     return recording;
 }
 
-void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &asked)
+void PrintCommand::runPages(Recording &recording, const QList<ListSource> &lists, const PrintOptions &asked)
 {
+    PageSurface &surface = *recording.pages;
     // A key that does not fit whole at the foot of sheet 1 goes to an
     // answer page, as the staff-fit note says before printing.
     const layouts::OptionsAsPrinted options(asked);
@@ -230,7 +230,7 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
         if (!firstPage)
             surface.newPage();
         firstPage = false;
-        m_pageRoles.append(role);
+        recording.roles.append(role);
         ++role.part;
         surface.setScaleMode(ScaleMode::Millimetres);
         applyFontNameRule(surface);
@@ -253,7 +253,7 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
             startPage();
             const AnswerPlacement answers = options.answers();
             if (options.sheet() == Sheet::Trace) {
-                drawTraceSheet(job);
+                drawTraceSheet(job, &recording.notes);
             } else if (options.sheet() == Sheet::Staves) {
                 if (answers == AnswerPlacement::Bottom) {
                     layouts::four_line_sheet::textWithAnswersBelow(job);
@@ -308,7 +308,7 @@ void PrintCommand::runPages(PageSurface &surface, const QList<ListSource> &lists
 // without it, in the print font (the teacher was told before printing).
 // Models too long for a copy beside them print all the same; the check of
 // the list names them before printing, the preview as it opens.
-void PrintCommand::drawTraceSheet(PrintJob &job)
+void PrintCommand::drawTraceSheet(PrintJob &job, QStringList *notes)
 {
     const QString wanted = job.options.modelFont();
     QString family = job.surface.familyInEffect(wanted);
@@ -317,8 +317,8 @@ void PrintCommand::drawTraceSheet(PrintJob &job)
     QList<Overflow> tooLong;
     for (const layouts::trace_sheet::TooLong &answer : layouts::trace_sheet::draw(job, family))
         tooLong.append({answer.line, QString(), 0, answer.word, true});
-    if (const QString note = copyRoomNote(tooLong); !note.isEmpty() && !m_notes.contains(note))
-        m_notes.append(note);
+    if (const QString note = copyRoomNote(tooLong); !note.isEmpty() && !notes->contains(note))
+        notes->append(note);
 }
 
 QString PrintCommand::modelFontNote(const PrintOptions &options)
@@ -342,10 +342,10 @@ void PrintCommand::tellModelFontMissing(const PrintOptions &options, platform::M
         messages.inform(note, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
 }
 
-void PrintCommand::tellNotes(platform::MessagePort &messages) const
+void PrintCommand::tellNotes(const QStringList &notes, platform::MessagePort &messages)
 {
-    if (!m_notes.isEmpty())
-        messages.inform(m_notes.join(QLatin1Char('\n')), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+    if (!notes.isEmpty())
+        messages.inform(notes.join(QLatin1Char('\n')), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
 }
 
 // A chosen font stays only while the surface still reports it in effect;

@@ -93,6 +93,17 @@ struct FontSettings
     QStringList missingModelFonts;
 };
 
+// A job drawn whole: its pages, what each page is (first page first), and
+// what it has to tell although it printed (models with no room to copy
+// them); the preview shows the notes, a print has had them said before its
+// dialog by the checks of the list.
+struct Recording
+{
+    std::unique_ptr<RecordingSurface> pages;
+    QList<PageRole> roles;
+    QStringList notes;
+};
+
 // The print and font commands, over font settings shared with whoever else
 // prints in this run.
 class PrintCommand
@@ -125,10 +136,9 @@ public:
 
     // Draws the whole job onto a recording measured like the device; throws
     // PrintFailure when it cannot be completed.
-    std::unique_ptr<RecordingSurface> record(const std::function<JobInput()> &openInput,
-                                             const PrintOptions &options, const PageSurface &device);
-    std::unique_ptr<RecordingSurface> record(const QList<ListSource> &lists, const PrintOptions &options,
-                                             const PageSurface &device);
+    Recording record(const std::function<JobInput()> &openInput, const PrintOptions &options,
+                     const PageSurface &device);
+    Recording record(const QList<ListSource> &lists, const PrintOptions &options, const PageSurface &device);
 
     // The font command: a cancel changes nothing. True when a font was chosen.
     bool chooseFont(FontDialogPort &dialog);
@@ -149,23 +159,17 @@ public:
     // How many jobs were recorded: the preview must not record again on
     // every redraw, and tests count this to see that it does not.
     int recordingsMade() const { return m_recordings; }
-    // What the last recording has to tell although it printed (models with
-    // no room to copy them); the preview shows it through the message port,
-    // a print has had it said before its dialog by the checks of the list.
-    QStringList notes() const { return m_notes; }
-    // What each page of the last recording is, first page first.
-    const QList<PageRole> &pageRoles() const { return m_pageRoles; }
     // The job as it goes to a device: the recording, or with two-up the
     // sheets made of its pages for that device.
-    std::unique_ptr<RecordingSurface> sheetsFor(std::unique_ptr<RecordingSurface> recording,
-                                                const PrintOptions &options, const PageSurface &device) const;
+    std::unique_ptr<RecordingSurface> sheetsFor(Recording recording, const PrintOptions &options,
+                                                const PageSurface &device) const;
 
 private:
     void applyFontNameRule(PageSurface &surface) const;
-    void runPages(PageSurface &surface, const QList<ListSource> &lists, const PrintOptions &options);
-    void drawTraceSheet(PrintJob &job);
+    void runPages(Recording &recording, const QList<ListSource> &lists, const PrintOptions &options);
+    static void drawTraceSheet(PrintJob &job, QStringList *notes);
     void tellModelFontMissing(const PrintOptions &options, platform::MessagePort &messages);
-    void tellNotes(platform::MessagePort &messages) const;
+    static void tellNotes(const QStringList &notes, platform::MessagePort &messages);
     // Replays the pages asked for onto the device; false, with a message and
     // the device aborted, when the job has none of them.
     bool replayPages(const RecordingSurface &recording, PageSurface &device, PageRange pages,
@@ -174,8 +178,6 @@ private:
     std::shared_ptr<FontSettings> m_font;
     QString m_lastFailure;
     int m_recordings = 0;
-    QStringList m_notes;
-    QList<PageRole> m_pageRoles;
 };
 
 // The working copy of a folder's loaded list, as one form.

@@ -9,16 +9,6 @@
 namespace layouts {
 namespace {
 
-QFont unhintedAtPixels(const QString &family, int pixels)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(true);
-    // Measured as drawn: letter by letter, never as ligatures.
-    return printing::withoutLigatures(font);
-}
-
 // The ink of the glyphs of text, each at the origin, in font units (y
 // downwards): what matters is how far any of them reaches, not the run.
 QRectF inkOfGlyphs(const QRawFont &raw, const QString &text)
@@ -37,27 +27,27 @@ const QString kModelCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcde
 
 }  // namespace
 
-ModelType::ModelType(const QString &family, const StaffLines &lines)
-    : m_font(unhintedAtPixels(family, kUnitsPerEm)), m_lines(lines)
+ModelType::ModelType(const QString &family, const printing::StaffGeometry &lines)
+    : m_font(printing::unhintedFont(family, kUnitsPerEm)), m_lines(lines)
 {
     const QRawFont raw = QRawFont::fromFont(m_font);
     m_ascentUnits = raw.ascent();
     double xHeight = -inkOfGlyphs(raw, QStringLiteral("x")).top();
     if (xHeight <= 0)
         xHeight = raw.xHeight() > 0 ? raw.xHeight() : kUnitsPerEm / 2.0;
-    m_unitsToMm = (lines.baseline - lines.middleTop) / xHeight;
+    m_unitsToMm = (lines.baseline() - lines.middleTop()) / xHeight;
 
     // The pens' half widths stay clear of the grey too.
     constexpr double kClearance = 0.15;
     const QRectF ink = inkOfGlyphs(raw, kModelCharacters);
     const double above = -ink.top();
     const double below = ink.bottom();
-    if (above > 0 && above * m_unitsToMm > lines.baseline - lines.top - kClearance) {
-        m_unitsToMm = (lines.baseline - lines.top - kClearance) / above;
+    if (above > 0 && above * m_unitsToMm > lines.baseline() - lines.top() - kClearance) {
+        m_unitsToMm = (lines.baseline() - lines.top() - kClearance) / above;
         m_fillsMiddleBand = false;
     }
-    if (below > 0 && below * m_unitsToMm > lines.bottom - lines.baseline - kClearance) {
-        m_unitsToMm = (lines.bottom - lines.baseline - kClearance) / below;
+    if (below > 0 && below * m_unitsToMm > lines.bottom() - lines.baseline() - kClearance) {
+        m_unitsToMm = (lines.bottom() - lines.baseline() - kClearance) / below;
         m_fillsMiddleBand = false;
     }
 }
@@ -67,17 +57,10 @@ double ModelType::width(const QString &word) const
     return QFontMetricsF(m_font).horizontalAdvance(word) * m_unitsToMm;
 }
 
-double textWidthMm(const QString &family, double points, const QString &text)
-{
-    constexpr int kPixels = 1000;
-    const double advance = QFontMetricsF(unhintedAtPixels(family, kPixels)).horizontalAdvance(text);
-    return advance / kPixels * points * 25.4 / 72;
-}
-
 double ascentMm(const QString &family, double points)
 {
     constexpr int kPixels = 1000;
-    return QRawFont::fromFont(unhintedAtPixels(family, kPixels)).ascent() / kPixels * points * 25.4 / 72;
+    return QRawFont::fromFont(printing::unhintedFont(family, kPixels)).ascent() / kPixels * points * 25.4 / 72;
 }
 
 }  // namespace layouts

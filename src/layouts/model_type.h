@@ -1,18 +1,11 @@
 #pragma once
 
+#include "printing/staff_style.h"
+
 #include <QFont>
 #include <QString>
 
 namespace layouts {
-
-// The four lines of a writing staff, top to bottom, in design millimetres.
-struct StaffLines
-{
-    double top;
-    double middleTop;  // the second line: where x-height letters end
-    double baseline;
-    double bottom;
-};
 
 // The type of the models pupils trace on a staff, sized from the font's own
 // outlines: the ink of "x" spans the middle band exactly, so every x-height
@@ -23,12 +16,12 @@ struct StaffLines
 class ModelType
 {
 public:
-    ModelType(const QString &family, const StaffLines &lines);
+    ModelType(const QString &family, const printing::StaffGeometry &lines);
 
     double pointSize() const { return m_unitsToMm * kUnitsPerEm * 72 / 25.4; }
     // Where the surface must place a line of text (the top of its cell) for
     // its baseline to lie on the staff's baseline.
-    double textTop() const { return m_lines.baseline - m_ascentUnits * m_unitsToMm; }
+    double textTop() const { return m_lines.baseline() - m_ascentUnits * m_unitsToMm; }
     // The advance of a word set in this type.
     double width(const QString &word) const;
     // Whether the x-height fills the middle band (false only when the
@@ -38,15 +31,12 @@ public:
 private:
     static constexpr int kUnitsPerEm = 1000;
     QFont m_font;  // at kUnitsPerEm pixels, so that outlines are read in font units
-    StaffLines m_lines;
+    printing::StaffGeometry m_lines;
     double m_unitsToMm = 0;
     double m_ascentUnits = 0;
     bool m_fillsMiddleBand = true;
 };
 
-// Measures the advance of text in a family at a point size, in millimetres,
-// whatever device it is later drawn on.
-double textWidthMm(const QString &family, double points, const QString &text);
 // The height of a family's ascent at a point size, in millimetres: how far
 // below the top of its cell a line of text has its baseline.
 double ascentMm(const QString &family, double points);

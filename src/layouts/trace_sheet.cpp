@@ -21,27 +21,25 @@ constexpr double kNumberSize = 14;
 double promptSize(const QString &family, const QString &prompt)
 {
     const double room = kPromptRight - kPromptX;
-    const double width = textWidthMm(family, kPromptSize, prompt);
+    const double width = printing::textWidthMm(family, kPromptSize, prompt);
     if (width <= room)
         return kPromptSize;
     return qMax(kSmallestPromptSize, kPromptSize * room / width);
 }
 
 // Prints text at x with its baseline on the staff's baseline.
-void onBaseline(Canvas &page, double x, const StaffLines &staff, double points, const QString &text)
+void onBaseline(Canvas &page, double x, const printing::StaffGeometry &staff, double points, const QString &text)
 {
     const QString family = page.job().surface.fontName();
     page.size(points);
-    page.text(x, staff.baseline - ascentMm(family, points), text);
+    page.text(x, staff.baseline() - ascentMm(family, points), text);
 }
 
 }  // namespace
 
-StaffLines Rows::row(int i) const
+printing::StaffGeometry Rows::row(int i) const
 {
-    const double y0 = top + pitch * i;
-    const auto &at = geometry.lines;
-    return {y0 + at[0], y0 + at[1], y0 + at[2], y0 + at[3]};
+    return geometry.at(top + pitch * i);
 }
 
 Rows rowsFor(const printing::PrintOptions &options)
@@ -88,7 +86,7 @@ QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
     job.surface.setFontName(modelFamily);
     job.surface.setForeColor(kModelGrey);
     for (int i = 0; i < 10; ++i) {
-        const StaffLines staff = staffOfRow(i);
+        const printing::StaffGeometry staff = staffOfRow(i);
         const ModelType type(modelFamily, staff);
         const QString &word = answers.at(i);
         page.size(type.pointSize());
@@ -103,13 +101,13 @@ QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
         onBaseline(page, kNumberX, staffOfRow(i), kNumberSize, circledNumber(i + 1));
     sheetHeaderFrame(page);
     for (int i = 0; i < 10; ++i) {
-        const StaffLines staff = staffOfRow(i);
-        page.staff(kStaffLeft, kStaffRight, staff.top, rows.designedGap);
+        const printing::StaffGeometry staff = staffOfRow(i);
+        page.staff(kStaffLeft, kStaffRight, staff.top(), rows.designedGap);
         // Closed at both ends, so that each staff reads as one, however
         // close the next one is.
         page.pen(1, printing::DrawStyle::Solid);
-        page.line(kStaffLeft, staff.top, kStaffLeft, staff.bottom);
-        page.line(kStaffRight, staff.top, kStaffRight, staff.bottom);
+        page.line(kStaffLeft, staff.top(), kStaffLeft, staff.bottom());
+        page.line(kStaffRight, staff.top(), kStaffRight, staff.bottom());
     }
     return tooLong;
 }

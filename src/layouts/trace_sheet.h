@@ -39,7 +39,7 @@ struct Rows
     double top = kFirstStaffTop;
     double pitch = 0;
 
-    StaffLines row(int i) const;  // 0..9
+    printing::StaffGeometry row(int i) const;  // 0..9, placed on the page
 };
 Rows rowsFor(const printing::PrintOptions &options);
 

@@ -1,6 +1,7 @@
 #include "printing/fonts.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -86,6 +87,26 @@ QFont withoutLigatures(QFont font)
     // ten letters grows by 0.007 mm.
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     return font;
+}
+
+QFont unhintedFont(const QString &family, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    // Measured as drawn: letter by letter, never as ligatures.
+    return withoutLigatures(font);
+}
+
+double textWidthMm(const QString &family, double points, const QString &text, bool bold, bool italic)
+{
+    constexpr int kPixels = 1000;
+    QFont font = unhintedFont(family, kPixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    return advance / kPixels * points * 25.4 / 72;
 }
 
 }  // namespace printing

@@ -33,4 +33,15 @@ bool isFamilyAsked(const QString &inEffect, const QString &asked);
 // a letter spacing is set; the spacing used is far below a printer's dot.
 QFont withoutLigatures(QFont font);
 
+// A family at a pixel size as its outlines are: unhinted, kerned, without
+// ligatures. Read at a large size (1000 pixels, font units for most fonts),
+// its metrics hold on any device.
+QFont unhintedFont(const QString &family, int pixels);
+
+// The advance of a text in a family at a point size, in millimetres, from
+// the outlines, whatever device it is later drawn on. The one measure of
+// text width: the layouts fit text by it and the overflow check finds what
+// runs past with it.
+double textWidthMm(const QString &family, double points, const QString &text, bool bold = false, bool italic = false);
+
 }  // namespace printing

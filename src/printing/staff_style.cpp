@@ -26,6 +26,14 @@ QString mmText(double mm)
 
 }  // namespace
 
+StaffStyle StaffStyle::preset(StaffPreset preset)
+{
+    StaffStyle style;
+    if (preset == StaffPreset::Elementary)
+        style.top = 5, style.middle = 9, style.bottom = 5;
+    return style;
+}
+
 bool StaffStyle::operator==(const StaffStyle &other) const
 {
     return hasRatio(*this, other.top, other.middle, other.bottom) && near(middleMm, other.middleMm)
@@ -34,10 +42,11 @@ bool StaffStyle::operator==(const StaffStyle &other) const
 
 StaffPreset presetOf(const StaffStyle &style)
 {
-    if (hasRatio(style, 1, 1, 1))
-        return StaffPreset::Even;
-    if (hasRatio(style, 5, 9, 5))
-        return StaffPreset::Elementary;
+    for (StaffPreset preset : {StaffPreset::Even, StaffPreset::Elementary}) {
+        const StaffStyle bands = StaffStyle::preset(preset);
+        if (hasRatio(style, bands.top, bands.middle, bands.bottom))
+            return preset;
+    }
     return StaffPreset::Free;
 }
 
@@ -69,8 +78,9 @@ StaffStyle forTraceSheet(const StaffStyle &style)
 {
     if (style.ratioChosen)
         return style;
+    const StaffStyle bands = StaffStyle::preset(StaffPreset::Elementary);
     StaffStyle elementary = style;
-    elementary.top = 5, elementary.middle = 9, elementary.bottom = 5;
+    elementary.top = bands.top, elementary.middle = bands.middle, elementary.bottom = bands.bottom;
     return elementary;
 }
 
@@ -89,39 +99,33 @@ QRgb baselineColor(BaselineLook look)
     return qRgb(0, 0, 0);
 }
 
-std::optional<StaffStyle> parseStaffBands(const QString &text, QString *error)
+std::optional<StaffStyle> parseStaffBands(const QString &text, StaffStyleProblem *problem)
 {
-    auto fail = [&](const QString &why) -> std::optional<StaffStyle> {
-        if (error)
-            *error = why;
+    auto fail = [&](StaffStyleProblem::Kind kind, const QString &part = {}) -> std::optional<StaffStyle> {
+        if (problem)
+            *problem = {kind, part};
         return std::nullopt;
     };
-    StaffStyle style;
     if (text == QLatin1String("1:1:1"))
-        return style;
-    if (text == QLatin1String("5:9:5")) {
-        style.top = 5, style.middle = 9, style.bottom = 5;
-        return style;
-    }
+        return StaffStyle::preset(StaffPreset::Even);
+    if (text == QLatin1String("5:9:5"))
+        return StaffStyle::preset(StaffPreset::Elementary);
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() != 3)
-        return fail(QCoreApplication::translate("StaffStyle", "1:1:1、5:9:5、または3つの帯の高さ (mm) T:M:B です"));
+        return fail(StaffStyleProblem::BandsNotThree, text);
     double mm[3];
     for (int i = 0; i < 3; ++i) {
         bool number = false;
         mm[i] = parts.at(i).toDouble(&number);
         if (!number || !std::isfinite(mm[i]))
-            return fail(QCoreApplication::translate("StaffStyle", "'%1' はミリメートルの数ではありません").arg(parts.at(i)));
+            return fail(StaffStyleProblem::BandNotNumber, parts.at(i));
     }
     if (mm[1] < StaffStyle::kMinMiddleMm || mm[1] > StaffStyle::kMaxMiddleMm)
-        return fail(QCoreApplication::translate("StaffStyle", "中の帯は %1〜%2 mm です")
-                        .arg(StaffStyle::kMinMiddleMm)
-                        .arg(StaffStyle::kMaxMiddleMm));
+        return fail(StaffStyleProblem::MiddleBandOutOfRange, parts.at(1));
     for (int i : {0, 2})
         if (mm[i] < StaffStyle::kMinOuterMm || mm[i] > StaffStyle::kMaxOuterMm)
-            return fail(QCoreApplication::translate("StaffStyle", "上と下の帯は %1〜%2 mm です")
-                            .arg(StaffStyle::kMinOuterMm)
-                            .arg(StaffStyle::kMaxOuterMm));
+            return fail(StaffStyleProblem::OuterBandOutOfRange, parts.at(i));
+    StaffStyle style;
     style.top = mm[0], style.middle = mm[1], style.bottom = mm[2];
     style.middleMm = mm[1];
     return style;
@@ -164,35 +168,28 @@ QString baselineText(BaselineLook look)
 }
 
 std::optional<StaffStyle> staffStyleFromOptions(const QString &bands, const QString *band, const QString &baseline,
-                                                QString *error)
+                                                StaffStyleProblem *problem)
 {
-    QString why;
-    std::optional<StaffStyle> style = parseStaffBands(bands, &why);
-    if (!style) {
-        *error = QStringLiteral("--staff %1: %2").arg(bands, why);
+    auto fail = [&](StaffStyleProblem::Kind kind, const QString &part) -> std::optional<StaffStyle> {
+        if (problem)
+            *problem = {kind, part};
         return std::nullopt;
-    }
+    };
+    std::optional<StaffStyle> style = parseStaffBands(bands, problem);
+    if (!style)
+        return std::nullopt;
     if (band) {
-        if (bands != QLatin1String("1:1:1") && bands != QLatin1String("5:9:5")) {
-            *error = QCoreApplication::translate("StaffStyle", "--band は --staff T:M:B と一緒に使えません (中の帯の高さはそこで決まります)");
-            return std::nullopt;
-        }
+        if (bands != QLatin1String("1:1:1") && bands != QLatin1String("5:9:5"))
+            return fail(StaffStyleProblem::BandWithMillimetres, *band);
         bool number = false;
         const double mm = band->toDouble(&number);
-        if (!number || !std::isfinite(mm) || mm < StaffStyle::kMinMiddleMm || mm > StaffStyle::kMaxMiddleMm) {
-            *error = QCoreApplication::translate("StaffStyle", "--band は %1〜%2 mm の高さです ('%3' ではなく)")
-                         .arg(StaffStyle::kMinMiddleMm)
-                         .arg(StaffStyle::kMaxMiddleMm)
-                         .arg(*band);
-            return std::nullopt;
-        }
+        if (!number || !std::isfinite(mm) || mm < StaffStyle::kMinMiddleMm || mm > StaffStyle::kMaxMiddleMm)
+            return fail(StaffStyleProblem::BandHeightOutOfRange, *band);
         style->middleMm = mm;
     }
     const std::optional<BaselineLook> look = parseBaseline(baseline);
-    if (!look) {
-        *error = QCoreApplication::translate("StaffStyle", "--baseline は black、red、blue のどれかです ('%1' ではなく)").arg(baseline);
-        return std::nullopt;
-    }
+    if (!look)
+        return fail(StaffStyleProblem::UnknownBaseline, baseline);
     style->baseline = *look;
     return style;
 }

@@ -10,6 +10,8 @@ namespace printing {
 
 enum class BaselineLook { Black, Red, Blue };
 
+enum class StaffPreset { Even, Elementary, Free };
+
 // How a four-line writing staff is ruled: its three bands (top, middle,
 // bottom) as a ratio, the middle band's height in design millimetres (B5,
 // before the paper factor) and the look of the third line, the baseline.
@@ -31,28 +33,38 @@ struct StaffStyle
     static constexpr double kMinOuterMm = 1;
     static constexpr double kMaxOuterMm = 10;
 
+    // The bands of a preset (1:1:1, 5:9:5) with the default middle band and
+    // baseline; Free gives the even staff, for the teacher to change.
+    static StaffStyle preset(StaffPreset preset);
+
     bool operator==(const StaffStyle &other) const;
     bool operator!=(const StaffStyle &other) const { return !(*this == other); }
     bool isDefault() const { return *this == StaffStyle(); }
 };
 
-enum class StaffPreset { Even, Elementary, Free };
-
 // The preset a style's ratio is (1:1:1, 5:9:5), or Free.
 StaffPreset presetOf(const StaffStyle &style);
 QString presetName(StaffPreset preset);  // the window's caption, e.g. "等間隔（中学校）"
 
-// Where the four lines of one staff lie, as offsets below its top line in
-// design millimetres (before the paper factor). A staff designed with its
-// lines d apart is ruled with the style's bands scaled by d / 5 mm: the
-// sheet's staves (d = 5) get the style's middle band exactly, the smaller
-// staves of the extra pages keep their proportion to it.
+// Where the four lines of one staff lie, top to bottom, in design
+// millimetres (before the paper factor): as offsets below its top line
+// (lines[0] == 0) as staffGeometry gives them, or on the page once placed
+// with at(). A staff designed with its lines d apart is ruled with the
+// style's bands scaled by d / 5 mm: the sheet's staves (d = 5) get the
+// style's middle band exactly, the smaller staves of the extra pages keep
+// their proportion to it.
 struct StaffGeometry
 {
-    std::array<double, 4> lines{};  // lines[0] == 0; lines[2] is the baseline
+    std::array<double, 4> lines{};
 
-    double height() const { return lines[3]; }
+    double top() const { return lines[0]; }
+    double middleTop() const { return lines[1]; }  // the second line: where x-height letters end
+    double baseline() const { return lines[2]; }
+    double bottom() const { return lines[3]; }
+    double height() const { return lines[3] - lines[0]; }
     double middleBand() const { return lines[2] - lines[1]; }
+    // The same staff with its top line at y.
+    StaffGeometry at(double y) const { return {{y + lines[0], y + lines[1], y + lines[2], y + lines[3]}}; }
 };
 
 StaffGeometry staffGeometry(const StaffStyle &style, double designedGap = StaffStyle::kDefaultMiddleMm);
@@ -68,19 +80,39 @@ StaffStyle forTraceSheet(const StaffStyle &style);
 // as a mid grey (never the dotted lines' black) on a grey-scale printer.
 QRgb baselineColor(BaselineLook look);
 
+// What is wrong with a staff style as the command line or the settings
+// spell it. Only what and which text: the command line words it for the
+// user (app/), the settings fall back to the default without a word.
+struct StaffStyleProblem
+{
+    enum Kind {
+        None,
+        BandsNotThree,         // --staff neither a preset nor T:M:B
+        BandNotNumber,         // a T:M:B band that is no finite number
+        MiddleBandOutOfRange,  // M outside kMinMiddleMm..kMaxMiddleMm
+        OuterBandOutOfRange,   // T or B outside kMinOuterMm..kMaxOuterMm
+        BandWithMillimetres,   // --band beside T:M:B, which gives the middle band
+        BandHeightOutOfRange,  // --band no finite number in range
+        UnknownBaseline,       // --baseline not black, red, blue
+    };
+    Kind kind = None;
+    QString text;  // the part given that is wrong, e.g. "nan", "green"
+};
+
 // The command line's and the settings' spelling: "1:1:1", "5:9:5" (presets,
 // ratios) or "T:M:B" (three band heights in millimetres, which also give
-// the middle band). Empty on a malformed or out-of-range text; *error then
-// says why (in English, for the command line).
-std::optional<StaffStyle> parseStaffBands(const QString &text, QString *error = nullptr);
+// the middle band). Empty on a malformed or out-of-range text; *problem
+// then says what is wrong.
+std::optional<StaffStyle> parseStaffBands(const QString &text, StaffStyleProblem *problem = nullptr);
 QString staffBandsText(const StaffStyle &style);  // the spelling parseStaffBands reads back
 std::optional<BaselineLook> parseBaseline(const QString &text);  // black|red|blue
 QString baselineText(BaselineLook look);
 
 // The style the command line's --staff, --band (null when not given) and
-// --baseline ask for; empty with *error saying why when they do not make one.
+// --baseline ask for; empty with *problem saying what is wrong when they do
+// not make one.
 std::optional<StaffStyle> staffStyleFromOptions(const QString &bands, const QString *band, const QString &baseline,
-                                                QString *error);
+                                                StaffStyleProblem *problem = nullptr);
 
 // One line for the status bar and the dialog, e.g. "罫線: 小学校（5:9:5） 中段 7 mm 赤".
 QString staffStyleSummary(const StaffStyle &style);

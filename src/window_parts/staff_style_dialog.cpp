@@ -74,8 +74,7 @@ void StaffSample::paintEvent(QPaintEvent *)
     // A word as the trace sheet sets its models: in the learner's font,
     // its x-height filling the middle band, its ascenders and descenders
     // inside the top and bottom lines, whatever the bands.
-    const layouts::StaffLines lines{staff.lines[0], staff.lines[1], staff.lines[2], staff.lines[3]};
-    const layouts::ModelType type(m_modelFont, lines);
+    const layouts::ModelType type(m_modelFont, staff);
     constexpr int kUnits = 1000;  // the outline is taken large, then scaled
     QFont font = printing::withoutLigatures(QFont(m_modelFont));
     font.setPixelSize(kUnits);
@@ -131,17 +130,10 @@ std::optional<StaffStyle> askStaffStyle(QWidget *owner, const StaffStyle &curren
     baseline->setCurrentIndex(baseline->findData(int(current.baseline)));
 
     auto chosen = [&] {
-        StaffStyle style;
-        switch (StaffPreset(preset->currentData().toInt())) {
-        case StaffPreset::Even:
-            break;
-        case StaffPreset::Elementary:
-            style.top = 5, style.middle = 9, style.bottom = 5;
-            break;
-        case StaffPreset::Free:
+        const auto chosenPreset = StaffPreset(preset->currentData().toInt());
+        StaffStyle style = StaffStyle::preset(chosenPreset);
+        if (chosenPreset == StaffPreset::Free)
             style.top = topBand->value(), style.middle = middleBand->value(), style.bottom = bottomBand->value();
-            break;
-        }
         style.middleMm = middleBand->value();
         style.baseline = BaselineLook(baseline->currentData().toInt());
         style.ratioChosen = true;

@@ -22,10 +22,9 @@ printing::StaffStyle staffStyleFromSettings(QSettings &settings)
     // value like any other, whatever the range check makes of it.
     if (preset && !std::isfinite(middle.toDouble()))
         return printing::StaffStyle();
-    QString ignored;
+    // Any other damaged value gives the default staff as well.
     const auto style = printing::staffStyleFromOptions(bands.isEmpty() ? QStringLiteral("1:1:1") : bands,
-                                                       preset && !middle.isEmpty() ? &middle : nullptr, baseline,
-                                                       &ignored);
+                                                       preset && !middle.isEmpty() ? &middle : nullptr, baseline);
     printing::StaffStyle remembered = style.value_or(printing::StaffStyle());
     // Bands never chosen leave the trace sheet its own.
     remembered.ratioChosen = style && !bands.isEmpty();

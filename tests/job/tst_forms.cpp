@@ -70,7 +70,7 @@ std::unique_ptr<RecordingSurface> record(const QList<ListSource> &lists, const F
 {
     PrintCommand command;
     RecordingSurface device;
-    return command.record(lists, options, device);
+    return command.record(lists, options, device).pages;
 }
 
 FormsChoice forms(int count, quint64 seed = 7, bool shuffleFirst = false)

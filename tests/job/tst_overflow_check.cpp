@@ -317,7 +317,7 @@ void TestOverflowCheck::placesAreWhereTheLayoutsPrint()
     job::PrintCommand command;
     RecordingSurface device;
     const std::unique_ptr<RecordingSurface> recording =
-        command.record([&list] { return JobInput::open(list); }, options, device);
+        command.record([&list] { return JobInput::open(list); }, options, device).pages;
     // A line may print on two pages (a model on sheet 3 and its answer page).
     QList<RecordedOp> printed;
     for (const RecordedOp &op : recording->ops)

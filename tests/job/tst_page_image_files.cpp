@@ -183,7 +183,7 @@ void TestPageImageFiles::staffLinesOfEveryPage()
     const ListSource list = listInMemory(testfiles::joinLines(testfiles::taggedLines(23), "\r\n"), "unit.dat");
     PrintCommand command;
     const PainterSurface pdfLike(QString(), paper);
-    const std::unique_ptr<RecordingSurface> recording = command.record({list}, options, pdfLike);
+    const std::unique_ptr<RecordingSurface> recording = command.record({list}, options, pdfLike).pages;
     const QList<PageImage> images = pageImages(command, list, options, "unit", dpi);
     QCOMPARE(images.size(), recording->pageCount());
     QCOMPARE(images.first().fileName, QString("unit-1.png"));

@@ -498,8 +498,7 @@ void TestPrintCommand::answerKeyWholeOrOnItsOwnPage()
     FixedPrintOptions options;
     options.answersValue = AnswerPlacement::Bottom;
     options.paperValue = Paper(paper);
-    QString why;
-    options.staffStyleValue = *staffStyleFromOptions("1:1:1", &band, "black", &why);
+    options.staffStyleValue = *staffStyleFromOptions("1:1:1", &band, "black");
     ScriptedTarget target;
     ScriptedMessages messages;
     PrintCommand command;

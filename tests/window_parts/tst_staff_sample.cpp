@@ -92,7 +92,7 @@ void TestStaffSample::sampleStaysInsideItsBands()
              qPrintable(QString("ink from row %1 to %2, the staff from %3 to %4").arg(top).arg(bottom).arg(lines[0]).arg(lines[3])));
     // Set as the model type of that font on that staff: as wide as its
     // advance says (clipped at the sample's right edge).
-    const layouts::ModelType type(font, {staff.lines[0], staff.lines[1], staff.lines[2], staff.lines[3]});
+    const layouts::ModelType type(font, staff);
     const double advance = type.width(window_parts::kSampleWord) * pxPerMm;
     const double inkWidth = right - left + 1;
     if (left + advance < image.width() - 2)
