@@ -99,7 +99,16 @@ void TestSmallScreen::windowStaysOnTheScreen()
     // The window manager frames the window and the window fits itself to the
     // screen in its own time (later on a busy machine): waited for, as long
     // as it takes, never for a fixed time.
-    QTRY_VERIFY2_WITH_TIMEOUT(shown->frameGeometry() != shown->geometry(), "no frame", 60000);
+    const auto framed = [&] { return shown->frameGeometry() != shown->geometry(); };
+    // A window mapped while the window manager, started beside the test, is
+    // still settling can stay unmanaged (seen once in some thirty runs under
+    // load): shown again, it is framed as a desktop frames every window.
+    if (!QTest::qWaitFor(framed, 20000)) {
+        shown->hide();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(framed(), "no frame", 60000);
     auto where = [&] {
         const QRect frame = shown->frameGeometry();
         return QString("frame %1,%2 %3x%4 on %5x%6")
