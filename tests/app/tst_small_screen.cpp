@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -93,21 +94,22 @@ void TestSmallScreen::windowStaysOnTheScreen()
     } else {
         shown = std::make_unique<window_parts::FormsDialog>();
     }
+    const auto framed = [&] { return shown->frameGeometry() != shown->geometry(); };
+    const auto managed = [&] { return shown->windowHandle() && shown->windowHandle()->isExposed() && framed(); };
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    // A window mapped while the window manager, started beside the test, is
+    // still settling can stay unmapped or unframed (seen about once in
+    // fifteen runs under load): shown again, it is managed as a desktop
+    // manages every window.
+    if (!QTest::qWaitFor(managed, 20000)) {
+        shown->hide();
+        shown->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get(), 60000));
     const QRect available = shown->screen()->availableGeometry();
     // The window manager frames the window and the window fits itself to the
     // screen in its own time (later on a busy machine): waited for, as long
     // as it takes, never for a fixed time.
-    const auto framed = [&] { return shown->frameGeometry() != shown->geometry(); };
-    // A window mapped while the window manager, started beside the test, is
-    // still settling can stay unmanaged (seen once in some thirty runs under
-    // load): shown again, it is framed as a desktop frames every window.
-    if (!QTest::qWaitFor(framed, 20000)) {
-        shown->hide();
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-    }
     QTRY_VERIFY2_WITH_TIMEOUT(framed(), "no frame", 60000);
     auto where = [&] {
         const QRect frame = shown->frameGeometry();
