@@ -163,17 +163,11 @@ void ImageSurface::abort()
 
 QFont ImageSurface::qFontFor(const SurfaceFont &settings) const
 {
-    QFont font(settings.name);
-    font.setPointSizeF(settings.size > 0 ? settings.size : 1);
-    font.setBold(settings.bold);
-    font.setItalic(settings.italic);
-    font.setStrikeOut(settings.strikethru);
-    font.setUnderline(settings.underline);
+    QFont font = qFontOf(settings);
     // The outlines as designed, as in the PDF: hinting would move every
     // letter to this resolution's pixel grid.
     font.setHintingPreference(QFont::PreferNoHinting);
-    // Letters as pupils learn them, as in the PDF: f and i never joined.
-    return withoutLigatures(font);
+    return font;
 }
 
 QString ImageSurface::familyInEffect(const QString &requested) const

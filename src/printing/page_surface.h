@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
+#include <QFont>
 #include <QString>
 
 #include <cstdint>
@@ -48,6 +49,10 @@ struct PrintableArea
 // What the font dialog chose (it opens on the last choice): the same
 // settings a surface keeps. The name is empty until the user has chosen.
 using FontChoice = SurfaceFont;
+
+// The Qt font of the settings, as every device draws it: letters never
+// joined into ligatures (see withoutLigatures).
+QFont qFontOf(const SurfaceFont &settings);
 
 // Where printed pages are drawn. Positions are millimetres from the top-left
 // of the page area, font sizes points, pen widths device pixels (never

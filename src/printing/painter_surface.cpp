@@ -166,13 +166,7 @@ void PainterSurface::beginPdf()
 
 QFont PainterSurface::qFontFor(const SurfaceFont &settings) const
 {
-    QFont font(settings.name);
-    font.setPointSizeF(settings.size > 0 ? settings.size : 1);
-    font.setBold(settings.bold);
-    font.setItalic(settings.italic);
-    font.setStrikeOut(settings.strikethru);
-    font.setUnderline(settings.underline);
-    return QFont(withoutLigatures(font), metricsDevice());
+    return QFont(qFontOf(settings), metricsDevice());
 }
 
 QString PainterSurface::familyInEffect(const QString &requested) const
