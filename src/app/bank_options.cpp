@@ -3,6 +3,7 @@
 #include "platform/atomic_write.h"
 #include "platform/replacement_batch.h"
 #include "wordlist/bank_draw.h"
+#include "wordlist/bank_sentences.h"
 #include "wordlist/bank_split.h"
 #include "wordlist/reordering.h"
 #include "wordlist/word_bank.h"
@@ -165,7 +166,7 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
 }
 
 BankForms drawBankForms(const QCommandLineParser &parser, const BankOptions &options, int forms,
-                        std::optional<quint64> seed)
+                        std::optional<quint64> seed, bool sentences)
 {
     BankForms result;
     const QString bankPath = parser.value(options.bank);
@@ -181,9 +182,12 @@ BankForms drawBankForms(const QCommandLineParser &parser, const BankOptions &opt
     choice.seed = seed ? *seed : wordlist::clockSeededEngine()();
     choice.title = QFileInfo(bankPath).completeBaseName();
     choice.headings = parser.values(options.heading);
-    const wordlist::BankDraw draw = wordlist::drawFromBank(bank, choice);
+    const wordlist::BankDraw draw = wordlist::drawFromBank(sentences ? wordlist::sentencesAsAnswers(bank) : bank, choice);
     if (!draw.error.isEmpty()) {
         printErr(QStringLiteral("%1: %2").arg(bankPath, draw.error));
+        if (sentences)
+            printErr(QCoreApplication::translate("BankOptions", "%1: --sheet 4 では、例文の列 (例文/sentence) に文のある行だけを使います")
+                         .arg(bankPath));
         result.exitCode = 2;
         return result;
     }

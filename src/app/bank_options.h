@@ -37,5 +37,7 @@ struct BankForms
 };
 
 // --bank without --split: the forms drawn from the bank, each a word list.
+// With sentences, each pair's answer is its row's example sentence (the
+// sentence sheet), rows without one left out.
 BankForms drawBankForms(const QCommandLineParser &parser, const BankOptions &options, int forms,
-                        std::optional<quint64> seed);
+                        std::optional<quint64> seed, bool sentences = false);

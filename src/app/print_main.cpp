@@ -2,6 +2,7 @@
 #include "platform/command_line.h"
 #include "app/bank_options.h"
 #include "app/sheet_options.h"
+#include "app/sentence_options.h"
 #include "platform/file_identity.h"
 #include "platform/interface_language.h"
 #include "platform/replacement_batch.h"
@@ -196,7 +197,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QCoreApplication::translate("mirovela-print", "ミロベラの単語リストをワークシートとして PDF ファイルかプリンターに印刷します。"));
     const QCommandLineOption output({"o", "output"}, QCoreApplication::translate("mirovela-print", "すべてのリストのページを一つの PDF ファイルに書く (既定: 各 WORDLIST の隣に、拡張子を .pdf に替えた PDF を一つずつ)"), "FILE");
     const QCommandLineOption printerOpt({"P", "printer"}, QCoreApplication::translate("mirovela-print", "PDF を書かずにそのプリンターで印刷する (一つのジョブ)"), "NAME");
-    const QCommandLineOption sheetOpt("sheet", QCoreApplication::translate("mirovela-print", "用紙の種類: 1 (4線, 既定)、2 (1線)、3 (4線の上のうすい手本をなぞって写す)"), "1|2|3", "1");
+    const QCommandLineOption sheetOpt("sheet", QCoreApplication::translate("mirovela-print", "用紙の種類: 1 (4線, 既定)、2 (1線)、3 (4線の上のうすい手本をなぞって写す)、4 (文を書く)"), "1|2|3|4", "1");
     const QCommandLineOption answersOpt("answers", QCoreApplication::translate("mirovela-print", "答えの位置 (既定 none)。bottom は用紙1、right は用紙2 で使う"),
                                         "none|bottom|right|page|practice", "none");
     const QCommandLineOption practiceOpt("practice-sheet", QCoreApplication::translate("mirovela-print", "白紙の練習ページを加える"));
@@ -223,6 +224,8 @@ int main(int argc, char *argv[])
     bankOptions.addTo(parser);
     const SheetOptions sheetOptions;
     sheetOptions.addTo(parser);
+    const SentenceOptions sentenceOptions;
+    sentenceOptions.addTo(parser);
     const QCommandLineOption helpOpt = platform::helpOption();
     const QCommandLineOption versionOpt = platform::versionOption();
     parser.addOptions({helpOpt, versionOpt});
@@ -252,9 +255,9 @@ int main(int argc, char *argv[])
         return usageError(QCoreApplication::translate("mirovela-print", "単語リストが指定されていません"));
 
     FixedPrintOptions options;
-    const auto sheet = pick<Sheet>(parser.value(sheetOpt), {{"1", Sheet::Staves}, {"2", Sheet::SingleLine}, {"3", Sheet::Trace}});
+    const auto sheet = pick<Sheet>(parser.value(sheetOpt), {{"1", Sheet::Staves}, {"2", Sheet::SingleLine}, {"3", Sheet::Trace}, {"4", Sheet::Sentences}});
     if (!sheet)
-        return usageError(QCoreApplication::translate("mirovela-print", "--sheet は 1、2、3 のどれかです ('%1' ではなく)").arg(parser.value(sheetOpt)));
+        return usageError(QCoreApplication::translate("mirovela-print", "--sheet は 1、2、3、4 のどれかです ('%1' ではなく)").arg(parser.value(sheetOpt)));
     options.sheetValue = *sheet;
     const auto answers = pick<AnswerPlacement>(parser.value(answersOpt), {{"none", AnswerPlacement::None},
                                                                          {"bottom", AnswerPlacement::Bottom},
@@ -266,6 +269,9 @@ int main(int argc, char *argv[])
                               .arg(parser.value(answersOpt)));
     if (*sheet == Sheet::Trace && (*answers == AnswerPlacement::Bottom || *answers == AnswerPlacement::Right))
         return usageError(QCoreApplication::translate("mirovela-print", "--answers %1 は --sheet 3 と一緒に使えません: その4線にはもう答えが見えています")
+                              .arg(parser.value(answersOpt).toLower()));
+    if (*sheet == Sheet::Sentences && (*answers == AnswerPlacement::Bottom || *answers == AnswerPlacement::Right))
+        return usageError(QCoreApplication::translate("mirovela-print", "--answers %1 は --sheet 4 と一緒に使えません: 文の答えは page か practice です")
                               .arg(parser.value(answersOpt).toLower()));
     if (*answers == AnswerPlacement::Bottom && *sheet != Sheet::Staves)
         return usageError(QCoreApplication::translate("mirovela-print", "--answers bottom は --sheet 1 と一緒に使います"));
@@ -320,19 +326,23 @@ int main(int argc, char *argv[])
     forms.shuffleFirst = parser.isSet(shuffleOpt);
     std::optional<quint64> seed;
     if (parser.isSet(seedOpt)) {
-        if (!parser.isSet(shuffleOpt) && !parser.isSet(formsOpt) && !parser.isSet(bankOptions.bank))
+        if (!parser.isSet(shuffleOpt) && !parser.isSet(formsOpt) && !parser.isSet(bankOptions.bank)
+            && !sentenceShufflesUseSeed(parser, sentenceOptions, *sheet))
             return usageError(QCoreApplication::translate("mirovela-print", "--seed は --shuffle か --forms と一緒に使います"));
         seed = parser.value(seedOpt).toULongLong(&number);
         if (!number)
             return usageError(QCoreApplication::translate("mirovela-print", "--seed は 0 以上の整数です ('%1' ではなく)").arg(parser.value(seedOpt)));
     }
+    wordlist::RandomEngine clock = wordlist::clockSeededEngine();
+    if (const QString misuse = applySentenceOptions(parser, sentenceOptions, seed, clock(), &options); !misuse.isEmpty())
+        return usageError(misuse);
     if (parser.isSet(output) && parser.isSet(printerOpt))
         return usageError(QCoreApplication::translate("mirovela-print", "--output と --printer は一緒に使えません"));
     // A bank's forms are drawn now; from here on the bank stands where a
     // word list would, its PDF beside it.
     std::optional<QList<QByteArray>> bankTexts;
     if (parser.isSet(bankOptions.bank)) {
-        const BankForms drawn = drawBankForms(parser, bankOptions, forms.count, seed);
+        const BankForms drawn = drawBankForms(parser, bankOptions, forms.count, seed, *sheet == Sheet::Sentences);
         if (drawn.exitCode >= 0)
             return drawn.exitCode;
         bankTexts = drawn.texts;
@@ -388,7 +398,6 @@ int main(int argc, char *argv[])
 
     // Every list is read, and re-ordered into its forms, before anything is
     // printed: one that cannot be used stops the whole run.
-    wordlist::RandomEngine clock = wordlist::clockSeededEngine();
     for (int i = 0; i < wordLists.size(); ++i) {
         const QString &wordList = wordLists.at(i);
         // Lines that run past their place on these pages and paper, and
@@ -399,7 +408,7 @@ int main(int argc, char *argv[])
             const job::MeasuringFont measuring{parser.isSet(fontOpt) ? parser.value(fontOpt) : printing::kPrintFontName};
             const QList<job::Overflow> found =
                 job::findOverflows(job::linesOf(platform::decodeWordListForTextBox(listData)), options, measuring);
-            for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found)})
+            for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found), job::longSentenceNote(found)})
                 if (!note.isEmpty() && !said.contains(note)) {
                     said.append(note);
                     printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));

@@ -1,5 +1,6 @@
 #include "job/overflow_check.h"
 
+#include "layouts/sentence_sheet.h"
 #include "layouts/text_places.h"
 #include "layouts/trace_sheet.h"
 #include "printing/fonts.h"
@@ -69,6 +70,18 @@ QList<Overflow> findOverflows(const QStringList &lines, const PrintOptions &opti
         const QString &text = lines.at(place.line - 1);
         if (text.trimmed().isEmpty())
             continue;
+        if (place.kind == layouts::TextPlace::Sentence) {
+            if (models == Models::Skip)
+                continue;
+            if (family.isNull())
+                family = modelFamily(options, font);
+            if (layouts::sentence_sheet::stavesFor(options, family, text) > layouts::sentence_sheet::kMostStaves) {
+                Overflow overflow{place.line, placeName(place.line), 0, text};
+                overflow.sentenceTooLong = true;
+                found.append(overflow);
+            }
+            continue;
+        }
         if (place.kind == layouts::TextPlace::Model) {
             if (models == Models::Skip)
                 continue;
@@ -137,7 +150,7 @@ QString overflowNote(const QList<Overflow> &overflows)
 {
     QStringList items;
     for (const Overflow &overflow : overflows)
-        if (!overflow.noRoomToCopy)
+        if (!overflow.noRoomToCopy && !overflow.sentenceTooLong)
             items << QCoreApplication::translate("Overflow", "%1行目（%2）").arg(overflow.line).arg(overflow.place);
     if (items.isEmpty())
         return {};
@@ -156,6 +169,20 @@ QString copyRoomNote(const QList<Overflow> &overflows)
                                        "次の答えは長いため、用紙３で手本の横に書き写す場所が足りません"
                                        "（そのまま印刷します）：%1")
         .arg(words.join(QStringLiteral("、")));
+}
+
+QString longSentenceNote(const QList<Overflow> &overflows)
+{
+    QStringList items;
+    for (const Overflow &overflow : overflows)
+        if (overflow.sentenceTooLong)
+            items << QCoreApplication::translate("Overflow", "%1行目「%2」").arg(overflow.line).arg(overflow.text.trimmed());
+    if (items.isEmpty())
+        return {};
+    return QCoreApplication::translate("Overflow",
+                                       "次の文は長いため、用紙４の２段の４本線に入りません"
+                                       "（３段目以降に続けて印刷します）：%1")
+        .arg(items.join(QStringLiteral("、")));
 }
 
 }  // namespace job

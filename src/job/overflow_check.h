@@ -20,6 +20,9 @@ struct Overflow
     // A model on the trace sheet too long for a copy beside it on its
     // staff: printed all the same, the teacher told with the word.
     bool noRoomToCopy = false;
+    // A sentence of the sentence sheet that needs more than two staves:
+    // printed on as many as it needs, the teacher told with its line.
+    bool sentenceTooLong = false;
 };
 
 // What a line is measured with: the print font's family and styles.
@@ -58,5 +61,8 @@ QString overflowNote(const QList<Overflow> &overflows);
 // The models with no room to copy them, by their words (a bank's draw has
 // no lines of its own the teacher could look up); empty when there are none.
 QString copyRoomNote(const QList<Overflow> &overflows);
+// The sentences too long for two staves, by their lines and words; empty
+// when there are none.
+QString longSentenceNote(const QList<Overflow> &overflows);
 
 }  // namespace job

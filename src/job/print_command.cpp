@@ -7,6 +7,7 @@
 #include "layouts/four_line_sheet.h"
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
+#include "layouts/sentence_sheet.h"
 #include "layouts/staff_fit.h"
 #include "layouts/trace_sheet.h"
 #include "printing/fonts.h"
@@ -254,6 +255,12 @@ void PrintCommand::runPages(Recording &recording, const QList<ListSource> &lists
             const AnswerPlacement answers = options.answers();
             if (options.sheet() == Sheet::Trace) {
                 drawTraceSheet(job, &recording.notes);
+            } else if (options.sheet() == Sheet::Sentences) {
+                // Each page of the sheet carries the form's letter.
+                drawSentenceSheet(job, form.letter, &recording.notes, [&] {
+                    letter(job, form.letter);
+                    startPage();
+                });
             } else if (options.sheet() == Sheet::Staves) {
                 if (answers == AnswerPlacement::Bottom) {
                     layouts::four_line_sheet::textWithAnswersBelow(job);
@@ -294,7 +301,10 @@ void PrintCommand::runPages(Recording &recording, const QList<ListSource> &lists
                 role.letter = form.letter;
                 PrintJob job{surface, options, form.input};
                 startPage();
-                layouts::answer_page::draw(job);
+                if (options.sheet() == Sheet::Sentences)
+                    layouts::sentence_sheet::answerPage(job);
+                else
+                    layouts::answer_page::draw(job);
                 if (!form.letter.isNull())
                     layouts::form_letter::answerHeading(job, form.letter);
                 letter(job, form.letter);
@@ -321,9 +331,28 @@ void PrintCommand::drawTraceSheet(PrintJob &job, QStringList *notes)
         notes->append(note);
 }
 
+// Sentences too long for two staves print on as many as they need; the
+// check of the list names them before printing, the preview as it opens.
+void PrintCommand::drawSentenceSheet(PrintJob &job, QChar form, QStringList *notes,
+                                     const std::function<void()> &nextPage)
+{
+    const QString wanted = job.options.modelFont();
+    QString family = job.surface.familyInEffect(wanted);
+    if (!isFamilyAsked(family, wanted))
+        family = job.surface.fontName();
+    QList<Overflow> tooLong;
+    for (const layouts::sentence_sheet::TooLong &sentence : layouts::sentence_sheet::draw(job, family, form, nextPage)) {
+        Overflow overflow{sentence.line, QString(), 0, sentence.sentence};
+        overflow.sentenceTooLong = true;
+        tooLong.append(overflow);
+    }
+    if (const QString note = longSentenceNote(tooLong); !note.isEmpty() && !notes->contains(note))
+        notes->append(note);
+}
+
 QString PrintCommand::modelFontNote(const PrintOptions &options)
 {
-    if (options.sheet() != Sheet::Trace)
+    if (options.sheet() != Sheet::Trace && options.sheet() != Sheet::Sentences)
         return {};
     const QString wanted = options.modelFont();
     if (!layouts::trace_sheet::modelFamilyInEffect(wanted).isEmpty() || m_font->missingModelFonts.contains(wanted))

@@ -168,6 +168,8 @@ private:
     void applyFontNameRule(PageSurface &surface) const;
     void runPages(Recording &recording, const QList<ListSource> &lists, const PrintOptions &options);
     static void drawTraceSheet(PrintJob &job, QStringList *notes);
+    static void drawSentenceSheet(PrintJob &job, QChar form, QStringList *notes,
+                                  const std::function<void()> &nextPage);
     void tellModelFontMissing(const PrintOptions &options, platform::MessagePort &messages);
     static void tellNotes(const QStringList &notes, platform::MessagePort &messages);
     // Replays the pages asked for onto the device; false, with a message and

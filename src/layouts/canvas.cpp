@@ -73,7 +73,7 @@ void Canvas::skipLine()
 printing::StaffStyle staffStyleOf(const printing::PrintOptions &options)
 {
     // The practice pages of a trace sheet's job are ruled like the sheet.
-    if (options.sheet() == printing::Sheet::Trace)
+    if (options.sheet() == printing::Sheet::Trace || options.sheet() == printing::Sheet::Sentences)
         return printing::forTraceSheet(options.staffStyle());
     return options.staffStyle();
 }

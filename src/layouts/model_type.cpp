@@ -57,6 +57,16 @@ double ModelType::width(const QString &word) const
     return QFontMetricsF(m_font).horizontalAdvance(word) * m_unitsToMm;
 }
 
+ModelType::Ink ModelType::ink(const QString &word) const
+{
+    QPainterPath path;
+    path.addText(0, 0, m_font, word);
+    const QRectF bounds = path.boundingRect();
+    if (bounds.isEmpty())
+        return {0, width(word)};
+    return {bounds.left() * m_unitsToMm, bounds.right() * m_unitsToMm};
+}
+
 double ascentMm(const QString &family, double points)
 {
     constexpr int kPixels = 1000;

@@ -24,6 +24,13 @@ public:
     double textTop() const { return m_lines.baseline() - m_ascentUnits * m_unitsToMm; }
     // The advance of a word set in this type.
     double width(const QString &word) const;
+    // Where a word's ink starts and ends, from where it is set: words spaced
+    // by their ink look evenly spaced, whatever their letters' side bearings.
+    struct Ink
+    {
+        double left = 0, right = 0;
+    };
+    Ink ink(const QString &word) const;
     // Whether the x-height fills the middle band (false only when the
     // font's long letters made it smaller).
     bool fillsMiddleBand() const { return m_fillsMiddleBand; }

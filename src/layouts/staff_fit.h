@@ -55,6 +55,9 @@ public:
     QString modelFont() const override { return m_asked.modelFont(); }
     printing::StaffStyle staffStyle() const override { return m_asked.staffStyle(); }
     printing::TwoUp twoUp() const override { return m_asked.twoUp(); }
+    printing::SentenceMode sentenceMode() const override { return m_asked.sentenceMode(); }
+    int copyLines() const override { return m_asked.copyLines(); }
+    quint64 shuffleSeed() const override { return m_asked.shuffleSeed(); }
 
 private:
     const printing::PrintOptions &m_asked;

@@ -4,6 +4,7 @@
 #include "layouts/four_line_sheet.h"
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
+#include "layouts/sentence_sheet.h"
 #include "layouts/staff_fit.h"
 #include "layouts/trace_sheet.h"
 
@@ -25,9 +26,12 @@ QList<TextPlace> textPlaces(const printing::PrintOptions &options)
     case Sheet::Trace:
         places = trace_sheet::textPlaces();
         break;
+    case Sheet::Sentences:
+        places = sentence_sheet::textPlaces();
+        break;
     }
     if (answers == AnswerPlacement::AnswerPage)
-        places += answer_page::textPlaces();
+        places += options.sheet() == Sheet::Sentences ? sentence_sheet::answerPlaces() : answer_page::textPlaces();
     if (answers == AnswerPlacement::PracticePrint)
         places += practice_pages::modelAnswerPlaces();
     return places;

@@ -16,6 +16,7 @@ struct TextPlace
         Text,       // printed as it is in the print font, however long
         Shrinking,  // set smaller when long, down to smallestPoints, then as it is
         Model,      // a model to trace on a staff of the trace sheet, with room to copy it beside
+        Sentence,   // a sentence on the sentence sheet's full-width staves, wrapped onto a second one at most
     };
     int line = 0;  // 1 to 23, as the teacher counts the list's lines
     double x = 0;  // design millimetres (B5), before the paper factor

@@ -6,8 +6,12 @@
 
 namespace printing {
 
-// sheet 1 (four-line staves), sheet 2 (one line), sheet 3 (models to trace and copy on staves)
-enum class Sheet { Staves, SingleLine, Trace };
+// sheet 1 (four-line staves), sheet 2 (one line), sheet 3 (models to trace and copy on staves),
+// sheet 4 (sentences, one block of full-width staves each)
+enum class Sheet { Staves, SingleLine, Trace, Sentences };
+// What sheet 4 asks of each sentence: copy the grey model, put its shuffled
+// words in order, or write one's own after a model with a blank.
+enum class SentenceMode { Copy, Order, Frame };
 enum class AnswerPlacement { None, Bottom, Right, AnswerPage, PracticePrint };
 enum class NameLabel { Name, Namae, Unset };
 enum class Paper { A4, A5, B5, B6 };
@@ -38,6 +42,12 @@ public:
     virtual StaffStyle staffStyle() const { return {}; }
     // Whether half-size pages go two to a sheet; off unless chosen.
     virtual TwoUp twoUp() const { return TwoUp::Off; }
+    // Sheet 4: the task of every sentence, the empty staves under a model to
+    // copy (1 to 3), and the number its word shuffles start from (the same
+    // number gives the same sheets again).
+    virtual SentenceMode sentenceMode() const { return SentenceMode::Copy; }
+    virtual int copyLines() const { return 1; }
+    virtual quint64 shuffleSeed() const { return 0; }
 };
 
 // A fixed set of choices, for the command-line tool and for tests.
@@ -51,6 +61,9 @@ struct FixedPrintOptions : PrintOptions
     QString modelFontValue = kAndikaFont;
     StaffStyle staffStyleValue;
     TwoUp twoUpValue = TwoUp::Off;
+    SentenceMode sentenceModeValue = SentenceMode::Copy;
+    int copyLinesValue = 1;
+    quint64 shuffleSeedValue = 0;
 
     Sheet sheet() const override { return sheetValue; }
     AnswerPlacement answers() const override { return answersValue; }
@@ -60,6 +73,9 @@ struct FixedPrintOptions : PrintOptions
     QString modelFont() const override { return modelFontValue; }
     StaffStyle staffStyle() const override { return staffStyleValue; }
     TwoUp twoUp() const override { return twoUpValue; }
+    SentenceMode sentenceMode() const override { return sentenceModeValue; }
+    int copyLines() const override { return copyLinesValue; }
+    quint64 shuffleSeed() const override { return shuffleSeedValue; }
 };
 
 // Pages are designed for B5; other papers scale every position and size.

@@ -31,7 +31,7 @@ QStringList MainWindow::notesFor(const QString &listText) const
     const job::MeasuringFont font{m_print.printFontFamily(), m_print.printerFont().bold, m_print.printerFont().italic};
     // Every page the options print, as their layouts place the lines.
     const QList<job::Overflow> found = job::findOverflows(lines, *this, font);
-    for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found)})
+    for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found), job::longSentenceNote(found)})
         if (!note.isEmpty())
             notes << note;
     return notes;

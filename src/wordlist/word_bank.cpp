@@ -14,13 +14,14 @@ namespace wordlist {
 
 namespace {
 
-enum Column { PromptColumn, AnswerColumn, UnitColumn };
+enum Column { PromptColumn, AnswerColumn, UnitColumn, SentenceColumn };
 
 struct Columns
 {
     int prompt = 0;
     int answer = 1;
     int unit = 2;
+    int sentence = -1;  // only where a header names it
 };
 
 int columnNamed(const QString &name)
@@ -32,6 +33,8 @@ int columnNamed(const QString &name)
         return AnswerColumn;
     if (key == QStringLiteral("単元") || key == QLatin1String("unit"))
         return UnitColumn;
+    if (key == QStringLiteral("例文") || key == QLatin1String("sentence"))
+        return SentenceColumn;
     return -1;
 }
 
@@ -39,7 +42,7 @@ int columnNamed(const QString &name)
 // answer.
 bool readHeader(const QStringList &fields, Columns *columns)
 {
-    Columns found{-1, -1, -1};
+    Columns found{-1, -1, -1, -1};
     for (int i = 0; i < fields.size(); ++i) {
         switch (columnNamed(fields.at(i))) {
         case PromptColumn:
@@ -50,6 +53,9 @@ bool readHeader(const QStringList &fields, Columns *columns)
             break;
         case UnitColumn:
             found.unit = i;
+            break;
+        case SentenceColumn:
+            found.sentence = i;
             break;
         default:
             break;
@@ -176,6 +182,7 @@ WordBank parseWordBankText(QStringView text, QChar separator)
         // only its characters (a fifth less for an 8 MiB bank).
         pair.prompt.squeeze();
         pair.answer.squeeze();
+        pair.sentence = fieldAt(record.fields, columns.sentence);
         const QString ownUnit = fieldAt(record.fields, columns.unit);
         if (!ownUnit.isEmpty() && ownUnit != unit)
             unit = ownUnit;

@@ -18,6 +18,7 @@ struct BankPair
     QString answer;
     QString unit;  // empty when the bank has no unit column
     int row = 0;   // the spreadsheet's row, counted from 1
+    QString sentence;  // the 例文 column's example sentence; empty when none
 
     bool operator==(const BankPair &other) const
     {
@@ -69,7 +70,7 @@ struct BankText
 BankText decodeBankBytes(const QByteArray &bytes);
 
 // Reads a bank's bytes (decodeBankBytes): separator as asked (always tabs for
-// UTF-16), a first row naming the columns (日本語/英語/単元 or
+// UTF-16), a first row naming the columns (日本語/英語/単元/例文 or
 // Japanese/English/Unit, any order) recognised, rows of nothing but blanks
 // skipped. A row with an empty unit belongs to the unit above it, as a
 // spreadsheet's merged cell reads. A field's line breaks become spaces, as a

@@ -1,0 +1,474 @@
+// Sheet 4 as it comes out of the device: mirovela-print's PDFs rendered by
+// pdftoppm and read back by pdftotext, where the staves, the grey models,
+// the shuffled words and the word box are found.
+#include "common/pdf_words.h"
+#include "common/run_program.h"
+#include "common/test_files.h"
+#include "layouts/model_type.h"
+#include "layouts/sentence_sheet.h"
+#include "layouts/sentence_words.h"
+#include "printing/staff_style.h"
+
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+
+namespace {
+
+constexpr int kRenderDpi = 600;
+using testfiles::PdfWord;
+
+QByteArray sentenceList(const QStringList &answers)
+{
+    QByteArray data = "英語の文\r\n６年１組\r\n◆文を書きましょう。\r\n";
+    for (int i = 1; i <= 10; ++i)
+        data += "もんだい" + QByteArray::number(i) + "\r\n";
+    for (int i = 0; i < 10; ++i)
+        data += answers.value(i, QStringLiteral("I get up at six.")).toUtf8() + "\r\n";
+    return data;
+}
+
+// Centres of the rows that are ink across at least a quarter of the strip
+// [x1, x2): the staff lines, dotted or solid.
+QList<double> lineCentres(const QImage &page, int x1, int x2, int yFrom)
+{
+    QList<double> centres;
+    int runStart = -1;
+    for (int y = yFrom; y <= page.height(); ++y) {
+        int ink = 0;
+        if (y < page.height()) {
+            const uchar *row = page.constScanLine(y);
+            for (int x = x1; x < x2; ++x)
+                ink += row[x] < 64;
+        }
+        const bool line = ink * 4 >= x2 - x1;
+        if (line && runStart < 0)
+            runStart = y;
+        if (!line && runStart >= 0) {
+            centres.append((runStart + y - 1) / 2.0);
+            runStart = -1;
+        }
+    }
+    return centres;
+}
+
+bool isGrey(uchar v)
+{
+    return v > 120 && v < 230;
+}
+
+QString sortedKey(QStringList words)
+{
+    words.sort();
+    return words.join(' ');
+}
+
+QImage render(const QString &pdf, const QString &png, int page = 1)
+{
+    const testfiles::Run r = testfiles::run("pdftoppm",
+        { "-r", QString::number(kRenderDpi), "-gray", "-aa", "no", "-aaVector", "no", "-f", QString::number(page), "-l",
+            QString::number(page), "-singlefile", "-png", pdf, png });
+    if (r.exitCode != 0)
+        qWarning("%s", qPrintable(r.err));
+    return QImage(png + ".png").convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The English rows of a page: words standing on one line, left to right,
+// with no Japanese among them (the prompts' lines are left out).
+// The header's "Name" and a form's letter stand higher than any block.
+QList<QStringList> englishRows(const QList<PdfWord> &words, int page, double belowPt = 100)
+{
+    std::map<int, QList<PdfWord>> rows;
+    for (const PdfWord &w : words)
+        if (w.page == page && w.yMin > belowPt)
+            rows[int(std::lround(w.yMin))].append(w);
+    QList<QStringList> result;
+    for (auto &[y, row] : rows) {
+        std::sort(row.begin(), row.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+        QStringList texts;
+        bool english = true;
+        for (const PdfWord &w : row) {
+            english = english && !w.text.contains(QRegularExpression("[^\\x{20}-\\x{7e}]"));
+            texts << QString(w.text).replace("&apos;", "'").replace("&quot;", "\"").replace("&amp;", "&");
+        }
+        if (english)
+            result.append(texts);
+    }
+    return result;
+}
+
+} // namespace
+
+class TestSentenceSheet : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void modelsFillTheBandsAndAreSpacedByAnO_data();
+    void modelsFillTheBandsAndAreSpacedByAnO();
+    void sentencesOnTheStaves_data();
+    void sentencesOnTheStaves();
+    void orderNeverPrintsTheSentence();
+    void frameChoicesInTheWordBoxOnce();
+    void blocksFlowOverPagesWithHeadingsAndLetters_data();
+    void blocksFlowOverPagesWithHeadingsAndLetters();
+    void misusesRefused_data();
+    void misusesRefused();
+
+private:
+    QString print(const QStringList &answers, const QStringList &args, QString *err = nullptr);
+    QTemporaryDir m_dir;
+    int m_runs = 0;
+};
+
+void TestSentenceSheet::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QImageReader::setAllocationLimit(1024); // an A4 page at 600 dpi
+    for (const char *tool : { "pdftoppm", "pdftotext", "pdfinfo" })
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
+}
+
+// Prints a list of those answers with the arguments; the PDF's path.
+QString TestSentenceSheet::print(const QStringList &answers, const QStringList &args, QString *err)
+{
+    const QString stem = m_dir.filePath(QString("run%1").arg(++m_runs));
+    testfiles::writeBytes(stem + ".dat", sentenceList(answers));
+    const testfiles::Run r = testfiles::run(
+        QStringLiteral(MIROVELA_PRINT_EXE), QStringList { "--sheet", "4", "-o", stem + ".pdf", stem + ".dat" } + args);
+    if (err)
+        *err = r.err;
+    if (r.exitCode != 0) {
+        qWarning("%s", qPrintable(r.err));
+        return QString();
+    }
+    return stem + ".pdf";
+}
+
+void TestSentenceSheet::modelsFillTheBandsAndAreSpacedByAnO_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("A4, Andika, copy") << "A4" << 1.17 << "Andika"
+                                      << "copy";
+    QTest::newRow("JIS B5, Andika, frame") << "B5" << 1.0 << "Andika"
+                                           << "frame";
+    QTest::newRow("A5, Klee One, copy") << "A5" << 0.82 << "Klee One"
+                                        << "copy";
+    QTest::newRow("JIS B6, Andika, copy") << "B6" << 0.7 << "Andika"
+                                          << "copy";
+}
+
+// The first block's model: x-height letters only, words of a few letters,
+// so that its grey ink shows the middle band and the gaps between words.
+void TestSentenceSheet::modelsFillTheBandsAndAreSpacedByAnO()
+{
+    QFETCH(QString, paper);
+    QFETCH(double, factor);
+    QFETCH(QString, font);
+    QFETCH(QString, mode);
+    using namespace layouts::sentence_sheet;
+    const QString pdf
+        = print({ "we saw a cow on {a/the} moor" }, { "--paper", paper, "--model-font", font, "--sentence", mode });
+    QVERIFY(!pdf.isEmpty());
+    const QImage page = render(pdf, m_dir.filePath("page-" + paper));
+    QVERIFY(!page.isNull());
+    const double pxPerMm = kRenderDpi / 25.4;
+    auto px = [&](double design) { return int(std::lround(design * factor * pxPerMm)); };
+    auto mm = [&](double pixels) { return pixels / pxPerMm; };
+
+    // The staves' right end, where only their lines are drawn.
+    const QList<double> lines = lineCentres(page, px(kStaffRight - 1.5), px(kStaffRight - 0.5), px(kFirstBlockTop));
+    // (A frame's page ends with the word box, whose frame crosses the strip.)
+    QVERIFY2(lines.size() >= 8, qPrintable(QString("%1 lines").arg(lines.size())));
+    // Every staff spans the whole width: its baseline is ink at both ends
+    // and in the middle.
+    for (int i = 2; i < 8; i += 4)
+        for (double x : { kStaffLeft + 0.3, (kStaffLeft + kStaffRight) / 2, kStaffRight - 0.3 })
+            QVERIFY2(page.constScanLine(int(lines.at(i)))[px(x)] < 64,
+                qPrintable(QString("staff %1 has no baseline at x %2 mm").arg(i / 4 + 1).arg(x)));
+
+    // The grey ink on the first staff: its rows and its columns.
+    const double *l = lines.constData();
+    int top = -1, bottom = -1;
+    QList<bool> columns(page.width(), false);
+    for (int y = int(l[0] - (l[1] - l[0])); y <= int(l[3] + (l[1] - l[0])); ++y) {
+        const uchar *scan = page.constScanLine(y);
+        for (int x = px(kStaffLeft); x < px(kStaffRight); ++x)
+            if (isGrey(scan[x])) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                columns[x] = true;
+            }
+    }
+    QVERIFY2(top >= 0, "no grey model");
+    QVERIFY2(top > l[0] + 0.5 && bottom < l[3] - 0.5, "the model crosses the top or bottom line");
+    QVERIFY2(qAbs(mm(top - l[1])) <= 0.3,
+        qPrintable(QString("x-height top %1 mm from the second line").arg(mm(top - l[1]))));
+    // (A frame's blank is a line of underscores, below the baseline.)
+    if (mode == "copy")
+        QVERIFY2(qAbs(mm(bottom - l[2])) <= 0.3,
+            qPrintable(QString("ink bottom %1 mm from the baseline").arg(mm(bottom - l[2]))));
+
+    // The gaps between words: the runs without grey between the first and
+    // the last grey column wider than any gap between letters.
+    const layouts::ModelType type(font, printing::staffGeometry(printing::forTraceSheet({}), kDesignedGap));
+    const double oAdvance = type.width("o") * factor;
+    QList<double> gaps;
+    int first = int(columns.indexOf(true)), last = int(columns.lastIndexOf(true));
+    QVERIFY2(mm(first) - (kStaffLeft + kModelInset) * factor < 0.3, "the model does not start at its inset");
+    for (int x = first, gapStart = -1; x <= last; ++x) {
+        if (!columns.at(x) && gapStart < 0)
+            gapStart = x;
+        if (columns.at(x) && gapStart >= 0) {
+            if (mm(x - gapStart) > oAdvance / 2)
+                gaps.append(mm(x - gapStart));
+            gapStart = -1;
+        }
+    }
+    // Copy: seven words, six gaps; frame: the blank stands as one word.
+    QCOMPARE(gaps.size(), 6);
+    for (double gap : gaps)
+        QVERIFY2(qAbs(gap - oAdvance) <= 0.3,
+            qPrintable(QString("a word gap of %1 mm, an o is %2 mm").arg(gap).arg(oAdvance)));
+}
+
+void TestSentenceSheet::sentencesOnTheStaves_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("printed"); // the words read back, in order, on the sheet
+    QTest::addColumn<QString>("key"); // the answer page's line
+    QTest::addColumn<bool>("named"); // too long: said before printing
+    QTest::newRow("short") << "I like dogs."
+                           << "copy" << QStringList { "I", "like", "dogs." } << "I like dogs." << false;
+    QTest::newRow("comma") << "Yes, I do."
+                           << "copy" << QStringList { "Yes,", "I", "do." } << "Yes, I do." << false;
+    QTest::newRow("apostrophe, question") << "What's this?"
+                                          << "copy" << QStringList { "What's", "this?" } << "What's this?" << false;
+    QTest::newRow("I'm") << "I'm from Japan."
+                         << "copy" << QStringList { "I'm", "from", "Japan." } << "I'm from Japan." << false;
+    QTest::newRow("name marked") << "^Ken likes soccer."
+                                 << "copy" << QStringList { "Ken", "likes", "soccer." } << "Ken likes soccer." << false;
+    QTest::newRow("two staves") << "My brother and I went to the park last Sunday."
+                                << "copy"
+                                << QStringList { "My", "brother", "and", "I", "went", "to", "the", "park", "last",
+                                       "Sunday." }
+                                << "My brother and I went to the park last Sunday." << false;
+    QTest::newRow("too long") << "I want to go to Italy because I want to see old buildings and eat pizza and pasta "
+                                 "with my family every summer."
+                              << "copy" << QStringList { "I", "want", "to", "go", "to", "Italy", "because" }
+                              << "I want to go to Italy because I want to see old buildings and eat pizza and pasta "
+                                 "with my family every summer."
+                              << true;
+    QTest::newRow("blank first, frame") << "{Red/Blue} is my color."
+                                        << "frame" << QStringList { "is", "my", "color." } << "Red / Blue is my color."
+                                        << false;
+    QTest::newRow("blank inside, frame") << "I like {apples/grapes} very much."
+                                         << "frame" << QStringList { "I", "like", "very", "much." }
+                                         << "I like apples / grapes very much." << false;
+    QTest::newRow("blank last, frame") << "I can {swim/skate}."
+                                       << "frame" << QStringList { "I", "can" } << "I can swim / skate." << false;
+    QTest::newRow("blank, copied") << "I can {swim/skate}."
+                                   << "copy" << QStringList { "I", "can", "swim." } << "I can swim / skate." << false;
+}
+
+// Each sentence's model reads back as written (the name's marker gone, a
+// frame's blank a gap), and the answer page has it whole.
+void TestSentenceSheet::sentencesOnTheStaves()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, printed);
+    QFETCH(QString, key);
+    QFETCH(bool, named);
+    QString err;
+    const QString pdf = print({ sentence }, { "--sentence", mode, "--answers", "page" }, &err);
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(err.contains("14行目"), named);
+    if (named)
+        QVERIFY2(err.contains(sentence), qPrintable(err));
+    QList<testfiles::PdfPageSize> pages;
+    QList<PdfWord> words;
+    QString error;
+    QVERIFY2(testfiles::readPdfWords(pdf, &pages, &words, &error), qPrintable(error));
+    const QList<QStringList> rows = englishRows(words, 1);
+    QVERIFY(!rows.isEmpty());
+    // The first English rows on the sheet are the first block's model.
+    QStringList model = rows.at(0);
+    if (model.size() < printed.size() && rows.size() > 1)
+        model += rows.at(1);
+    QCOMPARE(model.filter(QRegularExpression("^[^_]")).mid(0, printed.size()), printed);
+    QVERIFY2(!model.join(' ').contains('^') && !model.join(' ').contains('{'), qPrintable(model.join(' ')));
+    const QString answers = testfiles::run(
+        "pdftotext", { "-f", QString::number(pages.size()), "-l", QString::number(pages.size()), pdf, "-" })
+                                .out;
+    QVERIFY2(answers.simplified().contains(key), qPrintable(answers));
+}
+
+// Over many seeds and forms the boxes hold the sentence's words, its first
+// word small unless it is "I" or a name, and never in the sentence's order;
+// the same seed gives the same sheets.
+void TestSentenceSheet::orderNeverPrintsTheSentence()
+{
+    const QStringList sentences { "My birthday is May 10th.", "Yes, I do.", "What's this?", "I'm from Japan.",
+        "^Ken likes soccer.", "I like apples.", "Do you like cats?", "She is my sister.", "We play soccer every day.",
+        "It is sunny today." };
+    // The words as the boxes should hold them (see tst_layouts for the
+    // capitals), by their sorted join.
+    QHash<QString, QStringList> inOrder;
+    for (const QString &s : sentences) {
+        const QStringList w = layouts::sentence_words::parse(s).orderWords();
+        inOrder.insert(sortedKey(w), w);
+    }
+    QVERIFY(inOrder.contains(sortedKey({ "my", "birthday", "is", "May", "10th." })));
+    QVERIFY(inOrder.contains(sortedKey({ "Ken", "likes", "soccer." })));
+    QVERIFY(inOrder.contains(sortedKey({ "yes,", "I", "do." })));
+
+    QHash<QString, QSet<QString>> shufflesOf;
+    for (const QString seed : { "1", "2", "3", "4" }) {
+        const QString pdf = print(sentences, { "--sentence", "order", "--forms", "26", "--seed", seed });
+        QVERIFY(!pdf.isEmpty());
+        QList<testfiles::PdfPageSize> pages;
+        QList<PdfWord> words;
+        QString error;
+        QVERIFY2(testfiles::readPdfWords(pdf, &pages, &words, &error), qPrintable(error));
+        int boxes = 0;
+        for (int page = 1; page <= pages.size(); ++page)
+            for (const QStringList &row : englishRows(words, page)) {
+                QVERIFY2(inOrder.contains(sortedKey(row)), qPrintable("not a sentence's words: " + row.join(' ')));
+                QVERIFY2(row != inOrder.value(sortedKey(row)), qPrintable("in the sentence's order: " + row.join(' ')));
+                shufflesOf[sortedKey(row)].insert(row.join(' '));
+                ++boxes;
+            }
+        QCOMPARE(boxes, 26 * 10);
+    }
+    // Every form its own shuffle: sentences of four words and more show
+    // several orders (a 2-word sentence has one other order only).
+    QVERIFY(shufflesOf.value(sortedKey({ "my", "birthday", "is", "May", "10th." })).size() > 5);
+    QVERIFY(shufflesOf.value(sortedKey({ "we", "play", "soccer", "every", "day." })).size() > 5);
+
+    const QString once = print(sentences, { "--sentence", "order", "--seed", "9" });
+    const QString again = print(sentences, { "--sentence", "order", "--seed", "9" });
+    const QString other = print(sentences, { "--sentence", "order", "--seed", "10" });
+    const auto text = [](const QString &pdf) { return testfiles::run("pdftotext", { pdf, "-" }).out; };
+    QCOMPARE(text(once), text(again));
+    QVERIFY(text(once) != text(other));
+}
+
+// A page's word box holds each of that page's choices once; the models
+// hold none of them.
+void TestSentenceSheet::frameChoicesInTheWordBoxOnce()
+{
+    const QStringList sentences { "I like {apples/bananas/grapes}.", "I like {apples/melons}.", "I can {swim/skate}.",
+        "I get up at six.", "{Red/Blue} is my color." };
+    const QString pdf = print(sentences, { "--sentence", "frame", "--paper", "B5" });
+    QVERIFY(!pdf.isEmpty());
+    const QString page = testfiles::run("pdftotext", { "-f", "1", "-l", "1", pdf, "-" }).out;
+    for (const QString choice : { "apples", "bananas", "grapes", "melons", "swim", "skate", "Red", "Blue" })
+        QVERIFY2(page.count(QRegularExpression("\\b" + choice + "\\b")) == 1,
+            qPrintable(QString("%1 not once:\n%2").arg(choice, page)));
+    // The plain sentence prints as a model to copy.
+    QVERIFY2(page.contains(QRegularExpression("I\\s+get\\s+up\\s+at\\s+six\\.")), qPrintable(page));
+}
+
+void TestSentenceSheet::blocksFlowOverPagesWithHeadingsAndLetters_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("sheetPages"); // a form's sheet pages, at least
+    QTest::newRow("copy, A4") << QStringList { "--sentence", "copy" } << 2;
+    QTest::newRow("copy, three lines, B6")
+        << QStringList { "--sentence", "copy", "--copy-lines", "3", "--paper", "B6" } << 3;
+    QTest::newRow("order, two forms") << QStringList { "--sentence", "order", "--forms", "2", "--seed", "5" } << 2;
+    QTest::newRow("frame, 5:9:5 band 8, answers")
+        << QStringList { "--sentence", "frame", "--staff", "5:9:5", "--band", "8", "--answers", "page" } << 3;
+}
+
+// Every page of a form carries the heading and the form's letter; the ten
+// blocks come in order, each whole on one page (its number and its staves).
+void TestSentenceSheet::blocksFlowOverPagesWithHeadingsAndLetters()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, sheetPages);
+    const QStringList sentences { "I like {apples/bananas}.", "Yes, I do.", "What's this?", "I'm from Japan.",
+        "^Ken likes soccer.", "I can {swim/skate}.", "Do you like cats?", "She is my sister.",
+        "We play soccer every day.", "It is sunny today." };
+    const QString pdf = print(sentences, args);
+    QVERIFY(!pdf.isEmpty());
+    const QStringList pageTexts = testfiles::run("pdftotext", { "-layout", pdf, "-" }).out.split('\f');
+    const bool forms = args.contains("--forms");
+    const bool key = args.contains("page");
+    QList<int> numbersSeen;
+    int sheetPagesSeen = 0;
+    for (const QString &text : pageTexts) {
+        if (text.trimmed().isEmpty() || text.contains("◆答え合わせ"))
+            continue;
+        ++sheetPagesSeen;
+        QVERIFY2(text.contains("英語の文") && text.contains("◆文を書きましょう。"), qPrintable(text));
+        if (forms)
+            QVERIFY2(QRegularExpression("^\\s*[AB]\\b").match(text).hasMatch(), qPrintable(text));
+        auto prompts = QRegularExpression("もんだい(\\d+)").globalMatch(text);
+        while (prompts.hasNext())
+            numbersSeen.append(prompts.next().captured(1).toInt());
+    }
+    QVERIFY2(sheetPagesSeen >= sheetPages * (forms ? 2 : 1), qPrintable(QString::number(sheetPagesSeen)));
+    if (!forms) {
+        QList<int> expected;
+        for (int n = 1; n <= 10; ++n)
+            expected.append(n);
+        QCOMPARE(numbersSeen, expected);
+    }
+    if (key)
+        QVERIFY(pageTexts.join("").contains("apples / bananas"));
+
+    // Whole blocks: at 600 dpi every page's staves end above the bottom
+    // margin, complete (a multiple of four lines).
+    for (int page = 1; page <= sheetPagesSeen; ++page) {
+        const QImage image = render(pdf, m_dir.filePath(QString("flow-%1").arg(page)), page);
+        const double pxPerMm = kRenderDpi / 25.4;
+        const double factor = image.width() / pxPerMm / 182.0;
+        const int x2 = int((layouts::sentence_sheet::kStaffRight - 0.5) * factor * pxPerMm);
+        const QList<double> lines = lineCentres(image, x2 - int(pxPerMm), x2, int(40 * factor * pxPerMm));
+        // The word box's frame adds its top and bottom to a frame's page.
+        const int boxLines = args.contains("frame") && page <= 2 ? 2 : 0;
+        QVERIFY2(!lines.isEmpty() && (lines.size() - boxLines) % 4 == 0,
+            qPrintable(QString("page %1: %2 lines").arg(page).arg(lines.size())));
+        QVERIFY2((image.height() - lines.last()) / pxPerMm > 5, qPrintable(QString("page %1 runs off").arg(page)));
+    }
+}
+
+void TestSentenceSheet::misusesRefused_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("answers bottom") << QStringList { "--sheet", "4", "--answers", "bottom" } << "--answers bottom";
+    QTest::newRow("answers right") << QStringList { "--sheet", "4", "--answers", "right" } << "--answers right";
+    QTest::newRow("sentence without sheet 4") << QStringList { "--sentence", "order" } << "--sentence";
+    QTest::newRow("unknown mode") << QStringList { "--sheet", "4", "--sentence", "copy-all" } << "copy-all";
+    QTest::newRow("four copy lines") << QStringList { "--sheet", "4", "--copy-lines", "4" } << "--copy-lines";
+    QTest::newRow("copy lines in order") << QStringList { "--sheet", "4", "--sentence", "order", "--copy-lines", "2" }
+                                         << "--copy-lines";
+    QTest::newRow("seed with copy") << QStringList { "--sheet", "4", "--seed", "3" } << "--seed";
+}
+
+void TestSentenceSheet::misusesRefused()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, said);
+    const QString list = m_dir.filePath("refused.dat");
+    testfiles::writeBytes(list, sentenceList({}));
+    const QString pdf = m_dir.filePath("refused.pdf");
+    const testfiles::Run r = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), args + QStringList { "-o", pdf, list });
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(said), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(pdf));
+}
+
+QTEST_MAIN(TestSentenceSheet)
+#include "tst_sentence_sheet.moc"
