@@ -128,6 +128,10 @@
         <source>%1: 単元の残りの %2 組に、前のリストの %3 組を加えて %4 組にしました</source>
         <translation>%1: the unit's last %2 pairs and %3 pairs of its earlier list make %4</translation>
     </message>
+    <message>
+        <source>%1: --sheet 4 では、例文の列 (例文/sentence) に文のある行だけを使います</source>
+        <translation>%1: with --sheet 4, only the rows with a sentence in the sentence column (例文/sentence) are drawn</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -934,6 +938,10 @@ Form A keeps the current order.</translation>
         <source>次の答えは長いため、用紙３で手本の横に書き写す場所が足りません（そのまま印刷します）：%1</source>
         <translation>These answers are too long to leave room for a copy beside the model on sheet 3 (they are printed as they are): %1</translation>
     </message>
+    <message>
+        <source>次の文は長いため、用紙４の２段の４本線に入りません（３段目以降に続けて印刷します）：%1</source>
+        <translation>These sentences are too long for two handwriting lines on sheet 4 (they go on over a third and more): %1</translation>
+    </message>
 </context>
 <context>
     <name>PageImages</name>
@@ -1597,8 +1605,8 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+1" />
-        <source>用紙の種類: 1 (4線, 既定)、2 (1線)、3 (4線の上のうすい手本をなぞって写す)</source>
-        <translation>sheet style: 1 (four-line staves, default), 2 (one line) or 3 (grey models to trace and copy on staves)</translation>
+        <source>用紙の種類: 1 (4線, 既定)、2 (1線)、3 (4線の上のうすい手本をなぞって写す)、4 (文を書く)</source>
+        <translation>sheet style: 1 (four-line staves, default), 2 (one line), 3 (grey models to trace and copy on staves) or 4 (sentences)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1677,8 +1685,8 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+5" />
-        <source>--sheet は 1、2、3 のどれかです ('%1' ではなく)</source>
-        <translation>--sheet must be 1, 2 or 3, not '%1'</translation>
+        <source>--sheet は 1、2、3、4 のどれかです (&apos;%1&apos; ではなく)</source>
+        <translation>--sheet must be 1, 2, 3 or 4, not &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1814,6 +1822,34 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <location filename="../src/app/sheet_options.cpp" line="+1" />
         <source>--copies は --png と一緒に使えません。画像は何部印刷しても１ページです</source>
         <translation>--copies cannot be used with --png: an image is one page, however often it is printed</translation>
+    </message>
+    <message>
+        <source>--answers %1 は --sheet 4 と一緒に使えません: 文の答えは page か practice です</source>
+        <translation>--answers %1 cannot be used with --sheet 4: a sentence&apos;s answers go on a page or a practice print</translation>
+    </message>
+    <message>
+        <source>用紙4の文の練習: copy (うすい手本を書き写す, 既定)、order (ばらばらの語を並べかえて書く)、frame ({a/b} の空所のある例文を参考に自分の文を書く)</source>
+        <translation>sheet 4&apos;s task: copy (copy a grey model, default), order (write the shuffled words in order) or frame (write one&apos;s own sentence after a model with a {a/b} blank)</translation>
+    </message>
+    <message>
+        <source>用紙4の copy で、手本の下に書き写す4線の段数 (1〜3, 既定 1)</source>
+        <translation>with sheet 4&apos;s copy, the handwriting lines under each model to copy it on (1-3, default 1)</translation>
+    </message>
+    <message>
+        <source>--%1 は --sheet 4 と一緒に使います</source>
+        <translation>--%1 goes with --sheet 4</translation>
+    </message>
+    <message>
+        <source>--sentence は copy、order、frame のどれかです (&apos;%1&apos; ではなく)</source>
+        <translation>--sentence must be copy, order or frame, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--copy-lines は 1 から 3 までの数です (&apos;%1&apos; ではなく)</source>
+        <translation>--copy-lines must be a number from 1 to 3, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--copy-lines は --sentence copy か frame と一緒に使います (order では書く4線は1段です)</source>
+        <translation>--copy-lines goes with --sentence copy or frame (order has one handwriting line to write on)</translation>
     </message>
 </context>
 <context>
