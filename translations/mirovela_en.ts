@@ -832,6 +832,34 @@ Form A keeps the current order.</translation>
         <source>[ﾍﾙﾌﾟ]-[ﾍﾙﾌﾟ]</source>
         <translation>[Help]-[Help]</translation>
     </message>
+    <message>
+        <source>用紙４/文(&amp;J)</source>
+        <translation>Sheet 4(&amp;J)</translation>
+    </message>
+    <message>
+        <source>用紙４（文を書く：英文を書き写す・並べかえる・例文を参考に書く）を選択します。</source>
+        <translation>Selects Sheet 4 (sentences: copy an English sentence, put its words in order, or write one&apos;s own after a model).</translation>
+    </message>
+    <message>
+        <source>用紙４の書き方</source>
+        <translation>Sheet 4&apos;s task</translation>
+    </message>
+    <message>
+        <source>用紙４の書き方を選択します。</source>
+        <translation>Selects what Sheet 4 asks of each sentence.</translation>
+    </message>
+    <message>
+        <source>書き写す</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>並べかえ</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>例文で書く</source>
+        <translation>Frame</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -941,6 +969,10 @@ Form A keeps the current order.</translation>
     <message>
         <source>次の文は長いため、用紙４の２段の４本線に入りません（３段目以降に続けて印刷します）：%1</source>
         <translation>These sentences are too long for two handwriting lines on sheet 4 (they go on over a third and more): %1</translation>
+    </message>
+    <message>
+        <source>{ } の組が合わない行（用紙４の空所は1つの文に1つ、{apples/bananas} と書きます）：%1</source>
+        <translation>Lines whose braces do not pair up (a sheet 4 blank is one a sentence, written {apples/bananas}): %1</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,7 @@ private:
     window_parts::FolderBrowser *m_browser;
     QLabel *m_statusLabel;
     QLabel *m_overflowLabel;
+    QLabel *m_braceNote = nullptr;  // braces that make no blank of sheet 4: a note, not an error
     QWidget *m_overflowMarks;
     QList<int> m_overflowing;
     QString m_doneMessage;

@@ -65,4 +65,9 @@ QString copyRoomNote(const QList<Overflow> &overflows);
 // when there are none.
 QString longSentenceNote(const QList<Overflow> &overflows);
 
+// The lines whose braces do not make one sentence-sheet blank ("{a/b}"):
+// a note for the teacher, not an error (the line prints as it is); empty
+// when every line's braces pair up.
+QString braceNote(const QStringList &lines);
+
 }  // namespace job

@@ -6,7 +6,7 @@ namespace shell {
 
 // Which same-sheet answer placements a sheet offers: the bottom with
 // sheet 1, the right with sheet 2, neither with sheet 3 (its staves
-// already show the answers). A click on a sheet option also puts the
+// already show the answers) nor with sheet 4 (its sentences have no room). A click on a sheet option also puts the
 // answers back to "not printed".
 struct AnswerOffer
 {
@@ -17,7 +17,7 @@ struct AnswerOffer
 constexpr AnswerOffer answerOfferFor(printing::Sheet sheet)
 {
     return sheet == printing::Sheet::Staves ? AnswerOffer{true, false}
-           : sheet == printing::Sheet::Trace ? AnswerOffer{false, false}
+           : sheet == printing::Sheet::Trace || sheet == printing::Sheet::Sentences ? AnswerOffer{false, false}
                                              : AnswerOffer{false, true};
 }
 

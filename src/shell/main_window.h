@@ -55,6 +55,10 @@ public:
     printing::StaffStyle staffStyle() const override { return m_staffStyle; }
     // ２枚どり, when ticked and the paper has a double.
     printing::TwoUp twoUp() const override;
+    // Sheet 4's task, as chosen beside it; its word shuffles are this
+    // window's own, the same in the preview and the print.
+    printing::SentenceMode sentenceMode() const override;
+    quint64 shuffleSeed() const override { return m_shuffleSeed; }
 
     QString folder() const;
     void setFolder(const QString &path);
@@ -135,6 +139,7 @@ private:
     QString m_helpFile;
     QString m_loadedFile;
     printing::StaffStyle m_staffStyle;
+    quint64 m_shuffleSeed = 0;
     QLabel *m_staffPanel;
     // The word bank the working copy was drawn from, and the draw asked for;
     // 並べ替え draws again from it.

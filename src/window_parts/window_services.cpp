@@ -15,11 +15,14 @@ namespace window_parts {
 struct DesktopServices::Private
 {
     platform::QtMessagePort messages;
-    platform::DesktopHelpViewer help{messages};
+    platform::DesktopHelpViewer help { messages };
     wordlist::RandomEngine random = wordlist::clockSeededEngine();
 };
 
-DesktopServices::DesktopServices() : d(std::make_unique<Private>()) {}
+DesktopServices::DesktopServices()
+    : d(std::make_unique<Private>())
+{
+}
 DesktopServices::~DesktopServices() = default;
 
 platform::MessagePort &DesktopServices::messages()
@@ -121,6 +124,23 @@ void DesktopServices::rememberTwoUp(bool on)
     settings().setValue(QStringLiteral("twoUp"), on);
 }
 
+// Kept by name, so that a later order of the choices reads the same setting.
+printing::SentenceMode DesktopServices::rememberedSentenceMode()
+{
+    const QString name = settings().value(QStringLiteral("sentenceMode")).toString();
+    if (name == QLatin1String("order"))
+        return printing::SentenceMode::Order;
+    if (name == QLatin1String("frame"))
+        return printing::SentenceMode::Frame;
+    return printing::SentenceMode::Copy;
+}
+
+void DesktopServices::rememberSentenceMode(printing::SentenceMode mode)
+{
+    const char *names[] = { "copy", "order", "frame" };
+    settings().setValue(QStringLiteral("sentenceMode"), QLatin1String(names[int(mode)]));
+}
+
 std::optional<QString> DesktopServices::askImageFolder(QWidget *owner, const QString &start)
 {
     return window_parts::askImageFolder(owner, start);
@@ -139,4 +159,4 @@ void DesktopServices::rememberLanguage(platform::InterfaceLanguage language)
     settings().setValue(QStringLiteral("language"), platform::languageCode(language));
 }
 
-}  // namespace window_parts
+} // namespace window_parts

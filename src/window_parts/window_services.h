@@ -54,6 +54,9 @@ public:
     // Whether half sheets are printed two to a sheet (２枚どり), kept from run to run.
     virtual bool rememberedTwoUp() = 0;
     virtual void rememberTwoUp(bool on) = 0;
+    // Sheet 4's task (copy, order, frame), kept from run to run.
+    virtual printing::SentenceMode rememberedSentenceMode() { return printing::SentenceMode::Copy; }
+    virtual void rememberSentenceMode(printing::SentenceMode) {}
     // The folder page images are saved in, asked over owner starting in
     // start; no value when cancelled.
     virtual std::optional<QString> askImageFolder(QWidget *owner, const QString &start) = 0;
@@ -85,6 +88,8 @@ public:
     void rememberLanguage(platform::InterfaceLanguage language) override;
     bool rememberedTwoUp() override;
     void rememberTwoUp(bool on) override;
+    printing::SentenceMode rememberedSentenceMode() override;
+    void rememberSentenceMode(printing::SentenceMode mode) override;
     std::optional<QString> askImageFolder(QWidget *owner, const QString &start) override;
     // The language to start in: the one chosen in the menu, else the
     // environment's.

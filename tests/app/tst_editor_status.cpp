@@ -31,6 +31,7 @@ private Q_SLOTS:
     void saveAndDeleteAreNamedInTheNextWindow_data();
     void saveAndDeleteAreNamedInTheNextWindow();
     void linesThatDoNotFitAreMarkedWhileTyping();
+    void unmatchedBracesAreANote();
     void notesClearOnTheNextEditOrUndo_data();
     void notesClearOnTheNextEditOrUndo();
 };
@@ -114,6 +115,33 @@ void TestEditorStatus::linesThatDoNotFitAreMarkedWhileTyping()
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(editor.overflowingLines(), QList<int>{});
     QCOMPARE(editor.overflowText(), QString());
+}
+
+// A sentence's blank written with a brace missing is a note in the status
+// bar, beside the overflow note, which it is not: the line prints as it is.
+void TestEditorStatus::unmatchedBracesAreANote()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit.txt"), joinLines(taggedLines(23), "\r\n"));
+    ScriptedServices services;
+    editor::EditorWindow editor(services);
+    editor.setFolder(dir.path());
+    editor.show();
+    editor.loadFile("unit.txt");
+    auto *note = editor.findChild<QLabel *>("braceNote");
+    QVERIFY(note);
+    QCOMPARE(note->text(), QString());
+
+    auto *box = editor.findChild<QPlainTextEdit *>("listTextBox");
+    box->setFocus();
+    QTextCursor cursor(box->document()->findBlockByNumber(13));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    box->setTextCursor(cursor);
+    QTest::keyClicks(box, " {dogs/cats");
+    QVERIFY2(note->text().contains("14行目"), qPrintable(note->text()));
+    QCOMPARE(editor.overflowingLines(), QList<int>{});
+    QTest::keyClicks(box, "}");
+    QCOMPARE(note->text(), QString());
 }
 
 void TestEditorStatus::notesClearOnTheNextEditOrUndo_data()

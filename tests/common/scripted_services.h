@@ -129,6 +129,9 @@ public:
     bool twoUp = false;
     bool rememberedTwoUp() override { return twoUp; }
     void rememberTwoUp(bool on) override { twoUp = on; }
+    printing::SentenceMode sentenceMode = printing::SentenceMode::Copy;
+    printing::SentenceMode rememberedSentenceMode() override { return sentenceMode; }
+    void rememberSentenceMode(printing::SentenceMode mode) override { sentenceMode = mode; }
     // The folder dialog for page images: answers imageFolderAnswer (no value: cancel).
     std::optional<QString> imageFolderAnswer;
     QString imageFolderStart;

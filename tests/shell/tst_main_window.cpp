@@ -12,6 +12,7 @@
 #include "wordlist/loading.h"
 #include "wordlist/reordering.h"
 
+#include <QComboBox>
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -86,6 +87,7 @@ void TestMainWindow::controlsStartAtTheirDefaults_data()
     row("staffSheetOption", "用紙１/実線・点線(&1)", "用紙１（実線と点線の４本線）を選択します。", true);
     row("lineSheetOption", "用紙２/実線(&2)", "用紙２（実線１本線）を選択します。", false);
     row("traceSheetOption", "用紙３（なぞり書き）(&3)", "用紙３（４本線に薄い手本をなぞり、横に書き写す）を選択します。", false);
+    row("sentenceSheetOption", "用紙４/文(&J)", "用紙４（文を書く：英文を書き写す・並べかえる・例文を参考に書く）を選択します。", false);
     row("practiceSheetCheck", "練習用紙も印刷(&L)", "「練習用紙」も印刷します。", false);
     row("noAnswersOption", "印刷しない(&N)", "解答は印刷しません。", true);
     row("answersBelowOption", "下部に印刷する(&S)", "用紙下部に解答を印刷します。", false);
@@ -159,7 +161,7 @@ void TestMainWindow::designedSizeShowsEverything()
     QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(area->verticalScrollBar()->maximum(), 0);
     const QRect controls = area->widget()->geometry();
-    QCOMPARE(controls.size(), QSize(737, 425));
+    QCOMPARE(controls.size(), QSize(737, 441));
     QVERIFY2(controls.topLeft() == QPoint(0, 0), qPrintable(QString("%1,%2").arg(controls.x()).arg(controls.y())));
     QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(w.maximumWidth() > 1000);
@@ -204,6 +206,20 @@ void TestMainWindow::answerOptionRule()
     QCOMPARE(w.answers(), printing::AnswerPlacement::None);
     QVERIFY(!find<QRadioButton>(w, "answersBelowOption")->isEnabled());
     QVERIFY(!find<QRadioButton>(w, "answersRightOption")->isEnabled());
+    // Sheet 4 has no room for them either; its task is offered with it only.
+    auto *modes = find<QComboBox>(w, "sentenceModeList");
+    QVERIFY(!modes->isEnabled());
+    click(w, "answersBelowOption");
+    click(w, "sentenceSheetOption");
+    QCOMPARE(w.sheet(), printing::Sheet::Sentences);
+    QCOMPARE(w.answers(), printing::AnswerPlacement::None);
+    QVERIFY(!find<QRadioButton>(w, "answersBelowOption")->isEnabled());
+    QVERIFY(!find<QRadioButton>(w, "answersRightOption")->isEnabled());
+    QVERIFY(modes->isEnabled());
+    modes->setCurrentIndex(2);
+    QCOMPARE(w.sentenceMode(), printing::SentenceMode::Frame);
+    click(w, "traceSheetOption");
+    QVERIFY(!modes->isEnabled());
     // The other options are never disabled.
     for (const char *name : {"noAnswersOption", "answerPageOption", "practicePrintOption", "practiceSheetCheck", "nameOption", "namaeOption", "a4Option", "b6Option"})
         QVERIFY2(find<QAbstractButton>(w, name)->isEnabled(), name);
