@@ -1,21 +1,22 @@
 #include "editor/editor_window.h"
 
+#include "wordlist/table_paste.h"
+
 #include "editor/word_list_file.h"
 #include "job/overflow_check.h"
-#include "platform/text_encoding.h"
 #include "printing/fonts.h"
-#include "ui_editor_window.h"
+#include "platform/text_encoding.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
 #include "window_parts/line_bands.h"
 #include "window_parts/read_only_folder.h"
 #include "window_parts/window_fit.h"
 #include "window_parts/window_services.h"
+#include "ui_editor_window.h"
 #include "wordlist/line_count.h"
 #include "wordlist/loading.h"
 #include "wordlist/paths.h"
 #include "wordlist/reordering.h"
-#include "wordlist/table_paste.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -44,9 +45,7 @@ namespace {
 class OverflowMarks : public QWidget
 {
 public:
-    OverflowMarks(QPlainTextEdit *box, QWidget *parent)
-        : QWidget(parent)
-        , m_box(box)
+    OverflowMarks(QPlainTextEdit *box, QWidget *parent) : QWidget(parent), m_box(box)
     {
         setObjectName(QStringLiteral("overflowMarks"));
         connect(box->verticalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
@@ -73,7 +72,7 @@ protected:
             if (y < 0 || y > height())
                 continue;
             const int half = qMin(width(), row.height()) / 2 - 1;
-            const QPolygon arrow({ QPoint(1, y - half), QPoint(width() - 1, y), QPoint(1, y + half) });
+            const QPolygon arrow({QPoint(1, y - half), QPoint(width() - 1, y), QPoint(1, y + half)});
             painter.drawPolygon(arrow);
         }
     }
@@ -100,16 +99,14 @@ int clearedPairs(const QString &before, const QString &after, int pasted)
     return cleared;
 }
 
-} // namespace
+}  // namespace
 
 EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *parent)
-    : QDialog(parent)
-    , ui(std::make_unique<Ui::EditorForm>())
-    , m_services(services)
+    : QDialog(parent), ui(std::make_unique<Ui::EditorForm>()), m_services(services)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
+                   | Qt::WindowCloseButtonHint);
     window_parts::scrollWhenCramped(this, true);
     window_parts::keepOnScreen(this);
     ui->reorderButton->setIcon(window_parts::icon(window_parts::Picture::Shuffle));
@@ -131,7 +128,8 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     pasteTableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     pasteTableAction->setShortcutContext(Qt::WindowShortcut);
     addAction(pasteTableAction);
-    connect(pasteTableAction, &QAction::triggered, this, [this] { pasteTable(QGuiApplication::clipboard()->text()); });
+    connect(pasteTableAction, &QAction::triggered, this,
+            [this] { pasteTable(QGuiApplication::clipboard()->text()); });
     ui->listTextBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->listTextBox, &QWidget::customContextMenuRequested, this, [this, pasteTableAction](const QPoint &at) {
         std::unique_ptr<QMenu> menu(ui->listTextBox->createStandardContextMenu());
@@ -238,7 +236,7 @@ void EditorWindow::checkOverflows()
     for (QTextBlock block = ui->listTextBox->document()->firstBlock();
          block.isValid() && lines.size() < wordlist::kWordListLines; block = block.next())
         lines.append(block.text());
-    const job::MeasuringFont font { printing::kPrintFontName };
+    const job::MeasuringFont font{printing::kPrintFontName};
     const QList<job::Overflow> overflows = job::findOverflowsInAnyLayout(lines, printing::Paper::B5, font);
     m_overflowing.clear();
     for (const job::Overflow &overflow : overflows)
@@ -258,7 +256,7 @@ void EditorWindow::showText(const QByteArray &text)
 {
     m_list = wordlist::EditableWordList(text);
     m_replacingText = true;
-    ui->listTextBox->setPlainText(m_list.text()); // and marks it unmodified, with no undo steps
+    ui->listTextBox->setPlainText(m_list.text());  // and marks it unmodified, with no undo steps
     m_replacingText = false;
     // A list of another length prints with empty places or lines left out.
     ui->lengthNote->setText(wordlist::lineCountNote(m_list.lineCount()));
@@ -278,7 +276,7 @@ bool EditorWindow::refusedUnread(const QString &fileName)
 void EditorWindow::fileChosen(const QString &fileName)
 {
     if (refusedUnread(fileName) || !mayDiscardEdits()) {
-        m_browser->undoChoice(); // the list shows the file whose text is in the box
+        m_browser->undoChoice();  // the list shows the file whose text is in the box
         return;
     }
     load(fileName);
@@ -301,7 +299,8 @@ void EditorWindow::load(const QString &fileName)
             m_services.messages().inform(note, platform::kProgramTitle, MessagePort::Icon::Warning);
     }
     if (!result.ok)
-        m_services.messages().inform(result.message(), platform::kProgramTitle, MessagePort::Icon::Warning);
+        m_services.messages().inform(result.message(),
+                                     platform::kProgramTitle, MessagePort::Icon::Warning);
     else if (const QString notice = window_parts::readOnlyFolderNotice(folder()); !notice.isEmpty())
         m_services.messages().inform(notice, platform::kProgramTitle, MessagePort::Icon::Information);
 }
@@ -313,12 +312,13 @@ void EditorWindow::reorder()
     // The name box takes the selected file's name when that file is opened,
     // which the re-ordering does only once it finds the folder's working copy.
     const QString selected = m_browser->selectedFileName();
-    const bool loadedHere = wordlist::FileExists(wordlist::JoinDir(
-        wordlist::workingFolderFor(folder()), wordlist::workingCopyName(wordlist::WorkingCopy::Editor)));
+    const bool loadedHere =
+        wordlist::FileExists(wordlist::JoinDir(wordlist::workingFolderFor(folder()),
+                                              wordlist::workingCopyName(wordlist::WorkingCopy::Editor)));
     if (loadedHere && !selected.isEmpty())
         ui->fileNameBox->setText(selected);
-    const wordlist::ReorderResult result
-        = wordlist::reorderWordList(folder(), selected, wordlist::WorkingCopy::Editor, m_services.random());
+    const wordlist::ReorderResult result =
+        wordlist::reorderWordList(folder(), selected, wordlist::WorkingCopy::Editor, m_services.random());
     if (result.ok)
         showText(result.text);
     else
@@ -357,7 +357,7 @@ void EditorWindow::save()
     const bool replaces = isPlainFileName(ui->fileNameBox->text())
         && QFileInfo::exists(wordlist::JoinDir(folder(), ui->fileNameBox->text()));
     if (!m_services.messages().askYesNo(kSaveQuestion, platform::kProgramTitle, MessagePort::Icon::None,
-            replaces ? MessagePort::Answer::No : MessagePort::Answer::Yes))
+                                        replaces ? MessagePort::Answer::No : MessagePort::Answer::Yes))
         return;
     const wordlist::SaveBytes bytes = m_list.bytesToSave(ui->listTextBox->toPlainText());
     if (!bytes.ok) {
@@ -411,4 +411,4 @@ void EditorWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-} // namespace editor
+}  // namespace editor

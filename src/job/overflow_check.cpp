@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+
 #include <algorithm>
+
 #include <map>
 
 namespace job {
@@ -36,12 +38,11 @@ double overrunMm(const QString &text, double x, double points, double limit, dou
 {
     constexpr qsizetype enough = 400;
     const auto over = [&](const QString &measured) {
-        return x * factor + printing::textWidthMm(font.family, points * factor, measured, font.bold, font.italic)
-            - limit * factor;
+        return x * factor + printing::textWidthMm(font.family, points * factor, measured, font.bold, font.italic) - limit * factor;
     };
     if (text.size() > enough) {
         const double partly = over(text.left(enough));
-        if (partly > 1) // clearly past, whatever follows
+        if (partly > 1)  // clearly past, whatever follows
             return partly;
     }
     return over(text);
@@ -55,10 +56,10 @@ QString modelFamily(const PrintOptions &options, const MeasuringFont &font)
     return family.isEmpty() ? font.family : family;
 }
 
-} // namespace
+}  // namespace
 
-QList<Overflow> findOverflows(
-    const QStringList &lines, const PrintOptions &options, const MeasuringFont &font, Models models)
+QList<Overflow> findOverflows(const QStringList &lines, const PrintOptions &options, const MeasuringFont &font,
+                              Models models)
 {
     const double factor = printing::paperFactor(options.paper());
     const layouts::trace_sheet::Rows rows = layouts::trace_sheet::rowsFor(options);
@@ -76,7 +77,7 @@ QList<Overflow> findOverflows(
             if (family.isNull())
                 family = modelFamily(options, font);
             if (layouts::sentence_sheet::stavesFor(options, family, text) > layouts::sentence_sheet::kMostStaves) {
-                Overflow overflow { place.line, placeName(place.line), 0, text };
+                Overflow overflow{place.line, placeName(place.line), 0, text};
                 overflow.sentenceTooLong = true;
                 found.append(overflow);
             }
@@ -89,7 +90,7 @@ QList<Overflow> findOverflows(
                 family = modelFamily(options, font);
             const layouts::ModelType type(family, rows.row(place.row));
             if (!layouts::trace_sheet::hasRoomToCopy(type, text))
-                found.append({ place.line, placeName(place.line), 0, text, true });
+                found.append({place.line, placeName(place.line), 0, text, true});
             continue;
         }
         // A text set smaller when long runs past only at its smallest.
@@ -97,14 +98,14 @@ QList<Overflow> findOverflows(
         const double over = overrunMm(text, place.x, points, place.limit, factor, font);
         // A tenth of a millimetre is lost in the ink.
         if (over > 0.1)
-            found.append({ place.line, placeName(place.line), over, text });
+            found.append({place.line, placeName(place.line), over, text});
     }
     std::sort(found.begin(), found.end(), [](const Overflow &a, const Overflow &b) { return a.line < b.line; });
     return found;
 }
 
-QList<Overflow> findOverflows(
-    const QStringList &lines, Sheet sheet, AnswerPlacement answers, Paper paper, const MeasuringFont &font)
+QList<Overflow> findOverflows(const QStringList &lines, Sheet sheet, AnswerPlacement answers, Paper paper,
+                              const MeasuringFont &font)
 {
     printing::FixedPrintOptions options;
     options.sheetValue = sheet;
@@ -116,9 +117,9 @@ QList<Overflow> findOverflows(
 QList<Overflow> findOverflowsInAnyLayout(const QStringList &lines, Paper paper, const MeasuringFont &font)
 {
     std::map<int, Overflow> worst;
-    for (Sheet sheet : { Sheet::Staves, Sheet::SingleLine, Sheet::Trace })
-        for (AnswerPlacement answers : { AnswerPlacement::Bottom, AnswerPlacement::Right, AnswerPlacement::AnswerPage,
-                 AnswerPlacement::PracticePrint }) {
+    for (Sheet sheet : {Sheet::Staves, Sheet::SingleLine, Sheet::Trace})
+        for (AnswerPlacement answers : {AnswerPlacement::Bottom, AnswerPlacement::Right, AnswerPlacement::AnswerPage,
+                                        AnswerPlacement::PracticePrint}) {
             printing::FixedPrintOptions options;
             options.sheetValue = sheet;
             options.answersValue = answers;
@@ -166,8 +167,8 @@ QString copyRoomNote(const QList<Overflow> &overflows)
     if (words.isEmpty())
         return {};
     return QCoreApplication::translate("Overflow",
-        "次の答えは長いため、用紙３で手本の横に書き写す場所が足りません"
-        "（そのまま印刷します）：%1")
+                                       "次の答えは長いため、用紙３で手本の横に書き写す場所が足りません"
+                                       "（そのまま印刷します）：%1")
         .arg(words.join(QStringLiteral("、")));
 }
 
@@ -176,14 +177,12 @@ QString longSentenceNote(const QList<Overflow> &overflows)
     QStringList items;
     for (const Overflow &overflow : overflows)
         if (overflow.sentenceTooLong)
-            items << QCoreApplication::translate("Overflow", "%1行目「%2」")
-                         .arg(overflow.line)
-                         .arg(overflow.text.trimmed());
+            items << QCoreApplication::translate("Overflow", "%1行目「%2」").arg(overflow.line).arg(overflow.text.trimmed());
     if (items.isEmpty())
         return {};
     return QCoreApplication::translate("Overflow",
-        "次の文は長いため、用紙４の２段の４本線に入りません"
-        "（３段目以降に続けて印刷します）：%1")
+                                       "次の文は長いため、用紙４の２段の４本線に入りません"
+                                       "（３段目以降に続けて印刷します）：%1")
         .arg(items.join(QStringLiteral("、")));
 }
 
@@ -196,8 +195,8 @@ QString braceNote(const QStringList &lines)
     if (items.isEmpty())
         return {};
     return QCoreApplication::translate(
-        "Overflow", "{ } の組が合わない行（用紙４の空所は1つの文に1つ、{apples/bananas} と書きます）：%1")
+               "Overflow", "{ } の組が合わない行（用紙４の空所は1つの文に1つ、{apples/bananas} と書きます）：%1")
         .arg(items.join(QStringLiteral("、")));
 }
 
-} // namespace job
+}  // namespace job

@@ -1,40 +1,40 @@
 #include "shell/main_window.h"
 
-#include "job/overflow_check.h"
-#include "layouts/staff_fit.h"
 #include "platform/file_identity.h"
+#include "job/overflow_check.h"
 #include "platform/help_viewer.h"
+#include "layouts/staff_fit.h"
 #include "platform/text_encoding.h"
 #include "shell/about_window.h"
 #include "shell/answer_option_rule.h"
-#include "ui_main_window.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
+#include "window_parts/status_panel.h"
+#include "window_parts/read_only_folder.h"
+#include "window_parts/window_fit.h"
 #include "window_parts/language_menu.h"
 #include "window_parts/line_bands.h"
-#include "window_parts/read_only_folder.h"
-#include "window_parts/status_panel.h"
-#include "window_parts/window_fit.h"
 #include "window_parts/window_services.h"
-#include "wordlist/file_io.h"
+#include "ui_main_window.h"
 #include "wordlist/line_count.h"
 #include "wordlist/loading.h"
 #include "wordlist/paths.h"
 #include "wordlist/reordering.h"
+#include "wordlist/file_io.h"
 
+#include <QRandomGenerator>
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
+#include <QRadioButton>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
@@ -48,17 +48,17 @@ using namespace printing;
 using namespace job;
 
 MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> fontSettings, QWidget *parent)
-    : QMainWindow(parent)
-    , ui(std::make_unique<Ui::MainWindowForm>())
-    , m_services(services)
-    , m_print(std::move(fontSettings))
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::MainWindowForm>()),
+      m_services(services),
+      m_print(std::move(fontSettings))
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(icon(Picture::App));
     // The coloured boxes' titles break the frame just where their words are,
     // which are longer in English.
-    for (QLabel *title : { ui->sameSheetLabel, ui->separatePageLabel })
+    for (QLabel *title : {ui->sameSheetLabel, ui->separatePageLabel})
         title->resize(title->sizeHint().width(), title->height());
 
     ui->reorderButton->setIcon(icon(Picture::Shuffle));
@@ -77,7 +77,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     ui->exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     ui->menubar->insertAction(ui->helpMenu->menuAction(), addLanguageMenu(ui->menubar, m_services)->menuAction());
 
-    const char *panelNames[4] = { "pathPanel", "printerPanel", "datePanel", "timePanel" };
+    const char *panelNames[4] = {"pathPanel", "printerPanel", "datePanel", "timePanel"};
     for (int i = 0; i < 4; ++i) {
         m_panels[i] = new StatusPanel(this);
         m_panels[i]->setObjectName(QLatin1String(panelNames[i]));
@@ -85,7 +85,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     // The printer, the date and the time keep their width; the path and the
     // staff style share what is left (cut in the middle, whole in their
     // tooltips) rather than run off the fixed window.
-    for (int i : { 1, 2, 3 })
+    for (int i : {1, 2, 3})
         m_panels[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     statusBar()->addWidget(m_panels[0], 3);
     statusBar()->addWidget(m_panels[1]);
@@ -107,7 +107,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     QFont infoFont = m_listInfo->font();
     infoFont.setPointSizeF(8);
     m_listInfo->setFont(infoFont);
-    m_belowListInfo.append({ ui->previewText, ui->previewText->geometry() });
+    m_belowListInfo.append({ui->previewText, ui->previewText->geometry()});
     // The bars beside the preview stand on its lines, wherever it moves.
     window_parts::LineBands::forWordList(ui->previewText, ui->YellowBar, ui->GreenBar, ui->PinkBar);
 
@@ -117,11 +117,10 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     connect(m_browser, &FolderBrowser::folderChanged, this, &MainWindow::updateListInfo);
 
     connect(ui->staffSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::Staves, on); });
-    connect(
-        ui->lineSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::SingleLine, on); });
+    connect(ui->lineSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::SingleLine, on); });
     connect(ui->traceSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::Trace, on); });
-    connect(
-        ui->sentenceSheetOption, &QRadioButton::clicked, this, [this](bool on) { sheetClicked(Sheet::Sentences, on); });
+    connect(ui->sentenceSheetOption, &QRadioButton::clicked, this,
+            [this](bool on) { sheetClicked(Sheet::Sentences, on); });
     // The task is offered with its sheet, and kept from run to run.
     ui->sentenceModeList->setCurrentIndex(int(m_services.rememberedSentenceMode()));
     connect(ui->sentenceSheetOption, &QRadioButton::toggled, ui->sentenceModeList, &QWidget::setEnabled);
@@ -133,7 +132,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     setUpModelFontMenu();
 
     // What fits depends on the sheet, the answers and the paper.
-    for (QGroupBox *group : { ui->sheetGroup, ui->answersGroup, ui->paperGroup })
+    for (QGroupBox *group : {ui->sheetGroup, ui->answersGroup, ui->paperGroup})
         for (QRadioButton *option : group->findChildren<QRadioButton *>())
             connect(option, &QRadioButton::toggled, this, &MainWindow::updateListInfo);
 
@@ -215,7 +214,7 @@ void MainWindow::askDefaultPrinter()
     m_askingPrinter.reset(QThread::create([services, answer] { *answer = services->defaultPrinterName(); }));
     connect(m_askingPrinter.get(), &QThread::finished, this, [this, answer] {
         m_panels[1]->setText(QCoreApplication::translate("MainWindow", "通常使うプリンタ ： ")
-            + (answer->isEmpty() ? QCoreApplication::translate("MainWindow", "（なし）") : *answer));
+                             + (answer->isEmpty() ? QCoreApplication::translate("MainWindow", "（なし）") : *answer));
     });
     m_askingPrinter->start();
 }
@@ -248,17 +247,16 @@ void MainWindow::setUpModelFontMenu()
     menu->setObjectName(QStringLiteral("modelFontMenu"));
     m_modelFonts = new QActionGroup(menu);
     const QString remembered = m_services.rememberedModelFont();
-    for (const QString &family : { kAndikaFont, kKleeOneFont }) {
+    for (const QString &family : {kAndikaFont, kKleeOneFont}) {
         QAction *action = menu->addAction(family);
-        action->setObjectName(
-            family == kAndikaFont ? QStringLiteral("andikaFontAction") : QStringLiteral("kleeOneFontAction"));
+        action->setObjectName(family == kAndikaFont ? QStringLiteral("andikaFontAction") : QStringLiteral("kleeOneFontAction"));
         action->setData(family);
         action->setCheckable(true);
         action->setChecked(family == remembered || (family == kAndikaFont && remembered != kKleeOneFont));
         m_modelFonts->addAction(action);
     }
     connect(m_modelFonts, &QActionGroup::triggered, this,
-        [this](QAction *action) { m_services.rememberModelFont(action->data().toString()); });
+            [this](QAction *action) { m_services.rememberModelFont(action->data().toString()); });
     const QList<QAction *> fileActions = ui->fileMenu->actions();
     const qsizetype fontAt = fileActions.indexOf(ui->fontAction);
     ui->fileMenu->insertMenu(fileActions.value(fontAt + 1), menu);
@@ -305,8 +303,7 @@ void MainWindow::tellStaffFit()
 {
     const QStringList notes = layouts::staffFitMessages(*this);
     if (!notes.isEmpty())
-        m_services.messages().inform(
-            notes.join(QLatin1Char('\n')), tr("罫線"), platform::MessagePort::Icon::Information);
+        m_services.messages().inform(notes.join(QLatin1Char('\n')), tr("罫線"), platform::MessagePort::Icon::Information);
 }
 
 Paper MainWindow::paper() const
@@ -356,7 +353,7 @@ void MainWindow::loadFile(const QString &fileName)
         return keepLoadedListAfter(result);
     m_bank.reset();
     showLoadedList(result);
-    m_acceptedNotes.clear(); // a list loaded again is asked about again
+    m_acceptedNotes.clear();  // a list loaded again is asked about again
     if (const QString notice = readOnlyFolderNotice(folder()); !notice.isEmpty())
         m_services.messages().inform(notice, platform::kProgramTitle, platform::MessagePort::Icon::Information);
 }
@@ -383,7 +380,7 @@ void MainWindow::keepLoadedListAfter(const wordlist::LoadResult &failed)
 
 MainWindow::LoadedList MainWindow::loadedList() const
 {
-    return { m_loadedFolder, m_loadedFile, m_bank != nullptr };
+    return {m_loadedFolder, m_loadedFile, m_bank != nullptr};
 }
 
 void MainWindow::showWorkingCopyOf(const QString &fileName)
@@ -405,8 +402,8 @@ void MainWindow::reorder()
 {
     if (m_bank && m_browser->selectedFileName() == m_loadedFile)
         return drawFromBank(m_loadedFile, m_bank, m_bankChoice);
-    const wordlist::ReorderResult result = wordlist::reorderWordList(
-        folder(), m_browser->selectedFileName(), wordlist::WorkingCopy::Main, m_services.random());
+    const wordlist::ReorderResult result = wordlist::reorderWordList(folder(), m_browser->selectedFileName(),
+                                                                     wordlist::WorkingCopy::Main, m_services.random());
     if (result.ok) {
         m_loadedText = platform::decodeWordListForTextBox(result.text);
         ui->previewText->setPlainText(m_loadedText);
@@ -433,8 +430,8 @@ void MainWindow::loadBank(const QString &fileName)
     drawFromBank(fileName, std::move(bank), *choice);
 }
 
-void MainWindow::drawFromBank(
-    const QString &fileName, std::shared_ptr<const wordlist::WordBank> bank, const wordlist::BankUnitChoice &choice)
+void MainWindow::drawFromBank(const QString &fileName, std::shared_ptr<const wordlist::WordBank> bank,
+                              const wordlist::BankUnitChoice &choice)
 {
     const wordlist::LoadResult result = wordlist::drawBankIntoWorkingCopy(
         folder(), fileName, *bank, choice, m_services.random()(), wordlist::WorkingCopy::Main);
@@ -449,13 +446,12 @@ void MainWindow::drawFromBank(
         m_services.messages().inform(result.note, platform::kProgramTitle, platform::MessagePort::Icon::Information);
     if (const QString note = wordlist::bankProblemsNote(*m_bank); !note.isEmpty())
         m_panels[0]->setText(result.sourcePath + QStringLiteral("　")
-            + tr("使わない行: %1").arg(note.split(QLatin1Char('\n')).join(QStringLiteral("、"))));
+                             + tr("使わない行: %1").arg(note.split(QLatin1Char('\n')).join(QStringLiteral("、"))));
 }
 
 QString MainWindow::suggestedPdfPath() const
 {
-    const QString base
-        = m_loadedFile.isEmpty() ? QStringLiteral("mirovela") : QFileInfo(m_loadedFile).completeBaseName();
+    const QString base = m_loadedFile.isEmpty() ? QStringLiteral("mirovela") : QFileInfo(m_loadedFile).completeBaseName();
     QString pdf = wordlist::JoinDir(pdfFolderFor(folder()), base + QStringLiteral(".pdf"));
     // Never the list itself by another name (a list called .pdf, a hard
     // link): a PDF saved there would replace it.
@@ -506,8 +502,8 @@ void MainWindow::chooseFont()
 void MainWindow::askExit()
 {
     // Ending the main window loses nothing: it holds no edits.
-    if (m_services.messages().askYesNo(
-            kExitQuestion, kExitCaption, platform::MessagePort::Icon::Question, platform::MessagePort::Answer::Yes))
+    if (m_services.messages().askYesNo(kExitQuestion, kExitCaption, platform::MessagePort::Icon::Question,
+                                       platform::MessagePort::Answer::Yes))
         Q_EMIT exitConfirmed();
 }
 
@@ -515,8 +511,8 @@ void MainWindow::showHelp()
 {
     const QString path = platform::helpPath(m_helpFile);
     if (!m_services.help().show(this, path))
-        m_services.messages().inform(
-            platform::helpNotShownMessage(path), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+        m_services.messages().inform(platform::helpNotShownMessage(path), platform::kProgramTitle,
+                                     platform::MessagePort::Icon::Warning);
 }
 
 void MainWindow::showAbout()
@@ -538,4 +534,4 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-} // namespace shell
+}  // namespace shell

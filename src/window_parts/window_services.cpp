@@ -15,14 +15,11 @@ namespace window_parts {
 struct DesktopServices::Private
 {
     platform::QtMessagePort messages;
-    platform::DesktopHelpViewer help { messages };
+    platform::DesktopHelpViewer help{messages};
     wordlist::RandomEngine random = wordlist::clockSeededEngine();
 };
 
-DesktopServices::DesktopServices()
-    : d(std::make_unique<Private>())
-{
-}
+DesktopServices::DesktopServices() : d(std::make_unique<Private>()) {}
 DesktopServices::~DesktopServices() = default;
 
 platform::MessagePort &DesktopServices::messages()
@@ -137,7 +134,7 @@ printing::SentenceMode DesktopServices::rememberedSentenceMode()
 
 void DesktopServices::rememberSentenceMode(printing::SentenceMode mode)
 {
-    const char *names[] = { "copy", "order", "frame" };
+    const char *names[] = {"copy", "order", "frame"};
     settings().setValue(QStringLiteral("sentenceMode"), QLatin1String(names[int(mode)]));
 }
 
@@ -159,4 +156,4 @@ void DesktopServices::rememberLanguage(platform::InterfaceLanguage language)
     settings().setValue(QStringLiteral("language"), platform::languageCode(language));
 }
 
-} // namespace window_parts
+}  // namespace window_parts

@@ -1,23 +1,24 @@
 // The main window with word lists: loading them from the file list, re-ordering,
 // printing them to PDF, forms and trace sheets, and the staff style a job takes.
+#include "shell/main_window_test.h"
 #include "common/scripted_services.h"
 #include "common/test_files.h"
-#include "platform/help_viewer.h"
 #include "printing/fonts.h"
+#include "platform/help_viewer.h"
 #include "shell/main_window.h"
-#include "shell/main_window_test.h"
 #include "window_parts/forms_dialog.h"
 #include "window_parts/qt_japanese.h"
 #include "window_parts/staff_style_settings.h"
 #include "wordlist/loading.h"
 #include "wordlist/reordering.h"
 
+#include <QComboBox>
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -26,17 +27,16 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QApplication>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -83,10 +83,9 @@ void TestMainWindowLists::loadThroughTheFileList()
     MainWindow w(services);
     w.show();
     w.setFolder(dir.path());
-    clickFile(w, "unit1.DAT"); // the pattern ignores letter case
+    clickFile(w, "unit1.DAT");  // the pattern ignores letter case
     QCOMPARE(w.statusPanel(1), dir.filePath("unit1.DAT"));
-    QCOMPARE(
-        find<QPlainTextEdit>(w, "previewText")->toPlainText(), QString::fromLatin1(joinLines(taggedLines(23), "\n")));
+    QCOMPARE(find<QPlainTextEdit>(w, "previewText")->toPlainText(), QString::fromLatin1(joinLines(taggedLines(23), "\n")));
     QCOMPARE(readBytes(dir.filePath("vela.da1")), list + "\r\n");
     QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
     // Only word lists are listed.
@@ -105,15 +104,14 @@ void TestMainWindowLists::loadThatCannotWriteTheWorkingCopySaysSo()
 {
     QTemporaryDir dir;
     writeBytes(dir.filePath("unit1.dat"), joinLines(taggedLines(23), "\r\n"));
-    QVERIFY(QDir(dir.path()).mkdir("vela.da1")); // not a file that can be replaced
+    QVERIFY(QDir(dir.path()).mkdir("vela.da1"));  // not a file that can be replaced
     ScriptedServices services;
     MainWindow w(services);
     w.setFolder(dir.path());
     w.loadFile("unit1.dat");
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     const QString message = services.scriptedMessages.shown.first().text;
-    QVERIFY2(message.contains(dir.filePath("vela.da1")) && message.startsWith(wordlist::kWorkingCopyFailure),
-        qPrintable(message));
+    QVERIFY2(message.contains(dir.filePath("vela.da1")) && message.startsWith(wordlist::kWorkingCopyFailure), qPrintable(message));
     QCOMPARE(services.scriptedMessages.shown.first().caption, QString("mirovela"));
 }
 
@@ -135,7 +133,7 @@ void TestMainWindowLists::readOnlyFolderPrintsFromTheCache()
     w.show();
     w.setFolder(dir.path());
     clickFile(w, "animals.dat");
-    w.loadFile("animals.dat"); // told once only
+    w.loadFile("animals.dat");  // told once only
     w.reorder();
     w.print();
     const QStringList inFolder = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -147,15 +145,15 @@ void TestMainWindowLists::readOnlyFolderPrintsFromTheCache()
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     const auto notice = services.scriptedMessages.shown.first();
     QVERIFY2(notice.text.contains(dir.path()) && notice.text.contains(copies)
-            && notice.text.contains("印刷はいつもどおりできます") && notice.text.contains(home.filePath("Documents")),
-        qPrintable(notice.text));
+                 && notice.text.contains("印刷はいつもどおりできます") && notice.text.contains(home.filePath("Documents")),
+             qPrintable(notice.text));
     QVERIFY(!notice.question);
     QCOMPARE(services.suggestedPdf, home.filePath("Documents/animals.pdf"));
     QStringList printed;
     for (const printing::RecordedOp &op : services.recording->page(1))
         printed << op.text;
     QVERIFY2(printed.contains("どうぶつ（Animals）"), qPrintable(w.printCommand().lastFailure()));
-    QCOMPARE(inFolder, QStringList { "animals.dat" });
+    QCOMPARE(inFolder, QStringList{"animals.dat"});
 }
 
 void TestMainWindowLists::reorderWithNothingLoaded()
@@ -169,7 +167,7 @@ void TestMainWindowLists::reorderWithNothingLoaded()
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     QCOMPARE(services.scriptedMessages.shown.first().caption, QString("mirovela"));
     QCOMPARE(w.statusPanel(1), QString("*.DAT"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "unit1.dat" });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"unit1.dat"});
 }
 
 void TestMainWindowLists::reorderShowsTheNewOrder()
@@ -208,19 +206,18 @@ void TestMainWindowLists::printFromTheWindowToPdf()
     QCOMPARE(services.suggestedPdf, dir.filePath("animals.pdf"));
 
     QProcess info;
-    info.start("pdfinfo", { services.pdfPath });
+    info.start("pdfinfo", {services.pdfPath});
     QVERIFY(info.waitForFinished());
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(text.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(text));
-    QVERIFY2(text.contains("516 x 729 pts"), qPrintable(text)); // JIS B5
+    QVERIFY2(text.contains("516 x 729 pts"), qPrintable(text));  // JIS B5
     QProcess bbox;
-    bbox.start("pdftotext", { "-bbox", "-f", "1", "-l", "1", services.pdfPath, "-" });
+    bbox.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", services.pdfPath, "-"});
     QVERIFY(bbox.waitForFinished());
     const QString words = QString::fromUtf8(bbox.readAllStandardOutput());
     // "Namae" at (82, 18) mm and the first answer at (130, 48) mm, in points.
     const auto at = [&](const QString &word) {
-        const auto m
-            = QRegularExpression(QString("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>%1<").arg(word)).match(words);
+        const auto m = QRegularExpression(QString("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>%1<").arg(word)).match(words);
         return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
     };
     const QPointF namae = at("Namae"), dog = at("dog");
@@ -305,7 +302,7 @@ void TestMainWindowLists::printFormsFromTheWindow()
     const printing::RecordingSurface &job = *services.recording;
     QCOMPARE(job.pageCount(), 6);
     const QString letters = "ABCABC";
-    QStringList orders; // each sheet's questions, in order
+    QStringList orders;  // each sheet's questions, in order
     for (int page = 1; page <= 6; ++page) {
         QString questions;
         for (const printing::RecordedOp &op : job.page(page))
@@ -315,12 +312,12 @@ void TestMainWindowLists::printFormsFromTheWindow()
             orders << questions;
         QCOMPARE(job.page(page).last().text, QString(letters.at(page - 1)));
     }
-    QCOMPARE(orders.first(), QString("Q4 Q5 Q6 Q7 Q8 Q9 Q10 Q11 Q12 Q13 ")); // form A: the working copy's order
+    QCOMPARE(orders.first(), QString("Q4 Q5 Q6 Q7 Q8 Q9 Q10 Q11 Q12 Q13 "));  // form A: the working copy's order
     QCOMPARE(orders.removeDuplicates(), 0);
     // Nothing was written: the working copy and the list are as they were.
     QCOMPARE(readBytes(dir.filePath("vela.da1")), workingCopy);
     QCOMPARE(readBytes(dir.filePath("unit1.dat")), list);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "unit1.dat", "vela.da1" }));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"unit1.dat", "vela.da1"}));
 
     // A working copy too short to re-order: the print message, nothing printed.
     writeBytes(dir.filePath("vela.da1"), joinLines(taggedLines(20), "\r\n"));
@@ -337,8 +334,8 @@ void TestMainWindowLists::suggestedPdfIsNeverTheList()
     QTemporaryDir dir;
     writeBytes(dir.filePath("unit1.dat"), joinLines(taggedLines(23), "\r\n"));
     QCOMPARE(::link(QFile::encodeName(dir.filePath("unit1.dat")).constData(),
-                 QFile::encodeName(dir.filePath("unit1.pdf")).constData()),
-        0);
+                    QFile::encodeName(dir.filePath("unit1.pdf")).constData()),
+             0);
     ScriptedServices services;
     services.recording = std::make_shared<printing::RecordingSurface>();
     MainWindow w(services);
@@ -347,7 +344,7 @@ void TestMainWindowLists::suggestedPdfIsNeverTheList()
     clickFile(w, "unit1.dat");
     w.print();
     QVERIFY2(services.suggestedPdf == dir.filePath("unit1-2.pdf"),
-        qPrintable("the PDF offered must not be the list itself under another name: " + services.suggestedPdf));
+             qPrintable("the PDF offered must not be the list itself under another name: " + services.suggestedPdf));
 }
 
 // Sheet 3 in the learner's font chosen in the file menu (kept for the next
@@ -373,7 +370,7 @@ void TestMainWindowLists::sentenceSheetFromTheWindow()
     click(w, "sentenceSheetOption");
     find<QComboBox>(w, "sentenceModeList")->setCurrentIndex(2);
     QCOMPARE(services.sentenceMode, printing::SentenceMode::Frame);
-    services.scriptedMessages.nextAnswers = { true };
+    services.scriptedMessages.nextAnswers = {true};
     services.formCountAnswer = 2;
     services.recording = std::make_shared<printing::RecordingSurface>();
     w.findChild<QAction *>("printFormsAction")->trigger();
@@ -390,7 +387,7 @@ void TestMainWindowLists::sentenceSheetFromTheWindow()
         for (const printing::RecordedOp &op : job.page(page))
             choices += op.text == "bananas";
     }
-    QCOMPARE(choices, job.pageCount()); // once on every page, in its word box
+    QCOMPARE(choices, job.pageCount());  // once on every page, in its word box
 
     w.findChild<QAction *>("printPreviewAction")->trigger();
     QCOMPARE(services.previews, 1);
@@ -418,7 +415,7 @@ void TestMainWindowLists::traceSheetFromTheWindow()
     QCOMPARE(w.modelFont(), QString("Klee One"));
     QCOMPARE(services.modelFont, QString("Klee One"));
     click(w, "traceSheetOption");
-    services.scriptedMessages.nextAnswers = { true };
+    services.scriptedMessages.nextAnswers = {true};
     w.print();
 
     // Named by its word in the question before the print dialog.
@@ -460,7 +457,7 @@ void TestMainWindowLists::staffStyleMenu()
 
     QAction *menuItem = w.findChild<QAction *>("staffStyleAction");
     QVERIFY(menuItem);
-    menuItem->trigger(); // cancelled: nothing changes
+    menuItem->trigger();  // cancelled: nothing changes
     QCOMPARE(services.staffStyleDialogs, 1);
     QCOMPARE(w.staffStyle(), services.rememberedStaff);
 
@@ -470,9 +467,8 @@ void TestMainWindowLists::staffStyleMenu()
     menuItem->trigger();
     QCOMPARE(w.staffStyle(), beginners);
     QCOMPARE(services.rememberedStaff, beginners);
-    QVERIFY2(
-        panel->text().contains("等間隔（中学校）") && panel->text().contains("7 mm") && panel->text().contains("青"),
-        qPrintable(panel->text()));
+    QVERIFY2(panel->text().contains("等間隔（中学校）") && panel->text().contains("7 mm") && panel->text().contains("青"),
+             qPrintable(panel->text()));
 
     // A job takes the style: 7 mm bands and a blue baseline, with the items
     // that had to move said first.
@@ -482,12 +478,12 @@ void TestMainWindowLists::staffStyleMenu()
     QCOMPARE(services.previews, 1);
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     QVERIFY2(services.scriptedMessages.shown.first().text.contains("を下へずらしました"),
-        qPrintable(services.scriptedMessages.shown.first().text));
+             qPrintable(services.scriptedMessages.shown.first().text));
     QList<printing::RecordedOp> baselines;
     for (const printing::RecordedOp &op : services.previewed->page(1))
         if (op.kind == printing::RecordedOp::Line && op.width == 3 && op.color != qRgb(0, 0, 0))
             baselines << op;
-    QCOMPARE(baselines.size(), 12); // ten items and two practice staves
+    QCOMPARE(baselines.size(), 12);  // ten items and two practice staves
     QCOMPARE(baselines.first().color, printing::baselineColor(printing::BaselineLook::Blue));
 }
 
@@ -496,25 +492,13 @@ void TestMainWindowLists::staffStyleSettings_data()
     QTest::addColumn<QString>("bands");
     QTest::addColumn<QString>("middle");
     QTest::addColumn<QString>("baseline");
-    QTest::addColumn<QString>("readBack"); // the summary of what is read back
-    QTest::newRow("nothing stored") << ""
-                                    << ""
-                                    << "" << printing::staffStyleSummary({});
-    QTest::newRow("damaged bands") << "5:9"
-                                   << "7"
-                                   << "red" << printing::staffStyleSummary({});
-    QTest::newRow("band out of range") << "1:1:1"
-                                       << "40"
-                                       << "black" << printing::staffStyleSummary({});
-    QTest::newRow("unknown baseline") << "1:1:1"
-                                      << "7"
-                                      << "green" << printing::staffStyleSummary({});
-    QTest::newRow("band not a number: nan") << "5:9:5"
-                                            << "nan"
-                                            << "red" << printing::staffStyleSummary({});
-    QTest::newRow("band not a number: inf") << "1:1:1"
-                                            << "inf"
-                                            << "blue" << printing::staffStyleSummary({});
+    QTest::addColumn<QString>("readBack");  // the summary of what is read back
+    QTest::newRow("nothing stored") << "" << "" << "" << printing::staffStyleSummary({});
+    QTest::newRow("damaged bands") << "5:9" << "7" << "red" << printing::staffStyleSummary({});
+    QTest::newRow("band out of range") << "1:1:1" << "40" << "black" << printing::staffStyleSummary({});
+    QTest::newRow("unknown baseline") << "1:1:1" << "7" << "green" << printing::staffStyleSummary({});
+    QTest::newRow("band not a number: nan") << "5:9:5" << "nan" << "red" << printing::staffStyleSummary({});
+    QTest::newRow("band not a number: inf") << "1:1:1" << "inf" << "blue" << printing::staffStyleSummary({});
 }
 
 void TestMainWindowLists::staffStyleSettings()
@@ -533,12 +517,11 @@ void TestMainWindowLists::staffStyleSettings()
     QCOMPARE(printing::staffStyleSummary(window_parts::staffStyleFromSettings(settings)), readBack);
 
     // Whatever was there, every style the dialog can choose reads back as saved.
-    for (const char *text : { "1:1:1", "5:9:5", "3:6.5:2", "6:6:6" })
-        for (const char *look : { "black", "red", "blue" }) {
+    for (const char *text : {"1:1:1", "5:9:5", "3:6.5:2", "6:6:6"})
+        for (const char *look : {"black", "red", "blue"}) {
             const QString band = "8.5";
             const bool preset = QByteArray(text) == "1:1:1" || QByteArray(text) == "5:9:5";
-            const printing::StaffStyle style
-                = *printing::staffStyleFromOptions(text, preset ? &band : nullptr, look, nullptr);
+            const printing::StaffStyle style = *printing::staffStyleFromOptions(text, preset ? &band : nullptr, look, nullptr);
             window_parts::saveStaffStyle(settings, style);
             QCOMPARE(window_parts::staffStyleFromSettings(settings), style);
         }
