@@ -89,6 +89,44 @@ if [ "${1:-}" = --inside ]; then
   page two-up 1 --paper A5 --two-up
   # The first two questions of sheet 3, larger: the models on the staves.
   pdftoppm -png -r 150 -x 0 -y 290 -W 1240 -H 300 -singlefile "$work/pages/sheet3.pdf" "$images/sheet3-rows"
+  # Sheet 4 in its three tasks, from a unit's sentences (a blank in most).
+  cat >"$work/sentences.txt" <<'LIST'
+Unit 5 好きなこと
+6年1組
+◆文を書きましょう。
+わたしは（スポーツ）が好きです。
+わたしは上手に（　）ができます。
+わたしは（国）に行きたいです。
+あなたは何のスポーツが好きですか。
+はい、好きです。
+ケンはわたしの友だちです。
+わたしは日本の出身です。
+わたしはたいてい（　）時に起きます。
+（季節）がいちばん好きな季節です。
+これは何ですか。
+I like {soccer/tennis/baseball}.
+I can {swim/skate/ski} well.
+I want to go to {Italy/Egypt/Brazil}.
+What sport do you like?
+Yes, I do.
+^Ken is my friend.
+I'm from Japan.
+I usually get up at {six/seven}.
+{Summer/Winter} is my favorite season.
+What's this?
+LIST
+  for task in copy order frame; do
+    "$print" --sheet 4 --sentence "$task" --seed 5 "$work/sentences.txt" -o "$work/pages/sheet4-$task.pdf" 2>/dev/null ||
+      "$print" --sheet 4 --sentence "$task" "$work/sentences.txt" -o "$work/pages/sheet4-$task.pdf"
+    pdftoppm -png -r 50 -f 1 -l 1 -singlefile "$work/pages/sheet4-$task.pdf" "$images/sheet4-$task"
+  done
+  # The first blocks of each task, larger.
+  for task in copy order; do
+    pdftoppm -png -r 150 -x 0 -y 300 -W 1240 -H 400 -singlefile "$work/pages/sheet4-$task.pdf" "$images/sheet4-$task-blocks"
+  done
+  pdftoppm -png -r 150 -x 0 -y 300 -W 1240 -H 400 -singlefile "$work/pages/sheet4-frame.pdf" "$images/sheet4-frame-blocks"
+  pdftoppm -png -r 150 -x 0 -y 1500 -W 1240 -H 254 -singlefile "$work/pages/sheet4-frame.pdf" "$images/sheet4-word-box"
+
   # The top of the sheet with the other name label, larger.
   "$print" --name Namae "$folder/animals.dat" -o "$work/pages/namae.pdf"
   pdftoppm -png -r 100 -x 0 -y 0 -W 827 -H 200 -singlefile "$work/pages/namae.pdf" "$images/name-namae"

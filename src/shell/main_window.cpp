@@ -16,6 +16,7 @@
 #include "window_parts/line_bands.h"
 #include "window_parts/window_services.h"
 #include "ui_main_window.h"
+#include "wordlist/bank_sentences.h"
 #include "wordlist/line_count.h"
 #include "wordlist/loading.h"
 #include "wordlist/paths.h"
@@ -433,8 +434,10 @@ void MainWindow::loadBank(const QString &fileName)
 void MainWindow::drawFromBank(const QString &fileName, std::shared_ptr<const wordlist::WordBank> bank,
                               const wordlist::BankUnitChoice &choice)
 {
+    // Sheet 4 draws the rows' example sentences (their 例文 column).
     const wordlist::LoadResult result = wordlist::drawBankIntoWorkingCopy(
-        folder(), fileName, *bank, choice, m_services.random()(), wordlist::WorkingCopy::Main);
+        folder(), fileName, sheet() == Sheet::Sentences ? wordlist::sentencesAsAnswers(*bank) : *bank, choice,
+        m_services.random()(), wordlist::WorkingCopy::Main);
     if (!result.ok)
         return keepLoadedListAfter(result);
     // The draw is the loaded list: its notes are the draw's, not the bank's.

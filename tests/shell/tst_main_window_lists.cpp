@@ -362,6 +362,8 @@ void TestMainWindowLists::sentenceSheetFromTheWindow()
     lines[15] = "I want to go to Italy because I want to see old buildings and eat pizza and pasta with my family "
                 "every summer.";
     writeBytes(dir.filePath("unit1.dat"), joinLines(lines, "\r\n"));
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/../tests/wordlist/banks/sentences.csv"),
+                        dir.filePath("sentences.csv")));
     ScriptedServices services;
     MainWindow w(services);
     w.show();
@@ -395,6 +397,17 @@ void TestMainWindowLists::sentenceSheetFromTheWindow()
 
     MainWindow next(services);
     QCOMPARE(next.sentenceMode(), printing::SentenceMode::Frame);
+
+    // From a bank, sheet 4 draws the rows' sentences; rows without one are
+    // left out, and a re-order draws again among the sentences only.
+    services.bankUnitAnswer = wordlist::BankUnitChoice{"Unit 1", 0};
+    clickFile(w, "sentences.csv");
+    for (int round = 0; round < 2; ++round) {
+        const QString shown = w.findChild<QPlainTextEdit *>("previewText")->toPlainText();
+        QVERIFY2(shown.contains("I have a dog.") && shown.contains("Ken rides a horse."), qPrintable(shown));
+        QVERIFY2(!shown.contains("rabbit") && !shown.contains("elephant"), qPrintable(shown));
+        click(w, "reorderButton");
+    }
 }
 
 void TestMainWindowLists::traceSheetFromTheWindow()
