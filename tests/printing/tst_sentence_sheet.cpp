@@ -477,25 +477,25 @@ void TestSentenceSheet::sentencesFromABank()
 {
     const QString bank = QStringLiteral(MIROVELA_BANKS "/sentences.csv");
     const QString pdf = m_dir.filePath("bank.pdf");
-    const testfiles::Run r = testfiles::run(
-        QStringLiteral(MIROVELA_PRINT_EXE),
-        {"--sheet", "4", "--bank", bank, "--unit", "Unit 1", "--forms", "2", "--seed", "4", "--answers", "page", "-o", pdf});
+    const testfiles::Run r = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
+        { "--sheet", "4", "--bank", bank, "--unit", "Unit 1", "--forms", "2", "--seed", "4", "--answers", "page", "-o",
+            pdf });
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    const QString text = testfiles::run("pdftotext", {pdf, "-"}).out.simplified();
-    for (const QString sentence : {"I have a dog.", "Do you like cats?", "Ken rides a horse.",
-                                   "I like monkeys / lions.", "The turtle is slow.", "Bears are big."})
+    const QString text = testfiles::run("pdftotext", { pdf, "-" }).out.simplified();
+    for (const QString sentence : { "I have a dog.", "Do you like cats?", "Ken rides a horse.",
+             "I like monkeys / lions.", "The turtle is slow.", "Bears are big." })
         QVERIFY2(text.contains(sentence), qPrintable(sentence + " missing:\n" + text));
     // The words of rows without a sentence are not printed.
-    for (const QString word : {"rabbit", "elephant", "うさぎ", "ぞう"})
+    for (const QString word : { "rabbit", "elephant", "うさぎ", "ぞう" })
         QVERIFY2(!text.contains(word), qPrintable(word));
 
-    const testfiles::Run few = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
-                                              {"--sheet", "4", "--bank", bank, "--unit", "Unit 2", "-o", pdf + "2"});
+    const testfiles::Run few = testfiles::run(
+        QStringLiteral(MIROVELA_PRINT_EXE), { "--sheet", "4", "--bank", bank, "--unit", "Unit 2", "-o", pdf + "2" });
     QCOMPARE(few.exitCode, 2);
     QVERIFY2(few.err.contains(" 1 ") && few.err.contains("例文"), qPrintable(few.err));
     // Sheet 1 draws the words of the same unit.
-    const testfiles::Run words = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
-                                                {"--bank", bank, "--unit", "Unit 2", "-o", pdf + "3"});
+    const testfiles::Run words
+        = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), { "--bank", bank, "--unit", "Unit 2", "-o", pdf + "3" });
     QVERIFY2(words.exitCode == 0, qPrintable(words.err));
 }
 
