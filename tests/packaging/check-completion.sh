@@ -35,8 +35,10 @@ complete_line '--two-up' --tw
 complete_line 'lists' --png ''
 complete_line '150' --dpi 15
 complete_line 'pages' --two-up pa
-complete_line '--copies' --co
-complete_line '1|2|3' --sheet ''
+complete_line '--copies|--copy-lines' --co
+complete_line 'frame' --sentence f
+complete_line '1|2|3' --copy-lines ''
+complete_line '1|2|3|4' --sheet ''
 complete_line '1:1:1|5:9:5' --staff ''
 complete_line 'black|blue' --baseline bl
 complete_line '10' --band 1
