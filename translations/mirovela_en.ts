@@ -57,7 +57,7 @@
     </message>
     <message>
         <location line="+3" />
-        <source>--bank の表を単元ごとの単語リストに分けてフォルダに書く</source>
+        <source>--bank の表を単元ごとのワードリストに分けてフォルダーに書く</source>
         <translation>with --bank, write one word list per unit into the folder</translation>
     </message>
     <message>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="-4" />
-        <source>--bank と単語リストは一緒に指定できません</source>
+        <source>--bank とワードリストは一緒に指定できません</source>
         <translation>--bank and word lists cannot be given together</translation>
     </message>
     <message>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <location line="+5" />
-        <source>フォルダを作れません: %1</source>
+        <source>フォルダーを作れません: %1</source>
         <translation>cannot make the folder: %1</translation>
     </message>
     <message>
@@ -116,17 +116,23 @@
         <source>すでにあるファイルは置き換えません (置き換えるには --force): %1</source>
         <translation>files that are there are not replaced (to replace them: --force): %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: 単元「%2」は %3 組しかないので書きません (リストには %4 組いります)</source>
-        <translation>%1: unit &quot;%2&quot; has only %3 pairs and is not written (a list needs %4)</translation>
+        <translation>
+            <numerusform>%1: unit &quot;%2&quot; has only %3 pair and is not written (a list needs %4)</numerusform>
+            <numerusform>%1: unit &quot;%2&quot; has only %3 pairs and is not written (a list needs %4)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2 組ある単元がありません</source>
         <translation>%1: no unit has %2 pairs</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: 単元の残りの %2 組に、前のリストの %3 組を加えて %4 組にしました</source>
-        <translation>%1: the unit's last %2 pairs and %3 pairs of its earlier list make %4</translation>
+        <translation>
+            <numerusform>%1: the unit&apos;s last %2 pair and %3 from its earlier list make %4</numerusform>
+            <numerusform>%1: the unit&apos;s last %2 pairs and %3 from its earlier list make %4</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: --sheet 4 では、例文の列 (例文/sentence) に文のある行だけを使います</source>
@@ -170,7 +176,7 @@
     </message>
     <message>
         <location line="+3" />
-        <source>フォルダ</source>
+        <source>フォルダー</source>
         <translation>Folder</translation>
     </message>
     <message>
@@ -216,7 +222,7 @@
     <message>
         <location line="+5" />
         <source>並べ替え(&amp;K)</source>
-        <translation>Shuffle(&amp;K)</translation>
+        <translation>Shu&amp;ffle</translation>
     </message>
     <message>
         <location line="+1" />
@@ -226,7 +232,7 @@
     <message>
         <location line="+6" />
         <source>保存(&amp;S)</source>
-        <translation>Save(&amp;S)</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location line="+1" />
@@ -236,7 +242,7 @@
     <message>
         <location line="+6" />
         <source>削除(&amp;D)</source>
-        <translation>Delete(&amp;D)</translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <location line="+1" />
@@ -256,7 +262,7 @@
     <message>
         <location line="+5" />
         <source>戻る(&amp;X)</source>
-        <translation>Back(&amp;X)</translation>
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <location line="+1" />
@@ -375,8 +381,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>フォルダ</source>
-        <translation>Folder</translation>
+        <source>フォルダー</source>
+        <translation>a folder</translation>
     </message>
     <message>
         <location line="+1" />
@@ -437,7 +443,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+8" />
         <source>版の数(&amp;N):</source>
-        <translation>Number of forms(&amp;N):</translation>
+        <translation>&amp;Number of forms:</translation>
     </message>
     <message>
         <location line="+6" />
@@ -497,7 +503,7 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>フォルダ</source>
+        <source>フォルダー</source>
         <translation>Folder</translation>
     </message>
     <message>
@@ -528,17 +534,17 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+7" />
         <source>用紙１/実線・点線(&amp;1)</source>
-        <translation>Sheet 1 / four lines(&amp;1)</translation>
+        <translation>Sheet &amp;1 / four lines</translation>
     </message>
     <message>
         <location line="+1" />
         <source>用紙１（実線と点線の４本線）を選択します。</source>
-        <translation>Chooses sheet 1 (four lines, solid and dotted).</translation>
+        <translation>Chooses sheet 1 (four handwriting lines, solid and dotted).</translation>
     </message>
     <message>
         <location line="+5" />
         <source>用紙２/実線(&amp;2)</source>
-        <translation>Sheet 2 / one line(&amp;2)</translation>
+        <translation>Sheet &amp;2 / one line</translation>
     </message>
     <message>
         <location line="+1" />
@@ -548,17 +554,17 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+4" />
         <source>用紙３（なぞり書き）(&amp;3)</source>
-        <translation>Sheet 3 / tracing(&amp;3)</translation>
+        <translation>Sheet &amp;3 / tracing</translation>
     </message>
     <message>
         <location line="+1" />
         <source>用紙３（４本線に薄い手本をなぞり、横に書き写す）を選択します。</source>
-        <translation>Chooses sheet 3 (trace the light model on the four lines, then copy it beside).</translation>
+        <translation>Chooses sheet 3 (trace the light model on the four handwriting lines, then copy it beside).</translation>
     </message>
     <message>
         <location line="+4" />
         <source>練習用紙も印刷(&amp;L)</source>
-        <translation>Practice page(&amp;L)</translation>
+        <translation>Pr&amp;actice page</translation>
     </message>
     <message>
         <location line="+1" />
@@ -573,7 +579,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+11" />
         <source>印刷しない(&amp;N)</source>
-        <translation>None(&amp;N)</translation>
+        <translation>&amp;None</translation>
     </message>
     <message>
         <location line="+1" />
@@ -588,7 +594,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+6" />
         <source>下部に印刷する(&amp;S)</source>
-        <translation>At the bottom(&amp;S)</translation>
+        <translation>At the botto&amp;m</translation>
     </message>
     <message>
         <location line="+1" />
@@ -598,7 +604,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+4" />
         <source>右側に印刷する(&amp;M)</source>
-        <translation>At the right(&amp;M)</translation>
+        <translation>At the &amp;right</translation>
     </message>
     <message>
         <location line="+1" />
@@ -613,7 +619,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+6" />
         <source>印刷する(&amp;Y)</source>
-        <translation>Answer page(&amp;Y)</translation>
+        <translation>Ans&amp;wer page</translation>
     </message>
     <message>
         <location line="+1" />
@@ -623,7 +629,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+4" />
         <source>練習ﾌﾟﾘﾝﾄとして(&amp;B)</source>
-        <translation>As a practice print(&amp;B)</translation>
+        <translation>As a practi&amp;ce print</translation>
     </message>
     <message>
         <location line="+1" />
@@ -638,7 +644,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+3" />
         <source>Name/英単語用(&amp;W)</source>
-        <translation>Name / English(&amp;W)</translation>
+        <translation>Name / Engl&amp;ish</translation>
     </message>
     <message>
         <location line="+31" />
@@ -648,12 +654,12 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+66" />
         <source>印刷ﾌﾟﾚﾋﾞｭｰ(&amp;V)</source>
-        <translation>Print preview(&amp;V)</translation>
+        <translation>Print pre&amp;view</translation>
     </message>
     <message>
         <location line="-92" />
         <source>Namae/ﾛｰﾏ字用(&amp;R)</source>
-        <translation>Namae / romaji(&amp;R)</translation>
+        <translation>Namae / roma&amp;ji</translation>
     </message>
     <message>
         <location line="+5" />
@@ -663,28 +669,28 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+3" />
         <source>A4(&amp;4)</source>
-        <translation>A4(&amp;4)</translation>
+        <translation>A&amp;4</translation>
     </message>
     <message>
         <location line="+5" />
         <source>A5(&amp;5)</source>
-        <translation>A5(&amp;5)</translation>
+        <translation>A&amp;5</translation>
     </message>
     <message>
         <location line="+4" />
         <source>B5(&amp;6)</source>
-        <translation>B5(&amp;6)</translation>
+        <translation>&amp;B5</translation>
     </message>
     <message>
         <location line="+4" />
         <source>B6(&amp;7)</source>
-        <translation>B6(&amp;7)</translation>
+        <translation>B&amp;6</translation>
     </message>
     <message>
         <location line="+9" />
         <location line="+53" />
         <source>並べ替え(&amp;K)</source>
-        <translation>Shuffle(&amp;K)</translation>
+        <translation>&amp;Shuffle</translation>
     </message>
     <message>
         <location line="-52" />
@@ -694,7 +700,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+6" />
         <source>印刷(&amp;P)</source>
-        <translation>Print(&amp;P)</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location line="+1" />
@@ -704,7 +710,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+6" />
         <source>ﾌｫﾝﾄ(&amp;A)</source>
-        <translation>Font(&amp;A)</translation>
+        <translation>F&amp;ont</translation>
     </message>
     <message>
         <location line="+1" />
@@ -714,7 +720,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+6" />
         <source>ﾃﾞｰﾀ編集(&amp;D)</source>
-        <translation>Edit data(&amp;D)</translation>
+        <translation>E&amp;dit word lists</translation>
     </message>
     <message>
         <location line="+1" />
@@ -724,33 +730,33 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+7" />
         <source>ﾌｧｲﾙ(&amp;F)</source>
-        <translation>File(&amp;F)</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+4" />
         <source>編集(&amp;E)</source>
-        <translation>Edit(&amp;E)</translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <location line="+4" />
         <location line="+40" />
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
-        <translation>Help(&amp;H)</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="-21" />
         <source>ﾌｫﾝﾄ(&amp;F)</source>
-        <translation>Font(&amp;F)</translation>
+        <translation>&amp;Font</translation>
     </message>
     <message>
         <location line="+3" />
         <source>印刷(&amp;P)...</source>
-        <translation>Print(&amp;P)...</translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <location line="+6" />
         <source>版を分けて印刷(&amp;M)...</source>
-        <translation>Print lettered forms(&amp;M)...</translation>
+        <translation>Print &amp;lettered forms...</translation>
     </message>
     <message>
         <location line="+3" />
@@ -760,17 +766,17 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+3" />
         <source>終了(&amp;X)</source>
-        <translation>Exit(&amp;X)</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location line="+3" />
         <source>ﾃﾞｰﾀ編集(&amp;E)</source>
-        <translation>Edit data(&amp;E)</translation>
+        <translation>&amp;Edit word lists</translation>
     </message>
     <message>
         <location line="+6" />
         <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
-        <translation>About(&amp;A)</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <location line="+3" />
@@ -805,12 +811,12 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+3" />
         <source>ﾃﾞｰﾀ編集</source>
-        <translation>Edit data</translation>
+        <translation>Edit word lists</translation>
     </message>
     <message>
         <location line="+1" />
         <source>[編集]-[ﾃﾞｰﾀ編集]</source>
-        <translation>[Edit]-[Edit data]</translation>
+        <translation>[Edit]-[Edit word lists]</translation>
     </message>
     <message>
         <location line="+3" />
@@ -885,7 +891,7 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>編集中のデータは保存されていません。破棄しますか？</source>
+        <source>編集中のワードリストは保存されていません。破棄しますか？</source>
         <translation>The word list you are editing has not been saved. Discard it?</translation>
     </message>
     <message>
@@ -930,6 +936,10 @@ Form A keeps the current order.</translation>
         <source>並べ替えるデータが読み込まれていません</source>
         <translation>No word list is loaded to shuffle.</translation>
     </message>
+    <message>
+        <source>mirovela</source>
+        <translation>Miro-VELA</translation>
+    </message>
 </context>
 <context>
     <name>Overflow</name>
@@ -953,18 +963,24 @@ Form A keeps the current order.</translation>
         <source>%1行目（%2）</source>
         <translation>line %1 (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
         <source>枠に入らない行：%1</source>
-        <translation>Lines that do not fit: %1</translation>
+        <translation>
+            <numerusform>Line that does not fit: %1</numerusform>
+            <numerusform>Lines that do not fit: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>「%1」</source>
         <translation>&quot;%1&quot;</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>次の答えは長いため、用紙３で手本の横に書き写す場所が足りません（そのまま印刷します）：%1</source>
-        <translation>These answers are too long to leave room for a copy beside the model on sheet 3 (they are printed as they are): %1</translation>
+        <translation>
+            <numerusform>This answer is too long to leave room for a copy beside the model on sheet 3 (it is printed as it is): %1</numerusform>
+            <numerusform>These answers are too long to leave room for a copy beside the model on sheet 3 (they are printed as they are): %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>次の文は長いため、用紙４の２段の４本線に入りません（３段目以降に続けて印刷します）：%1</source>
@@ -990,10 +1006,13 @@ Form A keeps the current order.</translation>
 </context>
 <context>
     <name>PrintCommand</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/job/print_command.cpp" line="+111" />
         <source>印刷するページの範囲（%1〜%2ページ）にページがありません。この印刷は%3ページです。</source>
-        <translation>There are no pages in the range asked for (pages %1 to %2). This print has %3 pages.</translation>
+        <translation>
+            <numerusform>There are no pages in the range asked for (pages %1 to %2). This print has %3 page.</numerusform>
+            <numerusform>There are no pages in the range asked for (pages %1 to %2). This print has %3 pages.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1010,13 +1029,16 @@ Please correct the page range.</translation>
     <name>PrintFailure</name>
     <message>
         <location filename="../src/job/print_command.cpp" line="+89" />
-        <source>印刷する単語リストがありません</source>
+        <source>印刷するワードリストがありません</source>
         <translation>the job has no word list</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/printing/job_input.cpp" line="+29" />
         <source>%1: %2行目がありません。このファイルは%3行です</source>
-        <translation>%1: line %2 is missing; the file has %3 lines</translation>
+        <translation>
+            <numerusform>%1: line %2 is missing; the file has %3 line</numerusform>
+            <numerusform>%1: line %2 is missing; the file has %3 lines</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/printing/painter_surface.cpp" line="+134" />
@@ -1115,7 +1137,7 @@ Please correct the page range.</translation>
     <message>
         <location line="+6" />
         <source>練習の罫線 %1 段目</source>
-        <translation>practice staff %1</translation>
+        <translation>practice row %1</translation>
     </message>
     <message>
         <location filename="../src/layouts/practice_pages.cpp" line="+68" />
@@ -1132,15 +1154,21 @@ Please correct the page range.</translation>
         <source>練習プリント</source>
         <translation>practice print</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/layouts/staff_fit.cpp" line="+15" />
         <source>%1: 罫線が高いため %2 を下へずらしました。</source>
-        <translation>%1: the staves are tall, so %2 moved down.</translation>
+        <translation>
+            <numerusform>%1: the handwriting lines are tall, so %2 moved down.</numerusform>
+            <numerusform>%1: the handwriting lines are tall, so %2 moved down.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3" />
         <source>%1: 罫線が高いため %2 は用紙に入らず、印刷しません。</source>
-        <translation>%1: the staves are tall, so %2 does not fit on the paper and is not printed.</translation>
+        <translation>
+            <numerusform>%1: the handwriting lines are tall, so %2 does not fit on the paper and is not printed.</numerusform>
+            <numerusform>%1: the handwriting lines are tall, so %2 do not fit on the paper and are not printed.</numerusform>
+        </translation>
     </message>
     <message>
         <source>答え合わせの見出しと答え</source>
@@ -1148,7 +1176,7 @@ Please correct the page range.</translation>
     </message>
     <message>
         <source>%1: 罫線が高いため答えが用紙の下に入りきらないので、答えは全部、別紙（答えのページ）に印刷します。</source>
-        <translation>%1: the staves are tall, so the answers do not all fit at the foot of the page; all of them are printed on a separate answer page.</translation>
+        <translation>%1: the handwriting lines are tall, so the answers do not all fit at the foot of the page; all of them are printed on a separate answer page.</translation>
     </message>
     <message>
         <source>用紙３</source>
@@ -1156,7 +1184,7 @@ Please correct the page range.</translation>
     </message>
     <message>
         <source>%1: 10段の罫線が用紙に入らないため、中の帯を %2 mm ではなく %3 mm で印刷します。</source>
-        <translation>%1: ten staves with that band do not fit on the paper, so the middle band is printed %3 mm high instead of %2 mm.</translation>
+        <translation>%1: ten rows of handwriting lines with that middle band do not fit on the paper, so the middle band is printed %3 mm high instead of %2 mm.</translation>
     </message>
 </context>
 <context>
@@ -1227,9 +1255,16 @@ Please correct the page range.</translation>
         <translation>blue baseline</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>罫線: %1　中段 %2 mm　%3</source>
-        <translation>Staff: %1　middle %2 mm　%3</translation>
+        <source>罫線: %1</source>
+        <translation>Lines: %1</translation>
+    </message>
+    <message>
+        <source>中段 %1 mm</source>
+        <translation>middle band %1 mm</translation>
+    </message>
+    <message>
+        <source>　</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1272,7 @@ Please correct the page range.</translation>
     <message>
         <location filename="../src/window_parts/staff_style_dialog.cpp" line="+72" />
         <source>罫線</source>
-        <translation>Staff</translation>
+        <translation>Handwriting lines</translation>
     </message>
     <message>
         <location line="+20" />
@@ -1257,34 +1292,34 @@ Please correct the page range.</translation>
     <message>
         <location line="+50" />
         <source>線の間隔(&amp;R)</source>
-        <translation>Line spacing(&amp;R)</translation>
+        <translation>Line &amp;spacing</translation>
     </message>
     <message>
         <location line="+1" />
         <source>上の段(&amp;T)</source>
-        <translation>Top band(&amp;T)</translation>
+        <translation>&amp;Top band</translation>
     </message>
     <message>
         <location line="+1" />
         <source>中の段（B5）(&amp;M)</source>
-        <translation>Middle band (B5)(&amp;M)</translation>
+        <translation>&amp;Middle band (B5)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>下の段(&amp;U)</source>
-        <translation>Bottom band(&amp;U)</translation>
+        <translation>&amp;Bottom band</translation>
     </message>
     <message>
         <location line="+1" />
         <source>基線(&amp;L)</source>
-        <translation>Baseline(&amp;L)</translation>
+        <translation>Base&amp;line</translation>
     </message>
 </context>
 <context>
     <name>SystemReason</name>
     <message>
         <location filename="../src/platform/system_reason.cpp" line="+21" />
-        <source>ファイルやフォルダがありません</source>
+        <source>ファイルやフォルダーがありません</source>
         <translation>no such file or folder</translation>
     </message>
     <message>
@@ -1319,12 +1354,12 @@ Please correct the page range.</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>ファイルではなくフォルダです</source>
+        <source>ファイルではなくフォルダーです</source>
         <translation>it is a folder, not a file</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>途中の名前がフォルダではありません</source>
+        <source>途中の名前がフォルダーではありません</source>
         <translation>a part of the path is not a folder</translation>
     </message>
     <message>
@@ -1334,7 +1369,7 @@ Please correct the page range.</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>フォルダが空ではありません</source>
+        <source>フォルダーが空ではありません</source>
         <translation>the folder is not empty</translation>
     </message>
     <message>
@@ -1385,7 +1420,7 @@ Please correct the page range.</translation>
     <message>
         <location filename="../src/wordlist/table_paste.cpp" line="+18" />
         <source>貼り付けられる表がありません。
-表計算ソフトで、日本語と英語の２列（または単元を加えた３列）を選んでコピーしてから、もう一度選んで下さい。</source>
+表計算ソフトで、日本語と英語の２列（または単元を加えた３列）を選んでコピーしてから、もう一度選んでください。</source>
         <translation>There is no table to paste.
 In the spreadsheet, select the Japanese and English columns (and the unit, if you like), copy them, then choose this again.</translation>
     </message>
@@ -1394,10 +1429,13 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
         <source>表の%1組のうち、最初の%2組を入れました。</source>
         <translation>The table has %1 pairs; the first %2 were put in.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4" />
         <source>表は%1組なので、残りの%2組は空いています。</source>
-        <translation>The table has %1 pairs, so the other %2 places are empty.</translation>
+        <translation>
+            <numerusform>The table has %1 pair; places left empty: %2.</numerusform>
+            <numerusform>The table has %1 pairs; places left empty: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4" />
@@ -1412,10 +1450,13 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
         <source>単元「%1」はありません (この表の単元: %2)</source>
         <translation>There is no unit "%1" (the bank's units: %2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+20" />
         <source>単元の語が %1 組しかありません (%2 組いります)</source>
-        <translation>The unit has only %1 pairs (%2 are needed)</translation>
+        <translation>
+            <numerusform>The unit has only %1 pair (%2 are needed)</numerusform>
+            <numerusform>The unit has only %1 pairs (%2 are needed)</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/wordlist/word_bank.cpp" line="+115" />
@@ -1447,27 +1488,36 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
         <source>%1 行目: %2</source>
         <translation>row %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>前の単元の語が %1 組なので、復習は %1 組にします (%2 組の指定でした)</source>
-        <translation>Earlier units hold only %1 pairs, so %1 are review (%2 were asked for)</translation>
+        <translation>
+            <numerusform>Earlier units hold only %1 pair, so %1 is review (%2 were asked for)</numerusform>
+            <numerusform>Earlier units hold only %1 pairs, so %1 are review (%2 were asked for)</numerusform>
+        </translation>
     </message>
     <message>
         <source>単語の表として読めないファイルです: %1
-(%2 行のうち %3 行が表の行ではありません。表計算ソフトで「CSV UTF-8 (コンマ区切り)」を選んで保存して下さい)</source>
+(%2 行のうち %3 行が表の行ではありません。表計算ソフトで「CSV UTF-8 (コンマ区切り)」を選んで保存してください)</source>
         <translation>This file cannot be read as a word bank: %1
 (%3 of its %2 rows are not rows of a table. Save it from the spreadsheet as &quot;CSV UTF-8 (Comma delimited)&quot;)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ほかに %1 行、使わない行があります</source>
-        <translation>%1 more rows left out</translation>
+        <translation>
+            <numerusform>%1 more row left out</numerusform>
+            <numerusform>%1 more rows left out</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/wordlist/editable_word_list.cpp" line="+35" />
         <source>%1行目</source>
-        <translation>line %1</translation>
+        <translation>
+            <numerusform>line %1</numerusform>
+            <numerusform>lines %1</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+0" />
@@ -1489,21 +1539,28 @@ It cannot be saved until each "%2" is deleted or rewritten.</translation>
     <message>
         <location line="+132" />
         <source>%1行目に、読み込めなかったバイト（「%2」の所）が残っています。
-「%2」を消すか書き換えてから保存して下さい。ファイルは保存していません。</source>
+「%2」を消すか書き換えてから保存してください。ファイルは保存していません。</source>
         <translation>Line %1 still has bytes that could not be read (shown as "%2").
 Delete or rewrite each "%2", then save. The file has not been saved.</translation>
     </message>
     <message>
         <location line="+14" />
         <source>%1行目の「%2」は %3 で保存できない文字です。
-この文字を消すか書き換えてから保存して下さい。ファイルは保存していません。</source>
+この文字を消すか書き換えてから保存してください。ファイルは保存していません。</source>
         <translation>"%2" on line %1 cannot be saved in %3.
 Delete or rewrite this character, then save. The file has not been saved.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/wordlist/line_count.cpp" line="+22" />
         <source>%1行ではありません（%2行）</source>
-        <translation>Not %1 lines (%2 lines)</translation>
+        <translation>
+            <numerusform>Not %1 lines (%2 line)</numerusform>
+            <numerusform>Not %1 lines (%2 lines)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 を削除できませんでした: %2</source>
+        <translation>Could not delete %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1511,12 +1568,15 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     <message>
         <location filename="../src/editor/editor_window.cpp" line="+105" />
         <source>表から貼り付け(&amp;T)</source>
-        <translation>Paste from a table(&amp;T)</translation>
+        <translation>Paste from a &amp;table</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+184" />
         <source>表から%1組を貼り付けました。</source>
-        <translation>Pasted %1 pairs from the table.</translation>
+        <translation>
+            <numerusform>Pasted %1 pair from the table.</numerusform>
+            <numerusform>Pasted %1 pairs from the table.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+19" />
@@ -1528,18 +1588,24 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <source>「%1」を削除しました。</source>
         <translation>Deleted "%1".</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/editor/editor_window.cpp" line="340" />
-        <source>残りの場所にあった前の%1組は消しました。元に戻すには Ctrl+Z を押して下さい。</source>
-        <translation>The %1 earlier pairs in the places left over were cleared. Press Ctrl+Z to bring them back.</translation>
+        <source>残りの場所にあった前の%1組は消しました。元に戻すには Ctrl+Z を押してください。</source>
+        <translation>
+            <numerusform>%1 earlier pair in the place left over was cleared. Press Ctrl+Z to bring it back.</numerusform>
+            <numerusform>The %1 earlier pairs in the places left over were cleared. Press Ctrl+Z to bring them back.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>job::Forms</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/job/forms.cpp" line="+30" />
         <source>%1行しかないため、並べ替えられません（%2行が要ります）</source>
-        <translation>The list has only %1 lines, so it cannot be re-ordered (%2 lines are needed).</translation>
+        <translation>
+            <numerusform>The list has only %1 line, so it cannot be re-ordered (%2 lines are needed).</numerusform>
+            <numerusform>The list has only %1 lines, so it cannot be re-ordered (%2 lines are needed).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1579,7 +1645,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+4" />
-        <source>このフォルダを開く (既定: 前回選んだフォルダ)</source>
+        <source>このフォルダーを開く (既定: 前回選んだフォルダー)</source>
         <translation>open on this folder (default: the last folder chosen)</translation>
     </message>
     <message>
@@ -1622,7 +1688,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+34" />
-        <source>ミロベラの単語リストをワークシートとして PDF ファイルかプリンターに印刷します。</source>
+        <source>ミロベラのワードリストをワークシートとして PDF ファイルかプリンターに印刷します。</source>
         <translation>Prints Miro-VELA word lists as worksheets, to PDF files or a printer.</translation>
     </message>
     <message>
@@ -1638,7 +1704,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     <message>
         <location line="+1" />
         <source>用紙の種類: 1 (4線, 既定)、2 (1線)、3 (4線の上のうすい手本をなぞって写す)、4 (文を書く)</source>
-        <translation>sheet style: 1 (four-line staves, default), 2 (one line), 3 (grey models to trace and copy on staves) or 4 (sentences)</translation>
+        <translation>sheet: 1 (four handwriting lines, default), 2 (one line), 3 (grey models to trace on handwriting lines and copy) or 4 (sentences)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1662,7 +1728,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+1" />
-        <source>印刷の書体 (既定 "ＭＳゴシック"。ウィンドウと同じように代わりの書体を探す)</source>
+        <source>印刷のフォント (既定 &quot;ＭＳゴシック&quot;。ウィンドウと同じように代わりのフォントを探す)</source>
         <translation>print font (default "ＭＳゴシック", resolved as the program resolves it)</translation>
     </message>
     <message>
@@ -1682,7 +1748,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+1" />
-        <source>用紙3の手本の書体 (既定 Andika。または "Klee One")</source>
+        <source>用紙3の手本のフォント (既定 Andika。または &quot;Klee One&quot;)</source>
         <translation>font of sheet 3's models (default Andika; or "Klee One")</translation>
     </message>
     <message>
@@ -1693,7 +1759,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     <message>
         <location line="+3" />
         <source>4線の帯の高さ 上:中:下: 1:1:1 (等分, 既定)、5:9:5 (小学校)、または B5 での3つの高さ (mm)</source>
-        <translation>staff bands, top:middle:bottom: 1:1:1 (even, default), 5:9:5 (elementary) or three heights in mm at B5</translation>
+        <translation>spacing of the handwriting lines, as the heights of the top, middle and bottom bands: 1:1:1 (even, default), 5:9:5 (elementary) or three heights in mm at B5</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1703,16 +1769,16 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     <message>
         <location line="+1" />
         <source>4線の基線: 太い黒 (既定)、赤、青</source>
-        <translation>the staff's baseline: thick black (default), red or blue</translation>
+        <translation>the baseline of the handwriting lines: thick black (default), red or blue</translation>
     </message>
     <message>
         <location line="+9" />
-        <source>印刷する単語リスト (それぞれ23行)。この順に印刷する</source>
+        <source>印刷するワードリスト (それぞれ23行)。この順に印刷する</source>
         <translation>the word lists to print (23 lines each), in this order</translation>
     </message>
     <message>
         <location line="+23" />
-        <source>単語リストが指定されていません</source>
+        <source>ワードリストが指定されていません</source>
         <translation>no word list given</translation>
     </message>
     <message>
@@ -1728,7 +1794,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     <message>
         <location line="+3" />
         <source>--answers %1 は --sheet 3 と一緒に使えません: その4線にはもう答えが見えています</source>
-        <translation>--answers %1 cannot be used with --sheet 3: its staves already show the answers</translation>
+        <translation>--answers %1 cannot be used with --sheet 3: its handwriting lines already show the answers</translation>
     </message>
     <message>
         <location line="+3" />
@@ -1742,7 +1808,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+5" />
-        <source>--model-font には書体の名前が要ります</source>
+        <source>--model-font にはフォントの名前が要ります</source>
         <translation>--model-font needs a font family</translation>
     </message>
     <message>
@@ -1787,7 +1853,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+7" />
-        <source>%1: フォルダがありません。</source>
+        <source>%1: フォルダーがありません。</source>
         <translation>%1: no such folder.</translation>
     </message>
     <message>
@@ -1797,7 +1863,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+11" />
-        <source>PDF が単語リストそのものを置き換えてしまいます。別の --output を選んでください</source>
+        <source>PDF がワードリストそのものを置き換えてしまいます。別の --output を選んでください</source>
         <translation>the PDF would replace the word list itself; choose another --output</translation>
     </message>
     <message>
@@ -1918,26 +1984,26 @@ The manual is here:
     <message>
         <location filename="../src/shell/main_window.cpp" line="-19" />
         <source>罫線(&amp;T)</source>
-        <translation>Staff(&amp;T)</translation>
+        <translation>&amp;Lines</translation>
     </message>
     <message>
         <location line="+2" />
         <source>罫線の種類(&amp;T)...</source>
-        <translation>Staff style(&amp;T)...</translation>
+        <translation>Handwriting line &amp;style...</translation>
     </message>
     <message>
         <location line="+49" />
         <source>手本のﾌｫﾝﾄ(&amp;T)</source>
-        <translation>Model font(&amp;T)</translation>
+        <translation>&amp;Model font</translation>
     </message>
     <message>
         <location line="+60" />
         <source>罫線</source>
-        <translation>Staff</translation>
+        <translation>Handwriting lines</translation>
     </message>
     <message>
         <location filename="../src/shell/main_window_list_checks.cpp" line="+39" />
-        <source>フォルダ：%1</source>
+        <source>フォルダー：%1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
@@ -1947,8 +2013,8 @@ The manual is here:
     </message>
     <message>
         <location filename="../src/shell/main_window_list_checks.cpp" line="+29" />
-        <source>フォルダ「%1」には読み込まれたデータがありません。
-印刷するデータをファイルの一覧から選んでください。</source>
+        <source>フォルダー「%1」には読み込まれたワードリストがありません。
+印刷するワードリストをファイルの一覧から選んでください。</source>
         <translation>No word list is loaded in the folder "%1".
 Choose the list to print from the file list.</translation>
     </message>
@@ -1980,14 +2046,14 @@ Print anyway?</translation>
     </message>
     <message>
         <location line="+6" />
-        <source>画像（%1）を次のフォルダに保存しました：
+        <source>画像（%1）を次のフォルダーに保存しました：
 %2</source>
         <translation>Saved the image (%1) in this folder:
 %2</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>%1 枚の画像（%2〜%3）を次のフォルダに保存しました：
+        <source>%1 枚の画像（%2〜%3）を次のフォルダーに保存しました：
 %4</source>
         <translation>Saved %1 images (%2 to %3) in this folder:
 %4</translation>
@@ -2000,10 +2066,13 @@ Print anyway?</translation>
         <source>単元を選ぶ</source>
         <translation>Choose a unit</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5" />
         <source>%1 (%2 組)</source>
-        <translation>%1 (%2 pairs)</translation>
+        <translation>
+            <numerusform>%1 (%2 pair)</numerusform>
+            <numerusform>%1 (%2 pairs)</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+0" />
@@ -2013,12 +2082,12 @@ Print anyway?</translation>
     <message>
         <location line="+7" />
         <source>単元(&amp;U):</source>
-        <translation>Unit(&amp;U):</translation>
+        <translation>&amp;Unit:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>前の単元からの復習(&amp;R):</source>
-        <translation>Review from earlier units(&amp;R):</translation>
+        <translation>&amp;Review from earlier units:</translation>
     </message>
 </context>
 <context>
@@ -2041,7 +2110,7 @@ Print anyway?</translation>
     <name>window_parts::ImageFolder</name>
     <message>
         <location line="-25" />
-        <source>画像を保存するフォルダ</source>
+        <source>画像を保存するフォルダー</source>
         <translation>Folder to save the images in</translation>
     </message>
 </context>
@@ -2087,13 +2156,13 @@ Print anyway?</translation>
     <name>window_parts::ReadOnlyFolder</name>
     <message>
         <location filename="../src/window_parts/read_only_folder.cpp" line="+23" />
-        <source>このフォルダには書き込めません：
+        <source>このフォルダーには書き込めません：
 %1
 
-作業用の写しは次のフォルダに置きます。印刷はいつもどおりできます。
+作業用の写しは次のフォルダーに置きます。印刷はいつもどおりできます。
 %2
 
-PDFに保存する時は、書き込めるフォルダ（%3 など）を選んで下さい。</source>
+PDFに保存する時は、書き込めるフォルダー（%3 など）を選んでください。</source>
         <translation>This folder cannot be written to:
 %1
 

@@ -60,7 +60,7 @@ void AppFlow::openMain()
     if (m_wait)
         m_wait->close();
     if (!m_lock.acquire()) {
-        m_services.messages().inform(kAlreadyRunning, platform::kProgramTitle);
+        m_services.messages().inform(platform::translated(kAlreadyRunning), platform::programTitle());
         quit();
         return;
     }
@@ -149,12 +149,12 @@ void AppFlow::carryOverFromEditor()
     QString error;
     if (!before.isEmpty() && m_deletedInEditor.contains(before)
         && !wordlist::removeWorkingCopy(list.absolutePath(), wordlist::WorkingCopy::Main, &error))
-        m_services.messages().inform(error, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+        m_services.messages().inform(error, platform::programTitle(), platform::MessagePort::Icon::Warning);
     if (!before.isEmpty() && m_savedInEditor.contains(before) && list.absolutePath() != m_main->folder()) {
         const wordlist::LoadResult reloaded =
             wordlist::loadWordList(list.absolutePath(), list.fileName(), wordlist::WorkingCopy::Main);
         if (!reloaded.ok)
-            m_services.messages().inform(reloaded.message(), platform::kProgramTitle,
+            m_services.messages().inform(reloaded.message(), platform::programTitle(),
                                          platform::MessagePort::Icon::Warning);
     }
     // What the new window shows: the list saved last, when it is in this

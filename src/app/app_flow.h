@@ -2,6 +2,7 @@
 
 #include "job/print_command.h"
 #include "platform/instance_lock.h"
+#include "platform/translated.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,7 +25,7 @@ using shell::SplashWindow;
 using shell::WaitWindow;
 using window_parts::WindowServices;
 
-inline const QString kAlreadyRunning = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "すでに実行されています"));
+inline constexpr char kAlreadyRunning[] = QT_TRANSLATE_NOOP("Messages", "すでに実行されています");
 
 // How the windows follow each other: the splash for 2 s, then the main
 // window; the editor over it; the way back through the wait window to a

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_write.h"
 #include "platform/replacement_batch.h"
+#include "platform/sentence_list.h"
 #include "wordlist/bank_draw.h"
 #include "wordlist/bank_sentences.h"
 #include "wordlist/bank_split.h"
@@ -53,7 +54,7 @@ BankOptions::BankOptions()
               QCoreApplication::translate("BankOptions", "--bank の見出し2行目・3行目 (2回まで指定可; 既定は空)"),
               QStringLiteral("TEXT")),
       split(QStringLiteral("split"),
-            QCoreApplication::translate("BankOptions", "--bank の表を単元ごとの単語リストに分けてフォルダに書く"),
+            QCoreApplication::translate("BankOptions", "--bank の表を単元ごとのワードリストに分けてフォルダーに書く"),
             QStringLiteral("FOLDER")),
       force(QStringLiteral("force"),
             QCoreApplication::translate("BankOptions", "--split で同じ名前のファイルを置き換える"))
@@ -76,7 +77,7 @@ QString bankOptionsMisuse(const QCommandLineParser &parser, const BankOptions &o
         return QString();
     }
     if (positionalGiven)
-        return QCoreApplication::translate("BankOptions", "--bank と単語リストは一緒に指定できません");
+        return QCoreApplication::translate("BankOptions", "--bank とワードリストは一緒に指定できません");
     if (parser.values(options.heading).size() > wordlist::kHeadingLines - 1)
         return QCoreApplication::translate("BankOptions", "--heading は2回までです (見出しの2行目と3行目)");
     if (parser.isSet(options.force) && !parser.isSet(options.split))
@@ -108,7 +109,8 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
         = wordlist::splitBank(bank, parser.values(options.heading), QFileInfo(bankPath).completeBaseName());
     for (const wordlist::LeftOutUnit &unit : split.leftOut)
         printErr(QCoreApplication::translate(
-            "BankOptions", "%1: 単元「%2」は %3 組しかないので書きません (リストには %4 組いります)")
+            "BankOptions", "%1: 単元「%2」は %3 組しかないので書きません (リストには %4 組いります)", nullptr,
+                     unit.pairs)
                      .arg(bankPath, unit.unit)
                      .arg(unit.pairs)
                      .arg(wordlist::kPairs));
@@ -122,7 +124,7 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
     }
     const QDir folder(parser.value(options.split));
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        printErr(QCoreApplication::translate("BankOptions", "フォルダを作れません: %1").arg(folder.path()));
+        printErr(QCoreApplication::translate("BankOptions", "フォルダーを作れません: %1").arg(folder.path()));
         return 1;
     }
     // Every name is checked before anything is written, so a refused run
@@ -134,7 +136,7 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
                 there << folder.filePath(list.fileName);
         if (!there.isEmpty()) {
             printErr(QCoreApplication::translate("BankOptions", "すでにあるファイルは置き換えません (置き換えるには --force): %1")
-                         .arg(there.join(QStringLiteral(", "))));
+                         .arg(platform::listInSentence(there)));
             return 1;
         }
     }
@@ -156,7 +158,8 @@ int splitBankCommand(const QCommandLineParser &parser, const BankOptions &option
         std::fputs(qPrintable(path + QLatin1Char('\n')), stdout);
         if (list.repeated > 0)
             printErr(QCoreApplication::translate(
-                "BankOptions", "%1: 単元の残りの %2 組に、前のリストの %3 組を加えて %4 組にしました")
+                "BankOptions", "%1: 単元の残りの %2 組に、前のリストの %3 組を加えて %4 組にしました", nullptr,
+                         list.pairs)
                          .arg(path)
                          .arg(list.pairs)
                          .arg(list.repeated)

@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
     parser.addOptions({platform::helpOption(), platform::versionOption()});
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  platform::translateEarly("mirovela",
-                                                          QT_TRANSLATE_NOOP("mirovela", "このフォルダを開く (既定: 前回選んだフォルダ)")),
+                                                          QT_TRANSLATE_NOOP("mirovela", "このフォルダーを開く (既定: 前回選んだフォルダー)")),
                                  QStringLiteral("[FOLDER]"));
     // Read before the window system starts: --help needs no display.
     QStringList arguments;

@@ -65,7 +65,7 @@ class StderrMessages : public platform::MessagePort
 public:
     void inform(const QString &text, const QString &, Icon) override
     {
-        printErr(text == kPrintFailureMessage ? stoppedMessage() : text);
+        printErr(text == platform::translated(kPrintFailureMessage) ? stoppedMessage() : text);
     }
     bool askYesNo(const QString &, const QString &, Icon, Answer) override { return false; }
 };
@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
     platform::installInterfaceLanguage(platform::languageFromEnvironment());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("mirovela-print", "ミロベラの単語リストをワークシートとして PDF ファイルかプリンターに印刷します。"));
+    parser.setApplicationDescription(QCoreApplication::translate("mirovela-print", "ミロベラのワードリストをワークシートとして PDF ファイルかプリンターに印刷します。"));
     const QCommandLineOption output({"o", "output"}, QCoreApplication::translate("mirovela-print", "すべてのリストのページを一つの PDF ファイルに書く (既定: 各 WORDLIST の隣に、拡張子を .pdf に替えた PDF を一つずつ)"), "FILE");
     const QCommandLineOption printerOpt({"P", "printer"}, QCoreApplication::translate("mirovela-print", "PDF を書かずにそのプリンターで印刷する (一つのジョブ)"), "NAME");
     const QCommandLineOption sheetOpt("sheet", QCoreApplication::translate("mirovela-print", "用紙の種類: 1 (4線, 既定)、2 (1線)、3 (4線の上のうすい手本をなぞって写す)、4 (文を書く)"), "1|2|3|4", "1");
@@ -203,7 +203,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption practiceOpt("practice-sheet", QCoreApplication::translate("mirovela-print", "白紙の練習ページを加える"));
     const QCommandLineOption nameOpt("name", QCoreApplication::translate("mirovela-print", "名前欄の見出し (既定 Name)"), "Name|Namae", "Name");
     const QCommandLineOption paperOpt("paper", QCoreApplication::translate("mirovela-print", "用紙の大きさ (既定 A4。B5 と B6 は JIS の大きさ)"), "A4|A5|B5|B6", "A4");
-    const QCommandLineOption fontOpt("font", QCoreApplication::translate("mirovela-print", "印刷の書体 (既定 \"ＭＳゴシック\"。ウィンドウと同じように代わりの書体を探す)"), "FAMILY");
+    const QCommandLineOption fontOpt("font", QCoreApplication::translate("mirovela-print", "印刷のフォント (既定 \"ＭＳゴシック\"。ウィンドウと同じように代わりのフォントを探す)"), "FAMILY");
     const QCommandLineOption shuffleOpt("shuffle", QCoreApplication::translate("mirovela-print", "先に10組を無作為に並べ替える (--forms では A 版も)。ファイルは変えない"));
     const QCommandLineOption formsOpt("forms",
                                       QCoreApplication::translate("mirovela-print",
@@ -212,7 +212,7 @@ int main(int argc, char *argv[])
                                                                   "用紙のあとにまとめて続く"),
                                       "N");
     const QCommandLineOption seedOpt("seed", QCoreApplication::translate("mirovela-print", "--shuffle や --forms で、同じ N ならどのリストも同じ順になる"), "N");
-    const QCommandLineOption modelFontOpt("model-font", QCoreApplication::translate("mirovela-print", "用紙3の手本の書体 (既定 Andika。または \"Klee One\")"), "FAMILY", kAndikaFont);
+    const QCommandLineOption modelFontOpt("model-font", QCoreApplication::translate("mirovela-print", "用紙3の手本のフォント (既定 Andika。または \"Klee One\")"), "FAMILY", kAndikaFont);
     const QCommandLineOption copiesOpt("copies", QCoreApplication::translate("mirovela-print", "部数 (既定 1)。PDF にはジョブが N 回入る"), "N", "1");
     parser.addOptions({output, printerOpt, sheetOpt, answersOpt, practiceOpt, nameOpt, paperOpt, fontOpt, shuffleOpt,
                        formsOpt, seedOpt, copiesOpt, modelFontOpt});
@@ -229,7 +229,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOpt = platform::helpOption();
     const QCommandLineOption versionOpt = platform::versionOption();
     parser.addOptions({helpOpt, versionOpt});
-    parser.addPositionalArgument("WORDLIST", QCoreApplication::translate("mirovela-print", "印刷する単語リスト (それぞれ23行)。この順に印刷する"), "WORDLIST...");
+    parser.addPositionalArgument("WORDLIST", QCoreApplication::translate("mirovela-print", "印刷するワードリスト (それぞれ23行)。この順に印刷する"), "WORDLIST...");
 
     TwoUp twoUp = TwoUp::Off;
     QString twoUpMisuse;
@@ -252,7 +252,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(bankOptions.split))
         return splitBankCommand(parser, bankOptions);
     if (wordLists.isEmpty() && !parser.isSet(bankOptions.bank))
-        return usageError(QCoreApplication::translate("mirovela-print", "単語リストが指定されていません"));
+        return usageError(QCoreApplication::translate("mirovela-print", "ワードリストが指定されていません"));
 
     FixedPrintOptions options;
     const auto sheet = pick<Sheet>(parser.value(sheetOpt), {{"1", Sheet::Staves}, {"2", Sheet::SingleLine}, {"3", Sheet::Trace}, {"4", Sheet::Sentences}});
@@ -281,7 +281,7 @@ int main(int argc, char *argv[])
     options.practiceSheetValue = parser.isSet(practiceOpt);
     options.modelFontValue = parser.value(modelFontOpt);
     if (options.modelFontValue.trimmed().isEmpty())
-        return usageError(QCoreApplication::translate("mirovela-print", "--model-font には書体の名前が要ります"));
+        return usageError(QCoreApplication::translate("mirovela-print", "--model-font にはフォントの名前が要ります"));
     // The label is printed as given, so its spelling is taken exactly.
     const QString name = parser.value(nameOpt);
     if (name != QLatin1String("Name") && name != QLatin1String("Namae"))
@@ -367,7 +367,7 @@ int main(int argc, char *argv[])
         }
         if (!QFileInfo(pngFolder).isDir()) {
             printErr(stoppedMessage());
-            printErr(QCoreApplication::translate("mirovela-print", "%1: フォルダがありません。").arg(pngFolder));
+            printErr(QCoreApplication::translate("mirovela-print", "%1: フォルダーがありません。").arg(pngFolder));
             return 1;
         }
     } else if (!printerName.isEmpty() || parser.isSet(output)) {
@@ -390,7 +390,7 @@ int main(int argc, char *argv[])
         listFiles.insert(fileKey(wordList));
     for (const OutputJob &job : jobs)
         if (!job.pdfFile.isEmpty() && listFiles.contains(fileKey(job.pdfFile)))
-            return usageError(QCoreApplication::translate("mirovela-print", "PDF が単語リストそのものを置き換えてしまいます。別の --output を選んでください"));
+            return usageError(QCoreApplication::translate("mirovela-print", "PDF がワードリストそのものを置き換えてしまいます。別の --output を選んでください"));
     for (const OutputJob &job : jobs)
         if (!job.pdfFile.isEmpty() && holdsSomethingElse(job.pdfFile))
             return usageError(QCoreApplication::translate("mirovela-print", "%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください")

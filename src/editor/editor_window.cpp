@@ -208,7 +208,7 @@ bool EditorWindow::mayDiscardEdits()
 {
     if (!ui->listTextBox->document()->isModified())
         return true;
-    return m_services.messages().askYesNo(kDiscardQuestion, platform::kProgramTitle, MessagePort::Icon::None);
+    return m_services.messages().askYesNo(platform::translated(kDiscardQuestion), platform::programTitle(), MessagePort::Icon::None);
 }
 
 QString EditorWindow::statusText() const
@@ -269,7 +269,7 @@ bool EditorWindow::refusedUnread(const QString &fileName)
     const QString refusal = refusalToEdit(wordlist::JoinDir(folder(), fileName));
     if (refusal.isEmpty())
         return false;
-    m_services.messages().inform(refusal, platform::kProgramTitle, MessagePort::Icon::Warning);
+    m_services.messages().inform(refusal, platform::programTitle(), MessagePort::Icon::Warning);
     return true;
 }
 
@@ -296,13 +296,13 @@ void EditorWindow::load(const QString &fileName)
         showText(result.text);
         // Bytes that are no characters are said at once, not only at the save.
         if (const QString note = m_list.undecodableNote(); !note.isEmpty())
-            m_services.messages().inform(note, platform::kProgramTitle, MessagePort::Icon::Warning);
+            m_services.messages().inform(note, platform::programTitle(), MessagePort::Icon::Warning);
     }
     if (!result.ok)
         m_services.messages().inform(result.message(),
-                                     platform::kProgramTitle, MessagePort::Icon::Warning);
+                                     platform::programTitle(), MessagePort::Icon::Warning);
     else if (const QString notice = window_parts::readOnlyFolderNotice(folder()); !notice.isEmpty())
-        m_services.messages().inform(notice, platform::kProgramTitle, MessagePort::Icon::Information);
+        m_services.messages().inform(notice, platform::programTitle(), MessagePort::Icon::Information);
 }
 
 void EditorWindow::reorder()
@@ -330,14 +330,14 @@ void EditorWindow::pasteTable(const QString &table)
     const QString before = ui->listTextBox->toPlainText();
     const wordlist::TablePaste pasted = wordlist::pasteTable(before, table);
     if (pasted.text.isEmpty()) {
-        m_services.messages().inform(pasted.note, platform::kProgramTitle, MessagePort::Icon::Warning);
+        m_services.messages().inform(pasted.note, platform::programTitle(), MessagePort::Icon::Warning);
         return;
     }
     // One edit the teacher can undo, like typing.
     QTextCursor all(ui->listTextBox->document());
     all.select(QTextCursor::Document);
     all.insertText(pasted.text);
-    showStatus(tr("表から%1組を貼り付けました。").arg(pasted.pairs));
+    showStatus(tr("表から%1組を貼り付けました。", nullptr, pasted.pairs).arg(pasted.pairs));
     QString note = pasted.note;
     // All ten pairs are replaced: pairs the table did not fill are emptied,
     // and the teacher should know the words there are gone, and how to get
@@ -345,10 +345,10 @@ void EditorWindow::pasteTable(const QString &table)
     if (const int cleared = clearedPairs(before, pasted.text, pasted.pairs); cleared > 0) {
         if (!note.isEmpty())
             note += QLatin1Char('\n');
-        note += tr("残りの場所にあった前の%1組は消しました。元に戻すには Ctrl+Z を押して下さい。").arg(cleared);
+        note += tr("残りの場所にあった前の%1組は消しました。元に戻すには Ctrl+Z を押してください。", nullptr, cleared).arg(cleared);
     }
     if (!note.isEmpty())
-        m_services.messages().inform(note, platform::kProgramTitle, MessagePort::Icon::Information);
+        m_services.messages().inform(note, platform::programTitle(), MessagePort::Icon::Information);
 }
 
 void EditorWindow::save()
@@ -356,12 +356,12 @@ void EditorWindow::save()
     // Enter answers いいえ only where はい would replace a file; a new file loses nothing.
     const bool replaces = isPlainFileName(ui->fileNameBox->text())
         && QFileInfo::exists(wordlist::JoinDir(folder(), ui->fileNameBox->text()));
-    if (!m_services.messages().askYesNo(kSaveQuestion, platform::kProgramTitle, MessagePort::Icon::None,
+    if (!m_services.messages().askYesNo(platform::translated(kSaveQuestion), platform::programTitle(), MessagePort::Icon::None,
                                         replaces ? MessagePort::Answer::No : MessagePort::Answer::Yes))
         return;
     const wordlist::SaveBytes bytes = m_list.bytesToSave(ui->listTextBox->toPlainText());
     if (!bytes.ok) {
-        m_services.messages().inform(bytes.refusal, platform::kProgramTitle, MessagePort::Icon::Warning);
+        m_services.messages().inform(bytes.refusal, platform::programTitle(), MessagePort::Icon::Warning);
         return;
     }
     const SaveOutcome outcome = saveWordListBytes(folder(), ui->fileNameBox->text(), bytes.bytes);
@@ -379,10 +379,10 @@ void EditorWindow::remove()
 {
     // The question names the file, so that a wrong name in the box is seen.
     const QString path = QDir::toNativeSeparators(wordlist::JoinDir(folder(), ui->fileNameBox->text()));
-    if (!m_services.messages().askYesNo(deleteQuestionFor(path), platform::kProgramTitle, MessagePort::Icon::None))
+    if (!m_services.messages().askYesNo(deleteQuestionFor(path), platform::programTitle(), MessagePort::Icon::None))
         return;
     if (!deleteWordList(folder(), ui->fileNameBox->text())) {
-        m_services.messages().inform(kDeleteFailure);
+        m_services.messages().inform(platform::translated(kDeleteFailure));
         return;
     }
     m_deletedFile = wordlist::JoinDir(folder(), ui->fileNameBox->text());

@@ -1,5 +1,6 @@
 #include "editor/word_list_file.h"
 #include "platform/system_reason.h"
+#include "platform/translated.h"
 
 #include "editor/desktop_trash.h"
 
@@ -30,7 +31,7 @@ QString refusalToEdit(const QString &path)
 
 QString deleteQuestionFor(const QString &path)
 {
-    return kDeleteQuestion + QLatin1Char('\n') + path;
+    return platform::translated(kDeleteQuestion) + QLatin1Char('\n') + path;
 }
 
 bool isPlainFileName(const QString &name)
@@ -50,7 +51,7 @@ QByteArray wordListBytes(const QString &text, QString *refusal)
 SaveOutcome saveWordListBytes(const QString &folder, const QString &name, const QByteArray &bytes)
 {
     SaveOutcome outcome;
-    outcome.message = kSaveFailure;
+    outcome.message = platform::translated(kSaveFailure);
     if (!isPlainFileName(name)) {
         outcome.detail = QStringLiteral("not a file name: '%1'").arg(name);
         return outcome;
@@ -58,7 +59,7 @@ SaveOutcome saveWordListBytes(const QString &folder, const QString &name, const 
     if (!wordlist::replaceFile(wordlist::JoinDir(folder, name), bytes, &outcome.detail,
                                wordlist::InPlace::WhenFolderIsReadOnly)) {
         // The fixed text, and on the next line the path and the system's reason.
-        outcome.message = kSaveFailure + QLatin1Char('\n') + outcome.detail;
+        outcome.message = platform::translated(kSaveFailure) + QLatin1Char('\n') + outcome.detail;
         return outcome;
     }
     outcome.kind = SaveOutcome::Saved;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/translated.h"
+
 #include <QString>
 
 namespace editor {
 
-inline const QString kSaveQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "データを保存しますか？"));
-inline const QString kDeleteQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "データを削除していいですか？"));
-inline const QString kSaveFailure = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "パスが見つからないか、保存するファイル名が正しくありません"));
-inline const QString kDiscardQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "編集中のデータは保存されていません。破棄しますか？"));
-inline const QString kDeleteFailure = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "パスが見つからないか、削除するファイル名が正しくありません"));
+inline constexpr char kSaveQuestion[] = QT_TRANSLATE_NOOP("Messages", "データを保存しますか？");
+inline constexpr char kDeleteQuestion[] = QT_TRANSLATE_NOOP("Messages", "データを削除していいですか？");
+inline constexpr char kSaveFailure[] = QT_TRANSLATE_NOOP("Messages", "パスが見つからないか、保存するファイル名が正しくありません");
+inline constexpr char kDiscardQuestion[] = QT_TRANSLATE_NOOP("Messages", "編集中のワードリストは保存されていません。破棄しますか？");
+inline constexpr char kDeleteFailure[] = QT_TRANSLATE_NOOP("Messages", "パスが見つからないか、削除するファイル名が正しくありません");
 
 // The editor opens a file of this size at most: any word list (23 short
 // lines, a few hundred bytes) with room to spare. A bigger file was chosen by

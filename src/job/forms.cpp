@@ -27,7 +27,8 @@ QList<QByteArray> formTexts(const QByteArray &list, const FormsChoice &choice, Q
         return {list};
     const QList<QByteArray> lines = wordlist::splitLines(list);
     if (lines.size() < wordlist::kWordListLines) {
-        *error = QCoreApplication::translate("job::Forms", "%1行しかないため、並べ替えられません（%2行が要ります）")
+        *error = QCoreApplication::translate("job::Forms", "%1行しかないため、並べ替えられません（%2行が要ります）", nullptr,
+                                             int(lines.size()))
                      .arg(lines.size())
                      .arg(wordlist::kWordListLines);
         return {};

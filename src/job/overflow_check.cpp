@@ -4,6 +4,7 @@
 #include "layouts/sentence_words.h"
 #include "layouts/text_places.h"
 #include "layouts/trace_sheet.h"
+#include "platform/sentence_list.h"
 #include "printing/fonts.h"
 
 #include <QCoreApplication>
@@ -155,7 +156,8 @@ QString overflowNote(const QList<Overflow> &overflows)
             items << QCoreApplication::translate("Overflow", "%1行目（%2）").arg(overflow.line).arg(overflow.place);
     if (items.isEmpty())
         return {};
-    return QCoreApplication::translate("Overflow", "枠に入らない行：%1").arg(items.join(QStringLiteral("、")));
+    return QCoreApplication::translate("Overflow", "枠に入らない行：%1", nullptr, int(items.size()))
+        .arg(platform::listInSentence(items));
 }
 
 QString copyRoomNote(const QList<Overflow> &overflows)
@@ -168,8 +170,9 @@ QString copyRoomNote(const QList<Overflow> &overflows)
         return {};
     return QCoreApplication::translate("Overflow",
                                        "次の答えは長いため、用紙３で手本の横に書き写す場所が足りません"
-                                       "（そのまま印刷します）：%1")
-        .arg(words.join(QStringLiteral("、")));
+                                       "（そのまま印刷します）：%1",
+                                       nullptr, int(words.size()))
+        .arg(platform::listInSentence(words));
 }
 
 QString longSentenceNote(const QList<Overflow> &overflows)

@@ -102,7 +102,7 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
         qCInfo(platform::lcPrint) << "print stopped:" << failure.reason();
         if (device)
             device->abort();
-        messages.inform(kPrintFailureMessage);
+        messages.inform(platform::translated(kPrintFailureMessage));
         return false;
     }
 }
@@ -119,11 +119,12 @@ bool PrintCommand::replayPages(const RecordingSurface &recording, PageSurface &d
         device.abort();
         m_lastFailure = QStringLiteral("pages %1 to %2 asked of a job of %3 pages").arg(pages.first).arg(pages.last).arg(count);
         messages.inform(QCoreApplication::translate("PrintCommand", "印刷するページの範囲（%1〜%2ページ）にページがありません。"
-                                                                    "この印刷は%3ページです。")
+                                                                    "この印刷は%3ページです。",
+                                                                nullptr, count)
                             .arg(pages.first)
                             .arg(pages.last)
                             .arg(count),
-                        platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+                        platform::programTitle(), platform::MessagePort::Icon::Warning);
         return false;
     }
     replay(recording, device, pages.first, qMin(pages.last, count));
@@ -149,7 +150,7 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
         *recorded = record(openInput, options, *measure);
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
-        messages.inform(kPrintFailureMessage);
+        messages.inform(platform::translated(kPrintFailureMessage));
         return false;
     }
     tellNotes(recorded->notes, messages);
@@ -164,7 +165,7 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
         } catch (const PrintFailure &failure) {
             m_lastFailure = failure.reason();
             device.abort();
-            messages.inform(kPrintFailureMessage);
+            messages.inform(platform::translated(kPrintFailureMessage));
             return false;
         }
     };
@@ -207,7 +208,7 @@ Recording PrintCommand::record(const QList<ListSource> &lists, const PrintOption
     recording.pages->setFont(m_font->printer);
     try {
         if (lists.isEmpty())
-            throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷する単語リストがありません"));
+            throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷するワードリストがありません"));
         runPages(recording, lists, options);
         recording.pages->endDocument();
     } catch (const PrintFailure &) {
@@ -368,13 +369,13 @@ QString PrintCommand::modelFontNote(const PrintOptions &options)
 void PrintCommand::tellModelFontMissing(const PrintOptions &options, platform::MessagePort &messages)
 {
     if (const QString note = modelFontNote(options); !note.isEmpty())
-        messages.inform(note, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+        messages.inform(note, platform::programTitle(), platform::MessagePort::Icon::Warning);
 }
 
 void PrintCommand::tellNotes(const QStringList &notes, platform::MessagePort &messages)
 {
     if (!notes.isEmpty())
-        messages.inform(notes.join(QLatin1Char('\n')), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+        messages.inform(notes.join(QLatin1Char('\n')), platform::programTitle(), platform::MessagePort::Icon::Warning);
 }
 
 // A chosen font stays only while the surface still reports it in effect;

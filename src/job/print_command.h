@@ -3,6 +3,7 @@
 #include "job/forms.h"
 #include "job/two_up_plan.h"
 #include "platform/message_port.h"
+#include "platform/translated.h"
 #include "printing/job_input.h"
 #include "printing/page_surface.h"
 #include "printing/print_job.h"
@@ -24,8 +25,7 @@ using printing::PrintOptions;
 using printing::RecordingSurface;
 using printing::SurfaceFont;
 
-inline const QString kPrintFailureMessage = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", 
-    "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。"));
+inline constexpr char kPrintFailureMessage[] = QT_TRANSLATE_NOOP("Messages", "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。");
 
 // The print dialog: it picks the printer (or PDF file) and returns the
 // surface to draw on, or no surface when the user cancels.

@@ -83,14 +83,6 @@ double pageBottom(printing::Paper paper)
     return printing::paperHeightMm(paper) / printing::paperFactor(paper) - kBottomMargin;
 }
 
-QString circledNumbers(const QList<int> &items)
-{
-    QStringList numbers;
-    for (int n : items)
-        numbers.append(circledNumber(n));
-    return numbers.join(QStringLiteral("、"));
-}
-
 QString circledNumber(int n)
 {
     return QString(QChar(0x2460 + n - 1));

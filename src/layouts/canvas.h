@@ -60,7 +60,6 @@ inline const QString kDateLine = QStringLiteral("月　　　日　（　　　�
 
 // "①" to "⑩".
 QString circledNumber(int n);
-QString circledNumbers(const QList<int> &items);  // "③、⑤"
 
 // The right edge of the header frame, and of what the sheets rule.
 constexpr double kFrameRight = 160;

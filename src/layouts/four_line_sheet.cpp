@@ -71,10 +71,10 @@ SheetPlan sheetPlan(const printing::PrintOptions &options, bool answersBelow)
     }
     std::sort(moved.begin(), moved.end());
     std::sort(dropped.begin(), dropped.end());
-    if (!moved.isEmpty())
-        plan.report.moved.append(circledNumbers(moved));
-    if (!dropped.isEmpty())
-        plan.report.dropped.append(circledNumbers(dropped));
+    for (int n : moved)
+        plan.report.moved.append(circledNumber(n));
+    for (int n : dropped)
+        plan.report.dropped.append(circledNumber(n));
 
     const double headingY = answersBelow ? kAnswersHeadingY : kPracticeHeadingY;
     plan.lowerHeadingY = std::max(headingY, staffBottom + kClearBelowStaff);

@@ -54,16 +54,10 @@ RowsPlan rowsPlan(const printing::PrintOptions &options, double firstY, double p
             moved << i + 1;
         earliest = plan.y[i] + height + kClearBetweenStaves;
     }
-    auto rows = [&](const QList<int> &list) {
-        QStringList names;
-        for (int n : list)
-            names << rowName(n);
-        return names.join(QStringLiteral("、"));
-    };
-    if (!moved.isEmpty())
-        plan.report.moved.append(rows(moved));
-    if (!dropped.isEmpty())
-        plan.report.dropped.append(rows(dropped));
+    for (int n : moved)
+        plan.report.moved.append(rowName(n));
+    for (int n : dropped)
+        plan.report.dropped.append(rowName(n));
     return plan;
 }
 

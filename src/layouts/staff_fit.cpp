@@ -3,6 +3,7 @@
 #include "layouts/four_line_sheet.h"
 #include "layouts/practice_pages.h"
 #include "layouts/trace_sheet.h"
+#include "platform/sentence_list.h"
 
 #include <QCoreApplication>
 
@@ -11,13 +12,15 @@ namespace layouts {
 QStringList FitReport::messages() const
 {
     QStringList lines;
-    const QString separator = QStringLiteral("、");
+    // The count picks the English verb ("③ does not fit", "③ and ④ do not fit").
     if (!moved.isEmpty())
-        lines.append(QCoreApplication::translate("StaffFit", "%1: 罫線が高いため %2 を下へずらしました。")
-                         .arg(page, moved.join(separator)));
+        lines.append(QCoreApplication::translate("StaffFit", "%1: 罫線が高いため %2 を下へずらしました。", nullptr,
+                                                 int(moved.size()))
+                         .arg(page, platform::listInSentence(moved)));
     if (!dropped.isEmpty())
-        lines.append(QCoreApplication::translate("StaffFit", "%1: 罫線が高いため %2 は用紙に入らず、印刷しません。")
-                         .arg(page, dropped.join(separator)));
+        lines.append(QCoreApplication::translate("StaffFit", "%1: 罫線が高いため %2 は用紙に入らず、印刷しません。", nullptr,
+                                                 int(dropped.size()))
+                         .arg(page, platform::listInSentence(dropped)));
     return lines + notes;
 }
 

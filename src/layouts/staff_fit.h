@@ -20,8 +20,8 @@ constexpr double kClearBetweenStaves = 3;
 struct FitReport
 {
     QString page;         // the page kind, as the teacher knows it
-    QStringList moved;    // items drawn lower than designed
-    QStringList dropped;  // items left out: no room on the paper
+    QStringList moved;    // items drawn lower than designed, one name each
+    QStringList dropped;  // items left out (no room on the paper), one name each
     QStringList notes;    // whole lines: what else the page does otherwise than asked
 
     bool isEmpty() const { return moved.isEmpty() && dropped.isEmpty() && notes.isEmpty(); }

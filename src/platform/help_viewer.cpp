@@ -1,6 +1,7 @@
 #include "platform/help_viewer.h"
 
 #include "platform/logging.h"
+#include "platform/translated.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +33,7 @@ bool DesktopHelpViewer::show(QWidget *, const QString &path)
         qCInfo(lcHelp) << "xdg-open" << path << "ended with" << code
                        << (status == QProcess::CrashExit ? "(crashed)" : "");
         if (status != QProcess::NormalExit || code != 0)
-            m_messages.inform(helpNotShownMessage(path), kProgramTitle, MessagePort::Icon::Warning);
+            m_messages.inform(helpNotShownMessage(path), programTitle(), MessagePort::Icon::Warning);
     });
     qCInfo(lcHelp) << "opening" << path << "with" << opener;
     process->start(opener, {path});

@@ -1,13 +1,15 @@
 #pragma once
 
+
+#include "platform/translated.h"
+
 #include <QString>
 
 namespace platform {
 
-// The program's title, the caption of message boxes without one of their own.
-inline const QString kProgramTitle = QStringLiteral("mirovela");
-
-// Message boxes, behind an interface so that tests can answer them.
+// Message boxes, behind an interface so that tests can answer them. Texts
+// and captions come finished, in the interface's language: the port shows
+// them as they are.
 class MessagePort
 {
 public:
@@ -16,11 +18,11 @@ public:
     enum class Answer { Yes, No };
     virtual ~MessagePort() = default;
     // A message with an OK button.
-    virtual void inform(const QString &text, const QString &caption = kProgramTitle, Icon icon = Icon::None) = 0;
+    virtual void inform(const QString &text, const QString &caption = programTitle(), Icon icon = Icon::None) = 0;
     // A Yes/No question; true only for Yes. Unless the caller says Yes is
     // harmless, a stray Enter answers No: most of our questions ask whether
     // to throw away or replace something.
-    virtual bool askYesNo(const QString &text, const QString &caption = kProgramTitle, Icon icon = Icon::None,
+    virtual bool askYesNo(const QString &text, const QString &caption = programTitle(), Icon icon = Icon::None,
                           Answer onEnter = Answer::No) = 0;
 };
 

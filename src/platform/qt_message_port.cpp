@@ -1,7 +1,5 @@
 #include "platform/qt_message_port.h"
 
-#include "platform/translated.h"
-
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -71,13 +69,13 @@ private:
 
 void QtMessagePort::inform(const QString &text, const QString &caption, Icon icon)
 {
-    MessageBox box(toQt(icon), translated(caption), translated(text), QMessageBox::Ok, m_parent);
+    MessageBox box(toQt(icon), caption, text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 
 bool QtMessagePort::askYesNo(const QString &text, const QString &caption, Icon icon, Answer onEnter)
 {
-    MessageBox box(toQt(icon), translated(caption), translated(text), QMessageBox::Yes | QMessageBox::No, m_parent);
+    MessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(onEnter == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -18,17 +18,17 @@ struct Reason
 
 // The reasons a teacher can meet when reading, writing or deleting a file.
 const Reason kReasons[] = {
-    {ENOENT, QT_TRANSLATE_NOOP("SystemReason", "ファイルやフォルダがありません")},
+    {ENOENT, QT_TRANSLATE_NOOP("SystemReason", "ファイルやフォルダーがありません")},
     {EACCES, QT_TRANSLATE_NOOP("SystemReason", "この操作をする権限がありません")},
     {EPERM, QT_TRANSLATE_NOOP("SystemReason", "この操作は許可されていません")},
     {EROFS, QT_TRANSLATE_NOOP("SystemReason", "読み取り専用の場所なので書き込めません")},
     {ENOSPC, QT_TRANSLATE_NOOP("SystemReason", "ディスクに空きがありません")},
     {EDQUOT, QT_TRANSLATE_NOOP("SystemReason", "ディスクの使用量の上限を超えています")},
     {EFBIG, QT_TRANSLATE_NOOP("SystemReason", "ファイルが大きすぎます")},
-    {EISDIR, QT_TRANSLATE_NOOP("SystemReason", "ファイルではなくフォルダです")},
-    {ENOTDIR, QT_TRANSLATE_NOOP("SystemReason", "途中の名前がフォルダではありません")},
+    {EISDIR, QT_TRANSLATE_NOOP("SystemReason", "ファイルではなくフォルダーです")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("SystemReason", "途中の名前がフォルダーではありません")},
     {EEXIST, QT_TRANSLATE_NOOP("SystemReason", "同じ名前のものが既にあります")},
-    {ENOTEMPTY, QT_TRANSLATE_NOOP("SystemReason", "フォルダが空ではありません")},
+    {ENOTEMPTY, QT_TRANSLATE_NOOP("SystemReason", "フォルダーが空ではありません")},
     {EIO, QT_TRANSLATE_NOOP("SystemReason", "読み書きの途中でエラーが起きました")},
     {EMFILE, QT_TRANSLATE_NOOP("SystemReason", "開いているファイルが多すぎます")},
     {ENAMETOOLONG, QT_TRANSLATE_NOOP("SystemReason", "名前が長すぎます")},

@@ -5,14 +5,22 @@
 
 namespace platform {
 
-// Fixed messages are kept as constants, written in Japanese and marked for
-// translation in the "Messages" context; this gives one in the interface's
-// language. A text that is not such a constant comes back as it is.
-inline QString translated(const QString &text)
+// Fixed messages are kept as their Japanese source texts, marked with
+// QT_TRANSLATE_NOOP in the "Messages" context; this gives one in the
+// interface's language. Call it where the text is shown, before a path or a
+// reason is joined to it: a finished message is never looked up again, since
+// no translation holds the path or the reason.
+inline QString translated(const char *source)
 {
-    if (text.isEmpty())
-        return text;
-    return QCoreApplication::translate("Messages", text.toUtf8().constData());
+    return QCoreApplication::translate("Messages", source);
+}
+
+// The caption of message boxes without one of their own.
+inline constexpr char kProgramTitle[] = QT_TRANSLATE_NOOP("Messages", "mirovela");
+
+inline QString programTitle()
+{
+    return translated(kProgramTitle);
 }
 
 }  // namespace platform

@@ -26,7 +26,8 @@ QString JobInput::next()
 {
     QByteArray line;
     if (!m_reader.next(&line))
-        throw PrintFailure(QCoreApplication::translate("PrintFailure", "%1: %2行目がありません。このファイルは%3行です")
+        throw PrintFailure(QCoreApplication::translate("PrintFailure", "%1: %2行目がありません。このファイルは%3行です", nullptr,
+                                                          int(m_reader.linesRead()))
                                .arg(m_sourceName)
                                .arg(m_reader.linesRead() + 1)
                                .arg(m_reader.linesRead()));  // at the end, every line has been read

@@ -212,8 +212,12 @@ QString staffStyleSummary(const StaffStyle &style)
         look = QCoreApplication::translate("StaffStyle", "基線 青");
         break;
     }
-    return QCoreApplication::translate("StaffStyle", "罫線: %1　中段 %2 mm　%3")
-        .arg(bands, mmText(style.middleMm), look);
+    // Built from pieces, so that each language keeps its own spacing: the
+    // Japanese status bar parts them with full-width spaces, English with
+    // commas.
+    const QStringList parts = {QCoreApplication::translate("StaffStyle", "罫線: %1").arg(bands),
+                               QCoreApplication::translate("StaffStyle", "中段 %1 mm").arg(mmText(style.middleMm)), look};
+    return parts.join(QCoreApplication::translate("StaffStyle", "　"));
 }
 
 }  // namespace printing

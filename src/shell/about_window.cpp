@@ -25,6 +25,8 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique
     keepOnScreen(this);
     ui->Logo->setPixmap(icon(Picture::App).pixmap(ui->Logo->size(), devicePixelRatioF()));
     ui->VersionLabel->setText(versionText());
+    // In English the title and the display name are the same words: once.
+    ui->TitleLabel->setVisible(ui->TitleLabel->text() != ui->NameLabel->text());
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

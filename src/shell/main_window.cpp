@@ -356,7 +356,7 @@ void MainWindow::loadFile(const QString &fileName)
     showLoadedList(result);
     m_acceptedNotes.clear();  // a list loaded again is asked about again
     if (const QString notice = readOnlyFolderNotice(folder()); !notice.isEmpty())
-        m_services.messages().inform(notice, platform::kProgramTitle, platform::MessagePort::Icon::Information);
+        m_services.messages().inform(notice, platform::programTitle(), platform::MessagePort::Icon::Information);
 }
 
 void MainWindow::showLoadedList(const wordlist::LoadResult &result)
@@ -376,7 +376,7 @@ void MainWindow::keepLoadedListAfter(const wordlist::LoadResult &failed)
     // goes on showing, naming and printing that one, and the file list points
     // at it again.
     m_browser->showChosen(m_loadedFolder == folder() ? m_loadedFile : QString());
-    m_services.messages().inform(failed.message(), platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+    m_services.messages().inform(failed.message(), platform::programTitle(), platform::MessagePort::Icon::Warning);
 }
 
 MainWindow::LoadedList MainWindow::loadedList() const
@@ -446,7 +446,7 @@ void MainWindow::drawFromBank(const QString &fileName, std::shared_ptr<const wor
     m_bank = std::move(bank);
     m_bankChoice = choice;
     if (!result.note.isEmpty())
-        m_services.messages().inform(result.note, platform::kProgramTitle, platform::MessagePort::Icon::Information);
+        m_services.messages().inform(result.note, platform::programTitle(), platform::MessagePort::Icon::Information);
     if (const QString note = wordlist::bankProblemsNote(*m_bank); !note.isEmpty())
         m_panels[0]->setText(result.sourcePath + QStringLiteral("　")
                              + tr("使わない行: %1").arg(note.split(QLatin1Char('\n')).join(QStringLiteral("、"))));
@@ -505,7 +505,7 @@ void MainWindow::chooseFont()
 void MainWindow::askExit()
 {
     // Ending the main window loses nothing: it holds no edits.
-    if (m_services.messages().askYesNo(kExitQuestion, kExitCaption, platform::MessagePort::Icon::Question,
+    if (m_services.messages().askYesNo(platform::translated(kExitQuestion), platform::translated(kExitCaption), platform::MessagePort::Icon::Question,
                                        platform::MessagePort::Answer::Yes))
         Q_EMIT exitConfirmed();
 }
@@ -514,7 +514,7 @@ void MainWindow::showHelp()
 {
     const QString path = platform::helpPath(m_helpFile);
     if (!m_services.help().show(this, path))
-        m_services.messages().inform(platform::helpNotShownMessage(path), platform::kProgramTitle,
+        m_services.messages().inform(platform::helpNotShownMessage(path), platform::programTitle(),
                                      platform::MessagePort::Icon::Warning);
 }
 

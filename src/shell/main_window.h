@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/print_command.h"
+#include "platform/translated.h"
 #include "printing/print_options.h"
 #include "wordlist/bank_loading.h"
 
@@ -28,8 +29,8 @@ using window_parts::FolderBrowser;
 using window_parts::WindowServices;
 
 inline const QString kHelpFileName = QStringLiteral("mirovela.chm");
-inline const QString kExitQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "終了しますか？\n"));
-inline const QString kExitCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "終了"));
+inline constexpr char kExitQuestion[] = QT_TRANSLATE_NOOP("Messages", "終了しますか？\n");
+inline constexpr char kExitCaption[] = QT_TRANSLATE_NOOP("Messages", "終了");
 
 // The main window: picks and previews a word list, holds the print
 // options in its controls and runs the commands. Every new window starts

@@ -49,17 +49,17 @@ void MainWindow::savePageImages()
     if (error.isEmpty())
         job::writePageImages(*chosen, images, &error);
     if (!error.isEmpty()) {
-        m_services.messages().inform(tr("画像を保存できませんでした。\n%1").arg(error), platform::kProgramTitle,
+        m_services.messages().inform(tr("画像を保存できませんでした。\n%1").arg(error), platform::programTitle(),
                                      platform::MessagePort::Icon::Warning);
         return;
     }
     const QString where = QDir::toNativeSeparators(*chosen);
     const QString text = images.size() == 1
-                             ? tr("画像（%1）を次のフォルダに保存しました：\n%2").arg(images.first().fileName, where)
-                             : tr("%1 枚の画像（%2〜%3）を次のフォルダに保存しました：\n%4")
+                             ? tr("画像（%1）を次のフォルダーに保存しました：\n%2").arg(images.first().fileName, where)
+                             : tr("%1 枚の画像（%2〜%3）を次のフォルダーに保存しました：\n%4")
                                    .arg(images.size())
                                    .arg(images.first().fileName, images.last().fileName, where);
-    m_services.messages().inform(text, platform::kProgramTitle, platform::MessagePort::Icon::Information);
+    m_services.messages().inform(text, platform::programTitle(), platform::MessagePort::Icon::Information);
 }
 
 }  // namespace shell

@@ -39,7 +39,7 @@ QStringList MainWindow::notesFor(const QString &listText) const
 
 void MainWindow::updateListInfo()
 {
-    QStringList info{tr("フォルダ：%1").arg(QDir::toNativeSeparators(folder()))};
+    QStringList info{tr("フォルダー：%1").arg(QDir::toNativeSeparators(folder()))};
     if (!m_loadedText.isNull())
         info << notesFor(m_loadedText);
     m_listInfo->setText(info.join(QLatin1Char('\n')));
@@ -68,12 +68,12 @@ bool MainWindow::mayPrintFolder()
     if (!wordlist::FileExists(workingCopy) || !wordlist::readWholeFile(workingCopy, &data, &error)) {
         // After a move to another folder the print would find nothing there;
         // the teacher is told which folder, and where the loaded list is.
-        QString message = tr("フォルダ「%1」には読み込まれたデータがありません。\n"
-                             "印刷するデータをファイルの一覧から選んでください。")
+        QString message = tr("フォルダー「%1」には読み込まれたワードリストがありません。\n"
+                             "印刷するワードリストをファイルの一覧から選んでください。")
                               .arg(QDir::toNativeSeparators(folder()));
         if (!error.isEmpty())
             message += QLatin1Char('\n') + error;
-        m_services.messages().inform(message, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+        m_services.messages().inform(message, platform::programTitle(), platform::MessagePort::Icon::Warning);
         return false;
     }
     // A list of the wrong length, or with lines that run past their place,
@@ -90,7 +90,7 @@ bool MainWindow::mayPrintFolder()
         return true;
     const QString question = tr("%1\nこのまま印刷すると、問題や答えが空いたり、枠からはみ出したりします。\n印刷しますか？")
                                  .arg(notes.join(QLatin1Char('\n')));
-    if (!m_services.messages().askYesNo(question, platform::kProgramTitle, platform::MessagePort::Icon::Question))
+    if (!m_services.messages().askYesNo(question, platform::programTitle(), platform::MessagePort::Icon::Question))
         return false;
     m_acceptedNotes = asked;
     return true;

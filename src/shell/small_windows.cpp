@@ -33,6 +33,9 @@ SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     setFixedSize(369, 209);  // 5535 x 3135 twips
     ui->Logo->setPixmap(icon(Picture::App).pixmap(ui->Logo->size(), devicePixelRatioF()));
     ui->VersionLabel->setText(versionText());
+    // In English the program's title and its display name are the same
+    // words: the name is shown once.
+    ui->TitleLabel->setVisible(ui->TitleLabel->text() != ui->NameLabel->text());
     setAutoFillBackground(true);
     centerOnScreen(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/translated.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -24,7 +26,7 @@ private:
     std::unique_ptr<Ui::SplashForm> ui;
 };
 
-inline const QString kWaitText = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "しばらくお待ち下さい..."));
+inline constexpr char kWaitText[] = QT_TRANSLATE_NOOP("Messages", "しばらくお待ち下さい...");
 
 // The wait window, shown on the way back from the editor.
 class WaitWindow : public QWidget

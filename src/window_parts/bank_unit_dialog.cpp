@@ -17,7 +17,7 @@ BankUnitDialog::BankUnitDialog(const wordlist::WordBank &bank, QWidget *parent)
     m_review->setObjectName(QStringLiteral("reviewCount"));
     for (const QString &unit : bank.units) {
         const int pairs = int(bank.pairsOf(unit).size());
-        m_units->addItem(tr("%1 (%2 組)").arg(unit.isEmpty() ? tr("表全体") : unit).arg(pairs), unit);
+        m_units->addItem(tr("%1 (%2 組)", nullptr, pairs).arg(unit.isEmpty() ? tr("表全体") : unit).arg(pairs), unit);
     }
     m_review->setRange(0, wordlist::kPairs);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

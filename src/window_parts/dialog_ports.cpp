@@ -178,7 +178,7 @@ public:
                                             "末尾のページ（%1）が先頭のページ（%2）より前です。\nページの範囲を直してください。")
                     .arg(to->value())
                     .arg(from->value()),
-                platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+                platform::programTitle(), platform::MessagePort::Icon::Warning);
             return;
         }
         QPrintDialog::accept();
@@ -303,7 +303,7 @@ void PrintPreview::showLandscape(Paper paper, const std::function<bool(PageSurfa
 std::optional<QString> askImageFolder(QWidget *owner, const QString &start)
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        owner, QCoreApplication::translate("window_parts::ImageFolder", "画像を保存するフォルダ"), start);
+        owner, QCoreApplication::translate("window_parts::ImageFolder", "画像を保存するフォルダー"), start);
     if (folder.isEmpty())
         return std::nullopt;
     return folder;

@@ -46,7 +46,7 @@ QMenu *addLanguageMenu(QMenuBar *bar, WindowServices &services)
                                                             "次に起動したときから、英語の画面になります。")
                                            : QStringLiteral("次に起動したときから、日本語の画面になります。\n"
                                                             "The interface will be in Japanese from the next start."),
-                                       platform::kProgramTitle, platform::MessagePort::Icon::Information);
+                                       platform::programTitle(), platform::MessagePort::Icon::Information);
         });
     }
     return menu;

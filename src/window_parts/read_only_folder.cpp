@@ -21,9 +21,9 @@ QString readOnlyFolderNotice(const QString &listFolder)
         return QString();
     told.insert(key);
     return QCoreApplication::translate("window_parts::ReadOnlyFolder",
-                                       "このフォルダには書き込めません：\n%1\n\n"
-                                       "作業用の写しは次のフォルダに置きます。印刷はいつもどおりできます。\n%2\n\n"
-                                       "PDFに保存する時は、書き込めるフォルダ（%3 など）を選んで下さい。")
+                                       "このフォルダーには書き込めません：\n%1\n\n"
+                                       "作業用の写しは次のフォルダーに置きます。印刷はいつもどおりできます。\n%2\n\n"
+                                       "PDFに保存する時は、書き込めるフォルダー（%3 など）を選んでください。")
         .arg(QDir::toNativeSeparators(listFolder), QDir::toNativeSeparators(wordlist::cacheFolderFor(listFolder)),
              QDir::toNativeSeparators(pdfFolderFor(listFolder)));
 }

@@ -1,5 +1,7 @@
 #include "wordlist/bank_draw.h"
 
+#include "platform/sentence_list.h"
+
 #include <QCoreApplication>
 #include <QSet>
 
@@ -75,7 +77,7 @@ BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice)
             const int at = bank.units.indexOf(unit);
             if (at < 0) {
                 result.error = QCoreApplication::translate("WordBank", "単元「%1」はありません (この表の単元: %2)")
-                                   .arg(unit, bank.units.join(QStringLiteral("、")));
+                                   .arg(unit, platform::listInSentence(bank.units));
                 return result;
             }
             chosen.insert(unit);
@@ -97,13 +99,15 @@ BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice)
     int review = std::clamp(choice.review, 0, kPairs);
     if (reviewPairs.size() < review) {
         result.note = QCoreApplication::translate(
-            "WordBank", "前の単元の語が %1 組なので、復習は %1 組にします (%2 組の指定でした)")
+            "WordBank", "前の単元の語が %1 組なので、復習は %1 組にします (%2 組の指定でした)", nullptr,
+            int(reviewPairs.size()))
                           .arg(reviewPairs.size())
                           .arg(review);
         review = int(reviewPairs.size());
     }
     if (unitPairs.size() < kPairs - review) {
-        result.error = QCoreApplication::translate("WordBank", "単元の語が %1 組しかありません (%2 組いります)")
+        result.error = QCoreApplication::translate("WordBank", "単元の語が %1 組しかありません (%2 組いります)", nullptr,
+                                                   int(unitPairs.size()))
                            .arg(unitPairs.size())
                            .arg(kPairs - review);
         return result;

@@ -1,5 +1,6 @@
 #include "wordlist/editable_word_list.h"
 
+#include "platform/sentence_list.h"
 #include "wordlist/line_count.h"
 #include "wordlist/line_reader.h"
 
@@ -32,7 +33,12 @@ QString lineList(const QList<int> &lines)
     QStringList numbers;
     for (int i = 0; i < lines.size() && i < shown; ++i)
         numbers.append(QString::number(lines.at(i)));
-    QString text = QCoreApplication::translate("WordList", "%1行目").arg(numbers.join(QCoreApplication::translate("WordList", "、")));
+    // A list cut short ends in "and others", so its numbers take no "and"
+    // of their own.
+    const QString numbersText = lines.size() > shown
+                                    ? numbers.join(QCoreApplication::translate("WordList", "、"))
+                                    : platform::listInSentence(numbers);
+    QString text = QCoreApplication::translate("WordList", "%1行目", nullptr, int(lines.size())).arg(numbersText);
     if (lines.size() > shown)
         text += QCoreApplication::translate("WordList", "ほか（全%1行）").arg(lines.size());
     return text;
@@ -223,7 +229,7 @@ SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
         if (!m_undecodable.isEmpty() && line.contains(QChar(platform::kUndecodable))) {
             result.line = i + 1;
             result.refusal = QCoreApplication::translate("WordList", "%1行目に、読み込めなかったバイト（「%2」の所）が残っています。\n"
-                                            "「%2」を消すか書き換えてから保存して下さい。ファイルは保存していません。")
+                                            "「%2」を消すか書き換えてから保存してください。ファイルは保存していません。")
                                  .arg(result.line)
                                  .arg(QChar(platform::kUndecodable));
             return result;
@@ -237,7 +243,7 @@ SaveBytes EditableWordList::bytesToSave(const QString &editedText) const
         if (!encoded.ok) {
             result.line = i + 1;
             result.refusal = QCoreApplication::translate("WordList", "%1行目の「%2」は %3 で保存できない文字です。\n"
-                                            "この文字を消すか書き換えてから保存して下さい。ファイルは保存していません。")
+                                            "この文字を消すか書き換えてから保存してください。ファイルは保存していません。")
                                  .arg(result.line)
                                  .arg(encoded.badCharacter, encodingName(m_encoding));
             return result;

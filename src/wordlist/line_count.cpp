@@ -19,7 +19,7 @@ QString lineCountNote(int lines)
 {
     if (lines == kWordListLines)
         return {};
-    return QCoreApplication::translate("WordList", "%1行ではありません（%2行）").arg(kWordListLines).arg(lines);
+    return QCoreApplication::translate("WordList", "%1行ではありません（%2行）", nullptr, lines).arg(kWordListLines).arg(lines);
 }
 
 }  // namespace wordlist

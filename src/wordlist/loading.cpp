@@ -1,5 +1,6 @@
 #include "wordlist/loading.h"
 
+#include "platform/system_reason.h"
 #include "wordlist/file_io.h"
 #include "wordlist/line_reader.h"
 #include "wordlist/reading.h"
@@ -48,7 +49,7 @@ bool removeWorkingCopy(const QString &folder, WorkingCopy which, QString *error)
     QFile copy(JoinDir(workingFolderFor(folder), workingCopyName(which)));
     if (!copy.exists() || copy.remove())
         return true;
-    *error = QCoreApplication::translate("WordList", "%1 を削除できませんでした: %2").arg(copy.fileName(), copy.errorString());
+    *error = QCoreApplication::translate("WordList", "%1 を削除できませんでした: %2").arg(copy.fileName(), platform::localizedReason(copy.errorString()));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/translated.h"
 #include "wordlist/paths.h"
 
 #include <QByteArray>
@@ -7,9 +8,8 @@
 
 namespace wordlist {
 
-inline const QString kLoadFailure = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "ワードリストを読み込めませんでした。"));
-inline const QString kWorkingCopyFailure =
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "ワードリストは読み込めましたが、その写し（作業ファイル）を書き込めませんでした。このままでは印刷できません。"));
+inline constexpr char kLoadFailure[] = QT_TRANSLATE_NOOP("Messages", "ワードリストを読み込めませんでした。");
+inline constexpr char kWorkingCopyFailure[] = QT_TRANSLATE_NOOP("Messages", "ワードリストは読み込めましたが、その写し（作業ファイル）を書き込めませんでした。このままでは印刷できません。");
 
 struct LoadResult
 {
@@ -18,7 +18,7 @@ struct LoadResult
     QString sourcePath;  // the main window shows it in status-bar panel 1
     QString fileName;    // the editor shows it in its file-name box
     QByteArray text;     // every line of the file followed by CR LF
-    QString error;       // why the load failed: a Japanese message with the path and the reason
+    QString error;       // why the load failed: the path and the reason, in the interface's language
     QString note;        // what the teacher should know of a load that worked (a bank's draw: less review than asked)
 
     // What the user is told when the load failed: which part failed, then
@@ -26,8 +26,8 @@ struct LoadResult
     // the list first).
     QString message() const
     {
-        return read ? kWorkingCopyFailure + QLatin1Char('\n') + sourcePath + QLatin1Char('\n') + error
-                    : kLoadFailure + QLatin1Char('\n') + error;
+        return read ? platform::translated(kWorkingCopyFailure) + QLatin1Char('\n') + sourcePath + QLatin1Char('\n') + error
+                    : platform::translated(kLoadFailure) + QLatin1Char('\n') + error;
     }
 };
 

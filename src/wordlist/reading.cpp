@@ -25,7 +25,7 @@ QString kindOf(mode_t mode)
     if (S_ISSOCK(mode))
         return QCoreApplication::translate("Files", "ソケット");
     if (S_ISDIR(mode))
-        return QCoreApplication::translate("Files", "フォルダ");
+        return QCoreApplication::translate("Files", "フォルダー");
     return QCoreApplication::translate("Files", "特殊なファイル");
 }
 

@@ -1,5 +1,6 @@
 #include "wordlist/reordering.h"
 
+#include "platform/translated.h"
 #include "wordlist/file_io.h"
 #include "wordlist/line_count.h"
 #include "wordlist/line_reader.h"
@@ -103,8 +104,8 @@ ReorderResult reorderWordList(const QString &folder, const QString &fileName, Wo
 QString ReorderResult::message() const
 {
     if (detail.isEmpty())
-        return kReorderFailureMessage;
-    return kReorderFailureMessage + QLatin1Char('\n') + detail;
+        return platform::translated(kReorderFailureMessage);
+    return platform::translated(kReorderFailureMessage) + QLatin1Char('\n') + detail;
 }
 
 RandomEngine clockSeededEngine()

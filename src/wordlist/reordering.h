@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/translated.h"
 #include "wordlist/paths.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@ namespace wordlist {
 
 using RandomEngine = std::mt19937_64;
 
-inline const QString kReorderFailureMessage = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "並べ替えるデータが読み込まれていません"));
+inline constexpr char kReorderFailureMessage[] = QT_TRANSLATE_NOOP("Messages", "並べ替えるデータが読み込まれていません");
 
 constexpr int kHeadingLines = 3;
 constexpr int kPairs = 10;

@@ -18,7 +18,7 @@ TablePaste pasteTable(const QString &listText, const QString &table)
     if (bank.pairs.isEmpty()) {
         result.note = QCoreApplication::translate("TablePaste",
                                                   "貼り付けられる表がありません。\n表計算ソフトで、日本語と英語の２列"
-                                                  "（または単元を加えた３列）を選んでコピーしてから、もう一度選んで下さい。");
+                                                  "（または単元を加えた３列）を選んでコピーしてから、もう一度選んでください。");
         return result;
     }
     QStringList lines = listText.split(QLatin1Char('\n'));
@@ -39,7 +39,7 @@ TablePaste pasteTable(const QString &listText, const QString &table)
                      .arg(bank.pairs.size())
                      .arg(kPairs);
     else if (pairs < kPairs)
-        notes << QCoreApplication::translate("TablePaste", "表は%1組なので、残りの%2組は空いています。")
+        notes << QCoreApplication::translate("TablePaste", "表は%1組なので、残りの%2組は空いています。", nullptr, pairs)
                      .arg(pairs)
                      .arg(kPairs - pairs);
     if (const QString problems = bankProblemsNote(bank); !problems.isEmpty())

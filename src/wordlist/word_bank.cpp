@@ -214,7 +214,7 @@ bool readWordBank(const QString &path, WordBank *bank, QString *error)
     if (read.isUnreadable()) {
         *error = QCoreApplication::translate("WordBank",
             "単語の表として読めないファイルです: %1\n(%2 行のうち %3 行が表の行ではありません。"
-            "表計算ソフトで「CSV UTF-8 (コンマ区切り)」を選んで保存して下さい)")
+            "表計算ソフトで「CSV UTF-8 (コンマ区切り)」を選んで保存してください)")
                      .arg(path)
                      .arg(read.rows)
                      .arg(read.unreadableRows);
@@ -229,7 +229,8 @@ QString bankProblemsNote(const WordBank &bank)
     QStringList lines;
     for (const BankProblem &problem : bank.problems) {
         if (lines.size() == kProblemLinesShown) {
-            lines << QCoreApplication::translate("WordBank", "ほかに %1 行、使わない行があります")
+            lines << QCoreApplication::translate("WordBank", "ほかに %1 行、使わない行があります", nullptr,
+                                                        int(bank.problems.size() - kProblemLinesShown))
                          .arg(bank.problems.size() - kProblemLinesShown);
             break;
         }

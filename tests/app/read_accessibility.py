@@ -111,7 +111,7 @@ def main():
     if checked == 0:
         print('no focusable control found in the main window')
         return 1
-    if not press(app, {'ﾃﾞｰﾀ編集(D)', 'ﾃﾞｰﾀ編集', 'Edit data', 'Edit data(D)'}):
+    if not press(app, {'ﾃﾞｰﾀ編集(D)', 'ﾃﾞｰﾀ編集', 'Edit word lists'}):
         print('the edit button was not found by its name')
         return 1
     deadline = time.time() + 15

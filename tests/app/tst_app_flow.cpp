@@ -377,7 +377,7 @@ void TestAppFlow::loadedListAfterTheEditor()
 
     if (inEditor == "delete") {
         QCOMPARE(services.scriptedMessages.shown.size(), 1);
-        QVERIFY2(services.scriptedMessages.shown.first().text.contains("読み込まれたデータがありません"),
+        QVERIFY2(services.scriptedMessages.shown.first().text.contains("読み込まれたワードリストがありません"),
                  qPrintable(services.scriptedMessages.shown.first().text));
         QVERIFY(!QFile::exists(services.pdfPath));
         QVERIFY(fresh->statusPanel(1).isEmpty());

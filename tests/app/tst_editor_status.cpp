@@ -78,7 +78,7 @@ void TestEditorStatus::saveAndDeleteAreNamedInTheNextWindow()
     QCOMPARE(statusBefore, QString());
     QCOMPARE(statusAfter, QString(remove ? "「%1」を削除しました。" : "「%1」を保存しました。").arg(path));
     const auto asked = services.scriptedMessages.shown.first();
-    QCOMPARE(asked.text, remove ? editor::kDeleteQuestion + "\n" + path : editor::kSaveQuestion);
+    QCOMPARE(asked.text, remove ? platform::translated(editor::kDeleteQuestion) + "\n" + path : platform::translated(editor::kSaveQuestion));
     QCOMPARE(QFile::exists(path), !remove);
 }
 

@@ -69,7 +69,7 @@ int loadFailures(const ScriptedServices &services)
 {
     int n = 0;
     for (const auto &shown : services.scriptedMessages.shown)
-        n += shown.text.startsWith(wordlist::kLoadFailure) || shown.text.startsWith(wordlist::kWorkingCopyFailure) ? 1 : 0;
+        n += shown.text.startsWith(platform::translated(wordlist::kLoadFailure)) || shown.text.startsWith(platform::translated(wordlist::kWorkingCopyFailure)) ? 1 : 0;
     return n;
 }
 

@@ -77,14 +77,14 @@ void TestQuestionDefaults::enterAndEsc_data()
         QString text;
         bool enterSaysYes;
     } table[] = {
-        {"editor: throw away unsaved text", Question::Discard, editor::kDiscardQuestion, false},
-        {"editor: save over the file", Question::Save, editor::kSaveQuestion, false},
+        {"editor: throw away unsaved text", Question::Discard, platform::translated(editor::kDiscardQuestion), false},
+        {"editor: save over the file", Question::Save, platform::translated(editor::kSaveQuestion), false},
         // A new file replaces nothing.
-        {"editor: save as a new file", Question::SaveNew, editor::kSaveQuestion, true},
-        {"editor: delete the file", Question::Delete, editor::kDeleteQuestion, false},
+        {"editor: save as a new file", Question::SaveNew, platform::translated(editor::kSaveQuestion), true},
+        {"editor: delete the file", Question::Delete, platform::translated(editor::kDeleteQuestion), false},
         {"main window: print a list that prints badly", Question::PrintWithNotes, "23行ではありません（22行）", false},
         // Ending the main window loses nothing: it holds no edits.
-        {"main window: exit", Question::Exit, shell::kExitQuestion, true},
+        {"main window: exit", Question::Exit, platform::translated(shell::kExitQuestion), true},
     };
     for (const auto &row : table) {
         QTest::addRow("%s, Enter", row.name) << row.question << row.text << row.enterSaysYes;

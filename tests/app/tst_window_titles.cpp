@@ -123,9 +123,9 @@ void TestWindowTitles::titleIsTheCaption()
         });
         if (window == "message")
             port.inform(
-                QStringLiteral("すでに実行されています"), platform::kProgramTitle, platform::MessagePort::Icon::None);
+                QStringLiteral("すでに実行されています"), platform::programTitle(), platform::MessagePort::Icon::None);
         else
-            port.askYesNo(shell::kExitQuestion, shell::kExitCaption, platform::MessagePort::Icon::Question);
+            port.askYesNo(platform::translated(shell::kExitQuestion), platform::translated(shell::kExitCaption), platform::MessagePort::Icon::Question);
     }
     QVERIFY2(!properties.isEmpty(), "xprop read nothing");
     QCOMPARE(properties.value("_NET_WM_NAME"), title);

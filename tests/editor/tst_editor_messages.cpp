@@ -28,9 +28,9 @@ void TestEditorMessages::messageBoxBreaksOnlyAtTheTextsLineEnds_data()
     QFile big(dir.filePath("a rather long name of a file chosen by mistake.dat"));
     QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(3 * 1024 * 1024));
     QTest::newRow("a file too big to be a list") << editor::refusalToEdit(big.fileName());
-    QTest::newRow("save failure") << editor::kSaveFailure;
-    QTest::newRow("delete failure") << editor::kDeleteFailure;
-    QTest::newRow("unsaved text") << editor::kDiscardQuestion;
+    QTest::newRow("save failure") << platform::translated(editor::kSaveFailure);
+    QTest::newRow("delete failure") << platform::translated(editor::kDeleteFailure);
+    QTest::newRow("unsaved text") << platform::translated(editor::kDiscardQuestion);
 }
 
 // A message box wraps a line that is wider than it; Japanese may be broken
@@ -59,7 +59,7 @@ void TestEditorMessages::messageBoxBreaksOnlyAtTheTextsLineEnds()
                                .arg(label->contentsRect().width());
         box->done(QMessageBox::Ok);
     });
-    port.inform(text, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+    port.inform(text, platform::programTitle(), platform::MessagePort::Icon::Warning);
     QVERIFY(seen);
     QCOMPARE(title, QString("mirovela"));
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join("; ")));

@@ -125,7 +125,7 @@ void TestEditorWindow::reorderReplacesUnsavedTextOnYes()
     services.scriptedMessages.nextAnswers = {true};
     pressButton(w, "reorderButton");
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
-    QCOMPARE(services.scriptedMessages.shown.first().text, editor::kDiscardQuestion);
+    QCOMPARE(services.scriptedMessages.shown.first().text, platform::translated(editor::kDiscardQuestion));
     QCOMPARE(w.fileNameBox(), QString("unit.txt"));
     QVERIFY(!w.editText().contains("書きかけ"));
     QCOMPARE(w.editText().split('\n').mid(0, 3), QStringList({"H1", "H2", "H3"}));
@@ -230,7 +230,7 @@ void TestEditorWindow::reorderSetsTheNameOnceTheFileIsOpened()
     QCOMPARE(w.fileNameBox(), nameAfter);
     QCOMPARE(services.scriptedMessages.shown.size(), fails ? 1 : 0);
     if (fails)
-        QVERIFY(services.scriptedMessages.shown.first().text.startsWith(wordlist::kReorderFailureMessage));
+        QVERIFY(services.scriptedMessages.shown.first().text.startsWith(platform::translated(wordlist::kReorderFailureMessage)));
     if (selected == "short.txt")  // the reason, on the line after the fixed text
         QVERIFY2(services.scriptedMessages.shown.first().text.endsWith("23行ではありません（20行）"),
                  qPrintable(services.scriptedMessages.shown.first().text));
@@ -290,7 +290,7 @@ void TestEditorWindow::unsavedTextIsNotThrownAwayUnasked()
         QCOMPARE(shown.size(), 0);
     } else {
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().text, QString("編集中のデータは保存されていません。破棄しますか？"));
+        QCOMPARE(shown.first().text, QString("編集中のワードリストは保存されていません。破棄しますか？"));
         QCOMPARE(shown.first().caption, QString("mirovela"));
         QCOMPARE(shown.first().icon, platform::MessagePort::Icon::None);
         QVERIFY(shown.first().question);

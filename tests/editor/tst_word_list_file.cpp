@@ -177,7 +177,7 @@ void TestWordListFile::failedWriteLeavesTheOldFileWhole()
     setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(outcome.kind, SaveOutcome::Failed);
     // The fixed text, then why: the path and the system's reason.
-    QCOMPARE(outcome.message.section('\n', 0, 0), kSaveFailure);
+    QCOMPARE(outcome.message.section('\n', 0, 0), platform::translated(kSaveFailure));
     QVERIFY2(outcome.message.section('\n', 1).contains(dir.filePath("w.txt")), qPrintable(outcome.message));
     QCOMPARE(readBytes(dir.filePath("w.txt")), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"w.txt"});

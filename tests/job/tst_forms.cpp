@@ -386,7 +386,7 @@ void TestForms::aBadListStopsTheWholeJob()
                             listInMemory(joinLines(taggedLines(20), "\r\n"), "two.dat")},
                            options, target, messages));
     QVERIFY2(command.lastFailure().startsWith(QString::fromUtf8("two.dat: 21行目がありません")), qPrintable(command.lastFailure()));
-    QCOMPARE(messages.shown, QStringList{kPrintFailureMessage});
+    QCOMPARE(messages.shown, QStringList{platform::translated(kPrintFailureMessage)});
     // Nothing of it reached the device.
     QCOMPARE(target.surface->ops.size(), 1);
     QCOMPARE(target.surface->ops.first().kind, RecordedOp::Abort);

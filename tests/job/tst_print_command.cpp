@@ -190,7 +190,7 @@ void TestPrintCommand::shortWorkingCopyStopsTheJob()
     QCOMPARE(target.surface->ops.size(), 1);
     QCOMPARE(last, RecordedOp::Abort);
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.first().text, kPrintFailureMessage);
+    QCOMPARE(messages.shown.first().text, platform::translated(kPrintFailureMessage));
     QCOMPARE(messages.shown.first().caption, QString("mirovela"));
     QCOMPARE(messages.shown.first().icon, platform::MessagePort::Icon::None);
     QVERIFY2(command.lastFailure().contains(reason), qPrintable(command.lastFailure()));
@@ -220,7 +220,7 @@ void TestPrintCommand::cancelAndMissingWorkingCopy()
     QCOMPARE(target.surface->ops.last().kind, RecordedOp::Abort);
     QCOMPARE(messages.shown.size(), 2);
     for (const auto &shown : messages.shown)
-        QCOMPARE(shown.text, kPrintFailureMessage);
+        QCOMPARE(shown.text, platform::translated(kPrintFailureMessage));
 }
 
 void TestPrintCommand::printerFailureDiscardsTheJob()
@@ -467,7 +467,7 @@ void TestPrintCommand::previewOfAJobThatCannotBeMade()
     QVERIFY(!command.preview(m_dir.path(), options, preview, messages));
     QCOMPARE(preview.shown, 0);
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.first().text, kPrintFailureMessage);
+    QCOMPARE(messages.shown.first().text, platform::translated(kPrintFailureMessage));
     QVERIFY2(command.lastFailure().contains("15行目がありません"), qPrintable(command.lastFailure()));
 
     QFile::remove(m_dir.filePath("vela.da1"));

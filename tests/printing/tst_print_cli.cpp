@@ -153,7 +153,7 @@ void TestPrintCli::wrongCommandLines_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("says");
-    QTest::newRow("no word list") << QStringList{} << "単語リストが指定されていません";
+    QTest::newRow("no word list") << QStringList{} << "ワードリストが指定されていません";
     QTest::newRow("bottom needs sheet 1") << QStringList{"--sheet", "2", "--answers", "bottom", "x.dat"} << "--sheet 1";
     QTest::newRow("right needs sheet 2") << QStringList{"--answers", "right", "x.dat"} << "--sheet 2";
     QTest::newRow("unknown paper") << QStringList{"--paper", "Letter", "x.dat"} << "Letter";

@@ -3,7 +3,9 @@
 // own "Usage:" line stays as it is in both.
 #include "common/run_program.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +18,8 @@ class TestPrintCliLanguage : public QObject
 private Q_SLOTS:
     void saysItInTheInterfaceLanguage_data();
     void saysItInTheInterfaceLanguage();
+    void englishOutputHasNoJapanese_data();
+    void englishOutputHasNoJapanese();
 };
 
 void TestPrintCliLanguage::saysItInTheInterfaceLanguage_data()
@@ -66,6 +70,75 @@ void TestPrintCliLanguage::saysItInTheInterfaceLanguage()
     const QString told = args.contains("--help") ? r.out : r.err;
     for (const QString &text : says)
         QVERIFY2(told.contains(text), qPrintable(QString("'%1' not in:\n%2").arg(text, told)));
+}
+
+// Every line mirovela-print writes in English, its help and its refusals,
+// holds no Japanese: no kana, kanji, full-width forms or Japanese
+// punctuation. The default print font is named as it is installed.
+void TestPrintCliLanguage::englishOutputHasNoJapanese_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QList<QPair<const char *, QStringList>> rows = {
+        {"help", {"--help"}},
+        {"no list", {}},
+        {"unknown option", {"--colour", "x.dat"}},
+        {"sheet", {"--sheet", "4", "x.dat"}},
+        {"answers", {"--answers", "top", "x.dat"}},
+        {"answers beside sheet 3", {"--answers", "bottom", "--sheet", "3", "x.dat"}},
+        {"answers right on sheet 1", {"--answers", "right", "x.dat"}},
+        {"name", {"--name", "Namae2", "x.dat"}},
+        {"paper", {"--paper", "Letter", "x.dat"}},
+        {"copies", {"--copies", "0", "x.dat"}},
+        {"forms", {"--forms", "30", "x.dat"}},
+        {"seed alone", {"--seed", "3", "x.dat"}},
+        {"seed", {"--shuffle", "--seed", "-1", "x.dat"}},
+        {"output and printer", {"-o", "a.pdf", "-P", "lp", "x.dat"}},
+        {"staff", {"--staff", "2:3", "x.dat"}},
+        {"band", {"--band", "20", "x.dat"}},
+        {"band beside bands", {"--staff", "5:5:5", "--band", "5", "x.dat"}},
+        {"baseline", {"--baseline", "green", "x.dat"}},
+        {"model font", {"--model-font", "", "x.dat"}},
+        {"two-up value", {"--two-up=rows", "x.dat"}},
+        {"two-up on A4", {"--two-up", "short.dat"}},
+        {"dpi alone", {"--dpi", "100", "x.dat"}},
+        {"dpi", {"--png", "img", "--dpi", "5", "x.dat"}},
+        {"png with output", {"--png", "img", "-o", "a.pdf", "x.dat"}},
+        {"png with copies", {"--png", "img", "--copies", "2", "x.dat"}},
+        {"png into no folder", {"--png", "nowhere", "full.dat"}},
+        {"bank with a list", {"--bank", "x.csv", "x.dat"}},
+        {"bank and shuffle", {"--bank", "x.csv", "--shuffle"}},
+        {"review", {"--bank", "x.csv", "--review", "11"}},
+        {"unit without bank", {"--unit", "Unit 1", "x.dat"}},
+        {"force without split", {"--bank", "x.csv", "--force"}},
+        {"missing list", {"x.dat", "-o", "x.pdf"}},
+        {"short list", {"short.dat", "-o", "short.pdf"}},
+        {"a folder as a list", {"folder", "-o", "x.pdf"}},
+        {"output over the list", {"-o", "full.dat", "full.dat"}},
+        {"two lists to one name", {"full.dat", "sub/full.dat"}},
+    };
+    for (const auto &[name, args] : rows)
+        QTest::newRow(name) << args;
+}
+
+void TestPrintCliLanguage::englishOutputHasNoJapanese()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("folder") && QDir(dir.path()).mkpath("sub") && QDir(dir.path()).mkpath("img"));
+    for (const auto &[name, lines] : {std::pair<QString, int>{"short.dat", 12}, {"full.dat", 23}, {"sub/full.dat", 23}}) {
+        QFile list(dir.filePath(name));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        for (int line = 1; line <= lines; ++line)
+            list.write("line " + QByteArray::number(line) + "\r\n");
+    }
+    const Run r = run(QStringLiteral(MIROVELA_PRINT_EXE), args, dir.path(), {}, QStringLiteral("en"));
+    const QString told = r.out + r.err;
+    QVERIFY2(!told.trimmed().isEmpty(), "nothing was said");
+    static const QRegularExpression japanese(QStringLiteral(
+        "[\\x{3000}-\\x{30ff}\\x{3400}-\\x{4dbf}\\x{4e00}-\\x{9fff}\\x{ff01}-\\x{ff60}\\x{ff61}-\\x{ff9f}]"));
+    QString checked = told;
+    checked.remove(QStringLiteral("\"ＭＳゴシック\""));
+    QVERIFY2(!checked.contains(japanese), qPrintable(told));
 }
 
 QTEST_GUILESS_MAIN(TestPrintCliLanguage)

@@ -133,19 +133,19 @@ void TestPrintCliLists::outputNeverReplacesTheList_data()
     // linked -> that folder itself, and a list named sheet.pdf.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("says");
-    QTest::newRow("named as the input") << QStringList{"-o", "list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
-    QTest::newRow("absolute output, relative input") << QStringList{"-o", "FOLDER/list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
-    QTest::newRow("through ./") << QStringList{"-o", "./list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
-    QTest::newRow("through ..") << QStringList{"-o", "sub/../list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
-    QTest::newRow("input through ..") << QStringList{"-o", "list.dat", "sub/../list.dat"} << QString("単語リストそのものを置き換えてしまいます");
-    QTest::newRow("output a symbolic link to the list") << QStringList{"-o", "link.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
-    QTest::newRow("input a symbolic link to the list") << QStringList{"-o", "list.dat", "link.dat"} << QString("単語リストそのものを置き換えてしまいます");
-    QTest::newRow("through a linked folder") << QStringList{"-o", "linked/list.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
-    QTest::newRow("a list named .pdf, default output") << QStringList{"sheet.pdf"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("named as the input") << QStringList{"-o", "list.dat", "list.dat"} << QString("ワードリストそのものを置き換えてしまいます");
+    QTest::newRow("absolute output, relative input") << QStringList{"-o", "FOLDER/list.dat", "list.dat"} << QString("ワードリストそのものを置き換えてしまいます");
+    QTest::newRow("through ./") << QStringList{"-o", "./list.dat", "list.dat"} << QString("ワードリストそのものを置き換えてしまいます");
+    QTest::newRow("through ..") << QStringList{"-o", "sub/../list.dat", "list.dat"} << QString("ワードリストそのものを置き換えてしまいます");
+    QTest::newRow("input through ..") << QStringList{"-o", "list.dat", "sub/../list.dat"} << QString("ワードリストそのものを置き換えてしまいます");
+    QTest::newRow("output a symbolic link to the list") << QStringList{"-o", "link.dat", "list.dat"} << QString("ワードリストそのものを置き換えてしまいます");
+    QTest::newRow("input a symbolic link to the list") << QStringList{"-o", "list.dat", "link.dat"} << QString("ワードリストそのものを置き換えてしまいます");
+    QTest::newRow("through a linked folder") << QStringList{"-o", "linked/list.dat", "list.dat"} << QString("ワードリストそのものを置き換えてしまいます");
+    QTest::newRow("a list named .pdf, default output") << QStringList{"sheet.pdf"} << QString("ワードリストそのものを置き換えてしまいます");
     // The file itself is compared, not its names: hard.pdf is a hard link of list.dat.
-    QTest::newRow("output a hard link of the list") << QStringList{"-o", "hard.pdf", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
+    QTest::newRow("output a hard link of the list") << QStringList{"-o", "hard.pdf", "list.dat"} << QString("ワードリストそのものを置き換えてしまいます");
     QTest::newRow("one list's default PDF a hard link of another list")
-        << QStringList{"hard.dat", "list.dat"} << QString("単語リストそのものを置き換えてしまいます");
+        << QStringList{"hard.dat", "list.dat"} << QString("ワードリストそのものを置き換えてしまいます");
     // Nor any other file that is not a PDF: a slip in -o, or another list.
     QTest::newRow("another word list") << QStringList{"-o", "other.txt", "list.dat"} << QString("PDF ではないため置き換えません");
 }

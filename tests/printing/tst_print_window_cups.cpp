@@ -331,7 +331,7 @@ void TestPrintWindowCups::failedJobSendsNothing()
     w.print();
     QCOMPARE(services.printDialogs, 1);
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
-    QCOMPARE(services.scriptedMessages.shown[0].text, job::kPrintFailureMessage);
+    QCOMPARE(services.scriptedMessages.shown[0].text, platform::translated(job::kPrintFailureMessage));
     QVERIFY2(w.printCommand().lastFailure().contains(failure), qPrintable(w.printCommand().lastFailure()));
     QCOMPARE(m_cups.jobsLeft(queue, 0), QStringList {});
     QTest::qWait(500); // a job sent would have landed by now
@@ -366,7 +366,7 @@ void TestPrintWindowCups::queueThatCannotPrint()
     w.loadFile("animals.dat");
     w.print();
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
-    QCOMPARE(services.scriptedMessages.shown[0].text, job::kPrintFailureMessage);
+    QCOMPARE(services.scriptedMessages.shown[0].text, platform::translated(job::kPrintFailureMessage));
     QVERIFY2(w.printCommand().lastFailure().contains(failure), qPrintable(w.printCommand().lastFailure()));
     QCOMPARE(m_cups.jobsLeft("margins", 0), QStringList {});
     QCOMPARE(m_cups.documents("margins").size(), before);

@@ -8,17 +8,35 @@
 #include "platform/interface_language.h"
 #include "platform/system_reason.h"
 #include "platform/translated.h"
+#include "shell/about_window.h"
 #include "shell/main_window.h"
+#include "shell/small_windows.h"
+#include "window_parts/bank_unit_dialog.h"
+#include "window_parts/forms_dialog.h"
+#include "window_parts/staff_style_dialog.h"
+#include "editor/word_list_file.h"
+#include "job/overflow_check.h"
+#include "layouts/staff_fit.h"
+#include "printing/staff_style.h"
+#include "wordlist/bank_draw.h"
+#include "wordlist/line_count.h"
 #include "wordlist/loading.h"
+#include "wordlist/reordering.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -30,6 +48,11 @@ using platform::InterfaceLanguage;
 namespace {
 
 const QRegularExpression kJapanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff61}-\\x{ff9f}]"));
+
+// Kana, kanji, half- and full-width forms, and Japanese punctuation with the
+// ideographic space: none belongs in an English text.
+const QRegularExpression kJapaneseWriting(QStringLiteral(
+    "[\\x{3000}-\\x{30ff}\\x{3400}-\\x{4dbf}\\x{4e00}-\\x{9fff}\\x{ff01}-\\x{ff60}\\x{ff61}-\\x{ff9f}]"));
 
 // The language menu names itself and its Japanese choice in both languages
 // on purpose: it is the way out of a language one cannot read.
@@ -90,6 +113,12 @@ private Q_SLOTS:
     void captionsFitTheirPlaces_data() { windowsSpeakTheInterfaceLanguage_data(); }
     void captionsFitTheirPlaces();
     void messagesAndReasonsInEnglish();
+    void messagesJoinTranslatedParts_data();
+    void messagesJoinTranslatedParts();
+    void listsInSentences_data();
+    void listsInSentences();
+    void noJapaneseReachesTheEnglishInterface();
+    void mnemonicsAreWesternAndDistinct();
     void printedPagesDoNotChange();
 };
 
@@ -164,7 +193,7 @@ void TestEnglishInterface::windowsSpeakTheInterfaceLanguage()
         QVERIFY2(japanese > captions.size() / 2, qPrintable(QString::number(japanese)));
         QCOMPARE(main.findChild<QAbstractButton *>("printButton")->text(), QString("印刷(&P)"));
     } else {
-        QCOMPARE(main.findChild<QAbstractButton *>("printButton")->text(), QString("Print(&P)"));
+        QCOMPARE(main.findChild<QAbstractButton *>("printButton")->text(), QString("&Print"));
     }
 }
 
@@ -235,9 +264,337 @@ void TestEnglishInterface::messagesAndReasonsInEnglish()
     // A reason we have no words for keeps the system's text.
     QCOMPARE(platform::localizedReason("Something odd"), QString("Something odd"));
     platform::installInterfaceLanguage(InterfaceLanguage::Japanese);
-    QCOMPARE(platform::translated(wordlist::kLoadFailure), wordlist::kLoadFailure);
+    QCOMPARE(platform::translated(wordlist::kLoadFailure), QString::fromUtf8(wordlist::kLoadFailure));
     QCOMPARE(platform::systemReason(ENOSPC), QString("ディスクに空きがありません"));
     QCOMPARE(platform::localizedReason("Permission denied"), QString("この操作をする権限がありません"));
+}
+
+// A message made of a fixed text and a detail (a path, a reason) is in the
+// interface's language in its fixed part; the detail follows as it is.
+enum class Built { LoadFailure, WorkingCopyFailure, ReorderFailure, DeleteQuestion, SaveFailure, FolderAsList, StaffSummary };
+Q_DECLARE_METATYPE(Built)
+
+void TestEnglishInterface::messagesJoinTranslatedParts_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<Built>("built");
+    QTest::addColumn<QString>("expected");  // %1: the test's folder
+    const QString japaneseSummary = QStringLiteral("罫線: 等間隔（中学校）\u3000中段 5 mm\u3000基線 太線");
+    const struct
+    {
+        const char *name;
+        Built built;
+        QString english, japanese;
+    } rows[] = {
+        {"load failure", Built::LoadFailure, "The word list could not be read.\nthe reason",
+         "ワードリストを読み込めませんでした。\nthe reason"},
+        {"working copy failure", Built::WorkingCopyFailure,
+         "The word list was read, but its working copy could not be written. It cannot be printed like this.\n"
+         "%1/unit1.dat\nthe reason",
+         "ワードリストは読み込めましたが、その写し（作業ファイル）を書き込めませんでした。このままでは印刷できません。\n"
+         "%1/unit1.dat\nthe reason"},
+        {"re-order failure", Built::ReorderFailure, "No word list is loaded to shuffle.\nthe reason",
+         "並べ替えるデータが読み込まれていません\nthe reason"},
+        {"delete question", Built::DeleteQuestion, "Delete the word list?\n%1/unit1.dat",
+         "データを削除していいですか？\n%1/unit1.dat"},
+        {"save failure", Built::SaveFailure, "The folder was not found, or the file name to save under is not right.\n",
+         "パスが見つからないか、保存するファイル名が正しくありません\n"},
+        {"a folder clicked as a list", Built::FolderAsList,
+         "The word list could not be read.\nThis file cannot be read as a word list: %1/unit9.dat\n"
+         "(it is a folder; only ordinary files can be read)",
+         "ワードリストを読み込めませんでした。\nワードリストとして読めないファイルです: %1/unit9.dat\n"
+         "(フォルダーです。読み込めるのは普通のファイルだけです)"},
+        {"status bar's handwriting lines", Built::StaffSummary, "Lines: Even (junior high), middle band 5 mm, thick baseline",
+         japaneseSummary},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s, English", row.name) << true << row.built << row.english;
+        QTest::addRow("%s, Japanese", row.name) << false << row.built << row.japanese;
+    }
+}
+
+void TestEnglishInterface::messagesJoinTranslatedParts()
+{
+    QFETCH(bool, english);
+    QFETCH(Built, built);
+    QFETCH(QString, expected);
+    platform::installInterfaceLanguage(english ? InterfaceLanguage::English : InterfaceLanguage::Japanese);
+    QTemporaryDir dir;
+    if (expected.contains(QLatin1String("%1")))
+        expected = expected.arg(dir.path());
+    QString message;
+    switch (built) {
+    case Built::LoadFailure: {
+        wordlist::LoadResult result;
+        result.error = QStringLiteral("the reason");
+        message = result.message();
+        break;
+    }
+    case Built::WorkingCopyFailure: {
+        wordlist::LoadResult result;
+        result.read = true;
+        result.sourcePath = dir.filePath("unit1.dat");
+        result.error = QStringLiteral("the reason");
+        message = result.message();
+        break;
+    }
+    case Built::ReorderFailure: {
+        wordlist::ReorderResult result;
+        result.detail = QStringLiteral("the reason");
+        message = result.message();
+        break;
+    }
+    case Built::DeleteQuestion:
+        message = editor::deleteQuestionFor(dir.filePath("unit1.dat"));
+        break;
+    case Built::SaveFailure: {
+        // A folder that is not there: the fixed text, then the path and the reason.
+        const QString missing = dir.filePath("gone");
+        message = editor::saveWordListBytes(missing, "unit1.dat", "x\r\n").message;
+        QVERIFY2(message.section('\n', 1).contains(missing), qPrintable(message));
+        message = message.section('\n', 0, 0) + QLatin1Char('\n');
+        break;
+    }
+    case Built::FolderAsList:
+        QVERIFY(QDir(dir.path()).mkdir("unit9.dat"));
+        message = wordlist::loadWordList(dir.path(), "unit9.dat", wordlist::WorkingCopy::Main).message();
+        break;
+    case Built::StaffSummary:
+        message = printing::staffStyleSummary({});
+        break;
+    }
+    QCOMPARE(message, expected);
+}
+
+// Items named in a sentence are joined as the language joins them, and the
+// English sentence agrees with how many there are.
+void TestEnglishInterface::listsInSentences_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("expected");
+    const QString tall = QStringLiteral("sheet 1: the handwriting lines are tall, so ");
+    QTest::newRow("not printed, one") << true << "dropped" << QStringList{"③"}
+                                      << tall + "③ does not fit on the paper and is not printed.";
+    QTest::newRow("not printed, two") << true << "dropped" << QStringList{"③", "④"}
+                                      << tall + "③ and ④ do not fit on the paper and are not printed.";
+    QTest::newRow("not printed, three") << true << "dropped" << QStringList{"③", "④", "⑤"}
+                                        << tall + "③, ④ and ⑤ do not fit on the paper and are not printed.";
+    QTest::newRow("not printed, three, Japanese") << false << "dropped" << QStringList{"③", "④", "⑤"}
+                                                  << "sheet 1: 罫線が高いため ③、④、⑤ は用紙に入らず、印刷しません。";
+    QTest::newRow("moved, two") << true << "moved" << QStringList{"row 9", "row 10"}
+                                << tall + "row 9 and row 10 moved down.";
+    QTest::newRow("run past, one") << true << "overflow" << QStringList{"1"} << "Line that does not fit: line 1 (heading)";
+    QTest::newRow("run past, three") << true << "overflow" << QStringList{"1", "2", "3"}
+                                     << "Lines that do not fit: line 1 (heading), line 2 (heading) and line 3 (heading)";
+    QTest::newRow("run past, two, Japanese") << false << "overflow" << QStringList{"1", "2"}
+                                             << "枠に入らない行：1行目（見出し）、2行目（見出し）";
+    QTest::newRow("line count, one") << true << "line count" << QStringList{"1"} << "Not 23 lines (1 line)";
+    QTest::newRow("line count, two") << true << "line count" << QStringList{"2"} << "Not 23 lines (2 lines)";
+    QTest::newRow("bank units, two") << true << "units" << QStringList{"Unit 1", "Unit 2"}
+                                     << "There is no unit \"Unit 9\" (the bank's units: Unit 1 and Unit 2)";
+    QTest::newRow("bank units, two, Japanese") << false << "units" << QStringList{"Unit 1", "Unit 2"}
+                                               << "単元「Unit 9」はありません (この表の単元: Unit 1、Unit 2)";
+    QTest::newRow("only one pair") << true << "pairs" << QStringList{"Unit 1"} << "The unit has only 1 pair (10 are needed)";
+    QTest::newRow("only two pairs") << true << "pairs" << QStringList{"Unit 1", "Unit 1"}
+                                    << "The unit has only 2 pairs (10 are needed)";
+}
+
+void TestEnglishInterface::listsInSentences()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, items);
+    QFETCH(QString, expected);
+    platform::installInterfaceLanguage(english ? InterfaceLanguage::English : InterfaceLanguage::Japanese);
+    QString said;
+    if (kind == "dropped" || kind == "moved") {
+        layouts::FitReport report;
+        report.page = QStringLiteral("sheet 1");
+        (kind == "dropped" ? report.dropped : report.moved) = items;
+        said = report.messages().join('\n');
+    } else if (kind == "overflow") {
+        QList<job::Overflow> overflows;
+        for (const QString &line : items)
+            overflows.append({line.toInt(), QCoreApplication::translate("Overflow", "見出し"), 1, "x"});
+        said = job::overflowNote(overflows);
+    } else if (kind == "line count") {
+        said = wordlist::lineCountNote(items.first().toInt());
+    } else {
+        wordlist::WordBank bank;
+        for (const QString &unit : items) {
+            if (!bank.units.contains(unit))
+                bank.units.append(unit);
+            bank.pairs.append({QStringLiteral("ねこ%1").arg(bank.pairs.size()), QStringLiteral("cat%1").arg(bank.pairs.size()), unit});
+        }
+        wordlist::BankDrawChoice choice;
+        choice.units = {kind == "units" ? QStringLiteral("Unit 9") : QStringLiteral("Unit 1")};
+        said = wordlist::drawFromBank(bank, choice).error;
+    }
+    QCOMPARE(said, expected);
+}
+
+// Every text the English interface shows, gathered by using it: both
+// windows with their status bars, the small windows and dialogs, and every
+// message box the commands raise on the way. The teacher's own words are
+// ASCII here, so anything Japanese is ours.
+void TestEnglishInterface::noJapaneseReachesTheEnglishInterface()
+{
+    platform::installInterfaceLanguage(InterfaceLanguage::English);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit1.dat"), joinLines(taggedLines(23), "\r\n"));
+    writeBytes(dir.filePath("short.dat"), joinLines(taggedLines(12), "\r\n"));
+    writeBytes(dir.filePath("big.dat"), QByteArray(2 * 1024 * 1024, 'x'));  // refused unread
+    ScriptedServices services;
+    QStringList seen;
+    auto scan = [&seen](QWidget *window) {
+        for (const auto &[where, text] : captionsOf(window))
+            seen << where + QStringLiteral(": ") + text;
+        // The status bars and the strips that speak of the list, left out
+        // of captionsOf as data, are ours too (only the paths are not).
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (!label->text().contains(QDir::tempPath()))
+                seen << label->objectName() + QStringLiteral(" text: ") + label->text();
+    };
+    {
+        shell::MainWindow main(services);
+        main.show();
+        main.setFolder(dir.path());
+        auto *files = main.findChild<QListView *>("fileList");
+        main.reorder();  // nothing loaded yet
+        main.print();
+        clickListEntry(files, "big.dat");
+        clickListEntry(files, "short.dat");
+        main.print();  // asks whether to print a list too short
+        clickListEntry(files, "unit1.dat");
+        printing::StaffStyle tall;
+        tall.top = tall.bottom = 9;
+        tall.middleMm = 10;
+        tall.ratioChosen = true;
+        services.staffStyleAnswer = tall;
+        main.chooseStaffStyle();
+        main.findChild<QAbstractButton *>("practiceSheetCheck")->click();
+        main.print();
+        main.askExit();
+        scan(&main);
+    }
+    {
+        editor::EditorWindow editor(services);
+        editor.show();
+        editor.setFolder(dir.path());
+        editor.loadFile("unit1.dat");
+        editor.findChild<QPlainTextEdit *>()->appendPlainText("more");
+        editor.reorder();  // asks before the edits are thrown away
+        editor.loadFile("big.dat");
+        editor.pasteTable("cat\tneko\n");
+        editor.save();
+        editor.remove();
+        scan(&editor);
+    }
+    shell::AboutWindow about;
+    shell::SplashWindow splash;
+    shell::WaitWindow wait;
+    window_parts::FormsDialog forms;
+    wordlist::WordBank bank;
+    bank.units = QStringList{"Unit 1"};
+    bank.pairs.append({"neko", "cat", "Unit 1"});
+    window_parts::BankUnitDialog units(bank);
+    for (QWidget *window : std::initializer_list<QWidget *>{&about, &splash, &wait, &forms, &units})
+        scan(window);
+    // The handwriting-line dialog is modal: read while it is open.
+    QTimer::singleShot(0, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            scan(dialog);
+            static_cast<QDialog *>(dialog)->reject();
+        }
+    });
+    const int before = seen.size();
+    window_parts::askStaffStyle(nullptr, printing::StaffStyle{});
+    QVERIFY(seen.size() > before);
+
+    // At least a message for each command driven above.
+    QVERIFY2(services.scriptedMessages.shown.size() >= 8, qPrintable(QString::number(services.scriptedMessages.shown.size())));
+    for (const ScriptedMessages::Shown &shown : services.scriptedMessages.shown)
+        seen << QStringLiteral("message \"%1\": ").arg(shown.caption) + shown.text;
+    QStringList wrong;
+    for (const QString &text : seen)
+        if (text.contains(kJapaneseWriting) && !bilingualOnPurpose(text.section(QStringLiteral(": "), 1)))
+            wrong << text;
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Japanese in the English interface:\n") + wrong.join('\n')));
+}
+
+// The letter after "&" in a text, lower case; none when it has none.
+QChar mnemonicOf(const QString &text)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QLatin1Char('&'), at + 2))
+        if (text.at(at + 1) != QLatin1Char('&'))
+            return text.at(at + 1).toLower();
+    return {};
+}
+
+// In English, a mnemonic is a letter of the caption ("&Shuffle"), not a
+// letter in brackets after it ("Shuffle(&K)"), and no two controls that one
+// Alt key reaches share it: the buttons, labels and menu titles of a window
+// or dialog, or the items of one menu.
+void TestEnglishInterface::mnemonicsAreWesternAndDistinct()
+{
+    platform::installInterfaceLanguage(InterfaceLanguage::English);
+    ScriptedServices services;
+    shell::MainWindow main(services);
+    editor::EditorWindow editor(services);
+    window_parts::FormsDialog forms;
+    wordlist::WordBank bank;
+    bank.units = QStringList{"Unit 1"};
+    window_parts::BankUnitDialog units(bank);
+    QStringList problems;
+    auto check = [&problems](const QString &scope, const QStringList &texts) {
+        QHash<QChar, QString> taken;
+        for (const QString &text : texts) {
+            const QChar key = mnemonicOf(text);
+            if (key.isNull() || bilingualOnPurpose(text))
+                continue;
+            if (text.contains(QRegularExpression(QStringLiteral("\\(&.\\)"))))
+                problems << scope + QStringLiteral(": bracketed mnemonic in \"%1\"").arg(text);
+            if (taken.contains(key))
+                problems << scope + QStringLiteral(": \"%1\" and \"%2\" share %3").arg(taken.value(key), text, key);
+            taken.insert(key, text);
+        }
+    };
+    auto checkWindow = [&](const QString &scope, QWidget *window) {
+        QStringList texts;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->window() != window)
+                continue;
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                texts << button->text();
+            else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+                texts << label->text();
+        }
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
+            for (QAction *menu : mainWindow->menuBar()->actions())
+                texts << menu->text();
+        check(scope, texts);
+        for (QMenu *menu : window->findChildren<QMenu *>()) {
+            QStringList items;
+            for (QAction *action : menu->actions())
+                items << action->text();
+            check(scope + QStringLiteral(" menu ") + menu->title(), items);
+        }
+    };
+    checkWindow("main window", &main);
+    checkWindow("editor", &editor);
+    checkWindow("forms dialog", &forms);
+    checkWindow("unit dialog", &units);
+    QTimer::singleShot(0, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            checkWindow("handwriting-line dialog", dialog);
+            static_cast<QDialog *>(dialog)->reject();
+        }
+    });
+    window_parts::askStaffStyle(nullptr, printing::StaffStyle{});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 void TestEnglishInterface::printedPagesDoNotChange()

@@ -46,7 +46,7 @@ void TestListChecks::wrongLengthNoteAboveThePreview()
     auto *info = w.findChild<QLabel *>("listInfo");
     auto *preview = w.findChild<QPlainTextEdit *>("previewText");
     QVERIFY(info && info->isVisible());
-    QCOMPARE(info->text(), QString("フォルダ：%1\n23行ではありません（22行）").arg(deep));
+    QCOMPARE(info->text(), QString("フォルダー：%1\n23行ではありません（22行）").arg(deep));
     QCOMPARE(w.statusPanel(1), deep + "/short.txt");
     // Every line of the text is inside the label, which is inside the window.
     QVERIFY(info->height() >= info->heightForWidth(info->width()));
@@ -56,7 +56,7 @@ void TestListChecks::wrongLengthNoteAboveThePreview()
     // A list of 23 lines takes the note away again.
     writeBytes(deep + "/full.txt", joinLines(taggedLines(23), "\r\n"));
     w.loadFile("full.txt");
-    QCOMPARE(info->text(), QString("フォルダ：%1").arg(deep));
+    QCOMPARE(info->text(), QString("フォルダー：%1").arg(deep));
     QVERIFY(preview->geometry().top() > info->geometry().bottom());
 }
 
@@ -141,13 +141,13 @@ void TestListChecks::folderShownInFullAndNamedWhenNothingIsLoadedThere()
     w.setFolder(dir.filePath("loaded"));
     w.loadFile("unit.txt");
     w.setFolder(dir.filePath("other"));
-    QCOMPARE(w.listInfo().section('\n', 0, 0), "フォルダ：" + dir.filePath("other"));
+    QCOMPARE(w.listInfo().section('\n', 0, 0), "フォルダー：" + dir.filePath("other"));
     w.print();
     QCOMPARE(services.printDialogs, 0);
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     QCOMPARE(services.scriptedMessages.shown.first().text,
-             QString("フォルダ「%1」には読み込まれたデータがありません。\n"
-                     "印刷するデータをファイルの一覧から選んでください。")
+             QString("フォルダー「%1」には読み込まれたワードリストがありません。\n"
+                     "印刷するワードリストをファイルの一覧から選んでください。")
                  .arg(dir.filePath("other")));
     // Back in the loaded list's folder, it prints.
     w.setFolder(dir.filePath("loaded"));

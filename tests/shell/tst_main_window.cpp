@@ -254,7 +254,7 @@ void TestMainWindow::toolbarAndMenusRunTheButtonsCommands()
         services.scriptedMessages.shown.clear();
         reorder();
         QCOMPARE(services.scriptedMessages.shown.size(), 1);
-        QCOMPARE(services.scriptedMessages.shown.first().text, wordlist::kReorderFailureMessage);
+        QCOMPARE(services.scriptedMessages.shown.first().text, platform::translated(wordlist::kReorderFailureMessage));
         QCOMPARE(w.statusPanel(1), QString("*.DAT"));
     }
     for (const auto &print : Triggers{button("printButton"), action("printAction"), tool(1)}) {
@@ -263,12 +263,12 @@ void TestMainWindow::toolbarAndMenusRunTheButtonsCommands()
         print();  // nothing is loaded here: the folder is named, no dialog opens
         QCOMPARE(services.printDialogs, before);
         QVERIFY(services.scriptedMessages.shown.first().text.startsWith(
-            QString("フォルダ「%1」には読み込まれたデータがありません。").arg(dir.path())));
+            QString("フォルダー「%1」には読み込まれたワードリストがありません。").arg(dir.path())));
     }
     // Without a working copy the preview shows the print message, and no preview.
     action("printPreviewAction")();
     QCOMPARE(services.previews, 0);
-    QCOMPARE(services.scriptedMessages.shown.last().text, job::kPrintFailureMessage);
+    QCOMPARE(services.scriptedMessages.shown.last().text, platform::translated(job::kPrintFailureMessage));
     for (const auto &font : Triggers{button("fontButton"), action("fontAction"), tool(2)}) {
         const int before = services.fontDialogs;
         font();

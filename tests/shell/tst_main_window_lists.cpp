@@ -111,7 +111,7 @@ void TestMainWindowLists::loadThatCannotWriteTheWorkingCopySaysSo()
     w.loadFile("unit1.dat");
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     const QString message = services.scriptedMessages.shown.first().text;
-    QVERIFY2(message.contains(dir.filePath("vela.da1")) && message.startsWith(wordlist::kWorkingCopyFailure), qPrintable(message));
+    QVERIFY2(message.contains(dir.filePath("vela.da1")) && message.startsWith(platform::translated(wordlist::kWorkingCopyFailure)), qPrintable(message));
     QCOMPARE(services.scriptedMessages.shown.first().caption, QString("mirovela"));
 }
 
@@ -324,7 +324,7 @@ void TestMainWindowLists::printFormsFromTheWindow()
     services.recording = std::make_shared<printing::RecordingSurface>();
     printForms->trigger();
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
-    QCOMPARE(services.scriptedMessages.shown.first().text, job::kPrintFailureMessage);
+    QCOMPARE(services.scriptedMessages.shown.first().text, platform::translated(job::kPrintFailureMessage));
     QCOMPARE(services.recording->ops.last().kind, printing::RecordedOp::Abort);
 }
 

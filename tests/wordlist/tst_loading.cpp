@@ -139,7 +139,7 @@ void TestLoading::unwritableWorkingCopyIsReported()
     const LoadResult result = fromBank ? drawSmallBank(dir.path()) : loadWordList(dir.path(), "a.dat", WorkingCopy::Main);
     QVERIFY(!result.ok);
     QVERIFY(result.read);
-    QVERIFY2(result.message().startsWith(kWorkingCopyFailure), qPrintable(result.message()));
+    QVERIFY2(result.message().startsWith(platform::translated(kWorkingCopyFailure)), qPrintable(result.message()));
     QVERIFY2(result.error.contains(dir.filePath("vela.da1")), qPrintable(result.error));
     QVERIFY(QFileInfo(dir.filePath("vela.da1")).isDir());
 }

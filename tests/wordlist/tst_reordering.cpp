@@ -122,7 +122,7 @@ void TestReordering::failureKeepsWorkingCopy_data()
     QTest::newRow("20 lines, scratch left over") << joinLines(taggedLines(20), "\r\n") << "list.dat" << true << true
                                                  << "list.dat: 23行ではありません（20行）";
     QTest::newRow("selected file gone") << list23 << "other.dat" << true << false << "ファイルを開けません: ";
-    QTest::newRow("selected file is a folder") << list23 << "sub" << true << false << "フォルダです";
+    QTest::newRow("selected file is a folder") << list23 << "sub" << true << false << "フォルダーです";
 }
 
 void TestReordering::failureKeepsWorkingCopy()
@@ -146,11 +146,11 @@ void TestReordering::failureKeepsWorkingCopy()
     const ReorderResult result = reorderWordList(dir.path(), selected, WorkingCopy::Main, engine);
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
-    QCOMPARE(kReorderFailureMessage, QString("並べ替えるデータが読み込まれていません"));
+    QCOMPARE(platform::translated(kReorderFailureMessage), QString("並べ替えるデータが読み込まれていません"));
     if (detail.isEmpty()) {
-        QCOMPARE(result.message(), kReorderFailureMessage);
+        QCOMPARE(result.message(), platform::translated(kReorderFailureMessage));
     } else {
-        QVERIFY2(result.message().startsWith(kReorderFailureMessage + "\n") && result.message().contains(detail)
+        QVERIFY2(result.message().startsWith(platform::translated(kReorderFailureMessage) + "\n") && result.message().contains(detail)
                      && result.message().contains(dir.path() + "/"),
                  qPrintable(result.message()));
     }
@@ -185,7 +185,7 @@ void TestReordering::scratchWriteFailingPartWayChangesNothing()
 
     QVERIFY(!result.ok);
     QVERIFY(result.text.isEmpty());
-    QVERIFY2(result.message().startsWith(kReorderFailureMessage + "\nファイルを書き込めません: " + dir.filePath("mirovela.da0")),
+    QVERIFY2(result.message().startsWith(platform::translated(kReorderFailureMessage) + "\nファイルを書き込めません: " + dir.filePath("mirovela.da0")),
              qPrintable(result.message()));
     QCOMPARE(readBytes(dir.filePath("vela.da1")), workingCopy);
     QVERIFY(!QFile::exists(dir.filePath("mirovela.da0")));
