@@ -988,7 +988,7 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <source>{ } の組が合わない行（用紙４の空所は1つの文に1つ、{apples/bananas} と書きます）：%1</source>
-        <translation>Lines whose braces do not pair up (a sheet 4 blank is one a sentence, written {apples/bananas}): %1</translation>
+        <translation>Lines whose braces do not pair up (sheet 4 takes one blank per sentence, written {apples/bananas}): %1</translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@ QString longSentenceNote(const QList<Overflow> &overflows)
     return QCoreApplication::translate("Overflow",
                                        "次の文は長いため、用紙４の２段の４本線に入りません"
                                        "（３段目以降に続けて印刷します）：%1")
-        .arg(items.join(QStringLiteral("、")));
+        .arg(platform::listInSentence(items));
 }
 
 QString braceNote(const QStringList &lines)
@@ -199,7 +199,7 @@ QString braceNote(const QStringList &lines)
         return {};
     return QCoreApplication::translate(
                "Overflow", "{ } の組が合わない行（用紙４の空所は1つの文に1つ、{apples/bananas} と書きます）：%1")
-        .arg(items.join(QStringLiteral("、")));
+        .arg(platform::listInSentence(items));
 }
 
 }  // namespace job
