@@ -204,7 +204,8 @@ void drawCaller(Canvas &page, const Game &game, const QSizeF &pageSize, const st
     const double columnWidth = (right - kLeft - 8) / 2;
     const int rowsPerColumn = int((bottom - kTop) / kPitch);
     const QList<int> &calls = game.deck.callOrder;
-    const QString title = QCoreApplication::translate("Bingo", "読み上げる順（ビンゴ）");
+    // Printed in Japanese whatever the interface speaks, as every page is.
+    const QString title = QStringLiteral("読み上げる順（ビンゴ）");
 
     auto heading = [&] {
         placeText(page, kLeft, 14, fittedPoints(family, game.heading, 14, right - kLeft - 70), game.heading, false);
@@ -252,15 +253,14 @@ void drawCaller(Canvas &page, const Game &game, const QSizeF &pageSize, const st
         y = kTop - 6;
     }
     y += 8;
-    placeText(page, kLeft, y, 11,
-        QCoreApplication::translate("Bingo", "最初に列がそろうカード（何番目の読み上げのあとか）"), false);
+    placeText(page, kLeft, y, 11, QStringLiteral("最初に列がそろうカード（何番目の読み上げのあとか）"), false);
     int shown = 0;
     for (auto it = byCall.cbegin(); it != byCall.cend() && shown < kRowsShown; ++it, ++shown) {
         y += 6;
         QStringList cards;
         for (int number : it.value())
             cards << QStringLiteral("No. %1").arg(number);
-        const QString callText = QCoreApplication::translate("Bingo", "%1番目:").arg(it.key());
+        const QString callText = QStringLiteral("%1番目:").arg(it.key());
         placeText(page, kLeft + 4, y, 10, callText, false);
         const QString list = cards.join(QStringLiteral(", "));
         placeText(page, kLeft + 28, y, fittedPoints(family, list, 10, right - kLeft - 28), list, false);
