@@ -138,6 +138,15 @@ LIST
   else
     echo "make-manual-pictures: mirovela-print has no --forms yet, so no pictures of forms" >&2
   fi
+
+  # Bingo: four 3×3 cards a page from one list and its caller's sheet; 5×5
+  # cards to copy words onto, from three lists.
+  "$print" --bingo 3 --cards 4 --per-page 4 --seed 1 "$folder/animals.dat" -o "$work/pages/bingo.pdf" 2>/dev/null
+  pdftoppm -png -r 50 -f 1 -l 1 -singlefile "$work/pages/bingo.pdf" "$images/bingo-cards"
+  pdftoppm -png -r 50 -f 2 -l 2 -singlefile "$work/pages/bingo.pdf" "$images/bingo-caller"
+  "$print" --bingo 5 --cells write --cards 2 --per-page 2 --seed 1 --no-caller \
+    "$folder/animals.dat" "$folder/fruits.txt" "$folder/colors.txt" -o "$work/pages/bingo-write.pdf"
+  pdftoppm -png -r 50 -f 1 -l 1 -singlefile "$work/pages/bingo-write.pdf" "$images/bingo-write"
   exit 0
 fi
 

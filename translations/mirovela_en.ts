@@ -140,6 +140,184 @@
     </message>
 </context>
 <context>
+    <name>Bingo</name>
+    <message>
+        <source>%1: 単語が %2 語なので、同じ単語の組み合わせのカードがあります (単語の場所はどのカードも違います)</source>
+        <translation>%1: with %2 words, some cards hold the same set of words (in different places on every card)</translation>
+    </message>
+    <message>
+        <source>単元「%1」は単語表にありません（あるのは %2）</source>
+        <translation>the word bank has no unit &quot;%1&quot; (it has %2)</translation>
+    </message>
+    <message>
+        <source>%1×%1 のビンゴカードには %2 語が要りますが、単語は %3 語しかありません。ワードリストを増やすか、単語表の単元を増やしてください。</source>
+        <translation>A %1×%1 bingo card needs %2 words, but there are only %3. Add word lists, or more units of the word bank.</translation>
+    </message>
+</context>
+<context>
+    <name>BingoDialog</name>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>プレビュー(&amp;V)</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>単語は %1 語あります（1枚のカードに %2 語）。</source>
+        <translation>There are %1 words (%2 on a card).</translation>
+    </message>
+    <message>
+        <source>単語が足りません：1枚のカードに %1 語が要りますが、%2 語しかありません。単語表の単元を読み込むと、多くの単語が使えます。</source>
+        <translation>Too few words: a card needs %1 words, but there are only %2. A unit of a word bank gives more words.</translation>
+    </message>
+</context>
+<context>
+    <name>BingoDialogForm</name>
+    <message>
+        <source>ビンゴカード</source>
+        <translation>Bingo cards</translation>
+    </message>
+    <message>
+        <source>読み込んだ単語で、どれも違うビンゴカードを作ります。
+最後のページは、読み上げる順の用紙です。</source>
+        <translation>Makes bingo cards from the loaded words, every card different.
+The last page is the caller's sheet, with the words in the order to call them.</translation>
+    </message>
+    <message>
+        <source>マスの数(&amp;G):</source>
+        <translation>&amp;Grid:</translation>
+    </message>
+    <message>
+        <source>マスの数</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>3×3</source>
+        <translation>3×3</translation>
+    </message>
+    <message>
+        <source>4×4</source>
+        <translation>4×4</translation>
+    </message>
+    <message>
+        <source>5×5</source>
+        <translation>5×5</translation>
+    </message>
+    <message>
+        <source>カードの枚数(&amp;N):</source>
+        <translation>&amp;Number of cards:</translation>
+    </message>
+    <message>
+        <source>カードの枚数</source>
+        <translation>Number of cards</translation>
+    </message>
+    <message>
+        <source>マスに入れるもの(&amp;C):</source>
+        <translation>&amp;Cells show:</translation>
+    </message>
+    <message>
+        <source>マスに入れるもの</source>
+        <translation>Cells show</translation>
+    </message>
+    <message>
+        <source>英語（手本のフォント）</source>
+        <translation>English (model font)</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>４本線（単語を書き写す）</source>
+        <translation>Handwriting lines (pupils copy the words)</translation>
+    </message>
+    <message>
+        <source>1ページのカード(&amp;P):</source>
+        <translation>Cards a &amp;page:</translation>
+    </message>
+    <message>
+        <source>1ページのカード</source>
+        <translation>Cards a page</translation>
+    </message>
+    <message>
+        <source>1枚</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2枚</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4枚</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>まん中を FREE にする（5×5）(&amp;F)</source>
+        <translation>&amp;Free centre (5×5)</translation>
+    </message>
+    <message>
+        <source>読み上げ用の用紙を付ける(&amp;R)</source>
+        <translation>Add the calle&amp;r's sheet</translation>
+    </message>
+</context>
+<context>
+    <name>BingoOptions</name>
+    <message>
+        <source>ワークシートの代わりに、マスが 3×3、4×4、5×5 のビンゴカードを印刷する (どのカードも違う。最後に読み上げ用の用紙)</source>
+        <translation>print bingo cards of 3×3, 4×4 or 5×5 cells instead of worksheets (every card different; the caller's sheet last)</translation>
+    </message>
+    <message>
+        <source>--bingo のカードの枚数 (1〜60, 既定 35)</source>
+        <translation>with --bingo, the number of cards (1-60, default 35)</translation>
+    </message>
+    <message>
+        <source>--bingo のマスに入るもの: english (手本の書体の英語, 既定)、japanese (日本語)、write (４本線。子どもが下の単語の枠から書き写す)</source>
+        <translation>with --bingo, what a cell shows: english (the word in the model font, default), japanese (the prompt), write (handwriting lines; pupils copy from the word box below)</translation>
+    </message>
+    <message>
+        <source>--bingo の1ページのカードの枚数 (既定 1。4 は A4 と B5 だけ)。間に切り取り線</source>
+        <translation>with --bingo, cards a page (default 1; 4 only on A4 and B5), with lines to cut along</translation>
+    </message>
+    <message>
+        <source>--bingo で読み上げ用の用紙を付けない</source>
+        <translation>with --bingo, leave out the caller's sheet</translation>
+    </message>
+    <message>
+        <source>--%1 は --bingo と一緒に使います</source>
+        <translation>--%1 goes with --bingo</translation>
+    </message>
+    <message>
+        <source>--bingo は 3、4、5 のどれかです ('%1' ではなく)</source>
+        <translation>--bingo takes 3, 4 or 5 (not '%1')</translation>
+    </message>
+    <message>
+        <source>--cards は %1 から %2 までの数です ('%3' ではなく)</source>
+        <translation>--cards takes a number from %1 to %2 (not '%3')</translation>
+    </message>
+    <message>
+        <source>--cells は english、japanese、write のどれかです ('%1' ではなく)</source>
+        <translation>--cells takes english, japanese or write (not '%1')</translation>
+    </message>
+    <message>
+        <source>--per-page は 1、2、4 のどれかです ('%1' ではなく)</source>
+        <translation>--per-page takes 1, 2 or 4 (not '%1')</translation>
+    </message>
+    <message>
+        <source>A5 と B6 の用紙には、カードは1ページに %1 枚までです (4 枚は A4 か B5 で)</source>
+        <translation>on A5 and B6 paper a page holds at most %1 cards (4 on A4 or B5)</translation>
+    </message>
+    <message>
+        <source>--%1 は --bingo と一緒に使えません</source>
+        <translation>--%1 cannot be used with --bingo</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../src/platform/command_line.cpp" line="+12" />
@@ -840,19 +1018,19 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <source>用紙４/文(&amp;J)</source>
-        <translation>Sheet 4(&amp;J)</translation>
+        <translation>Sheet &amp;4 / sentences</translation>
     </message>
     <message>
         <source>用紙４（文を書く：英文を書き写す・並べかえる・例文を参考に書く）を選択します。</source>
-        <translation>Selects Sheet 4 (sentences: copy an English sentence, put its words in order, or write one&apos;s own after a model).</translation>
+        <translation>Chooses sheet 4 (sentences: copy an English sentence, put its words in order, or write one&apos;s own after a model).</translation>
     </message>
     <message>
         <source>用紙４の書き方</source>
-        <translation>Sheet 4&apos;s task</translation>
+        <translation>Sheet 4 task</translation>
     </message>
     <message>
         <source>用紙４の書き方を選択します。</source>
-        <translation>Selects what Sheet 4 asks of each sentence.</translation>
+        <translation>Chooses what sheet 4 asks of each sentence.</translation>
     </message>
     <message>
         <source>書き写す</source>
@@ -865,6 +1043,10 @@ Form A keeps the current order.</translation>
     <message>
         <source>例文で書く</source>
         <translation>Frame</translation>
+    </message>
+    <message>
+        <source>ビンゴカード(&amp;B)...</source>
+        <translation>&amp;Bingo cards...</translation>
     </message>
 </context>
 <context>
@@ -1172,7 +1354,7 @@ Please correct the page range.</translation>
     </message>
     <message>
         <source>答え合わせの見出しと答え</source>
-        <translation>the answers&apos; heading and the answers</translation>
+        <translation>the answers' heading and the answers</translation>
     </message>
     <message>
         <source>%1: 罫線が高いため答えが用紙の下に入りきらないので、答えは全部、別紙（答えのページ）に印刷します。</source>

@@ -1,6 +1,7 @@
 // mirovela-print: prints a word list with the worksheet layouts, no window.
 #include "platform/command_line.h"
 #include "app/bank_options.h"
+#include "app/bingo_options.h"
 #include "app/sheet_options.h"
 #include "app/sentence_options.h"
 #include "platform/file_identity.h"
@@ -226,6 +227,8 @@ int main(int argc, char *argv[])
     sheetOptions.addTo(parser);
     const SentenceOptions sentenceOptions;
     sentenceOptions.addTo(parser);
+    const BingoOptions bingoOptions;
+    bingoOptions.addTo(parser);
     const QCommandLineOption helpOpt = platform::helpOption();
     const QCommandLineOption versionOpt = platform::versionOption();
     parser.addOptions({helpOpt, versionOpt});
@@ -327,7 +330,7 @@ int main(int argc, char *argv[])
     std::optional<quint64> seed;
     if (parser.isSet(seedOpt)) {
         if (!parser.isSet(shuffleOpt) && !parser.isSet(formsOpt) && !parser.isSet(bankOptions.bank)
-            && !sentenceShufflesUseSeed(parser, sentenceOptions, *sheet))
+            && !sentenceShufflesUseSeed(parser, sentenceOptions, *sheet) && !parser.isSet(bingoOptions.grid))
             return usageError(QCoreApplication::translate("mirovela-print", "--seed は --shuffle か --forms と一緒に使います"));
         seed = parser.value(seedOpt).toULongLong(&number);
         if (!number)
@@ -338,6 +341,24 @@ int main(int argc, char *argv[])
         return usageError(misuse);
     if (parser.isSet(output) && parser.isSet(printerOpt))
         return usageError(QCoreApplication::translate("mirovela-print", "--output と --printer は一緒に使えません"));
+    if (const QString misuse = bingoOptionsMisuse(parser, bingoOptions, *paper); !misuse.isEmpty())
+        return usageError(misuse);
+    if (parser.isSet(bingoOptions.grid)) {
+        CommandLineTarget target;
+        target.copies = copies;
+        target.printerName = parser.value(printerOpt);
+        target.pdfFile = parser.value(output);
+        const auto refusal = [&](const QString &pdf) {
+            for (const QString &list : wordLists + parser.values(bankOptions.bank))
+                if (fileKey(list) == fileKey(pdf))
+                    return QCoreApplication::translate("mirovela-print", "PDF が単語リストそのものを置き換えてしまいます。別の --output を選んでください");
+            return holdsSomethingElse(pdf) ? QCoreApplication::translate("mirovela-print", "%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください").arg(pdf) : QString();
+        };
+        const BingoOutput to{target, target.pdfFile, pngFolder, dpi, parser.value(fontOpt), refusal};
+        const int status = printBingo(parser, bingoOptions, bankOptions, options, seed, to);
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     // A bank's forms are drawn now; from here on the bank stands where a
     // word list would, its PDF beside it.
     std::optional<QList<QByteArray>> bankTexts;

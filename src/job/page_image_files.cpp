@@ -61,13 +61,16 @@ QString readBackCheck(const QByteArray &written, const QByteArray &meant)
 
 }  // namespace
 
-QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const PrintOptions &options,
-                            const QString &baseName, int dpi)
+namespace {
+
+QList<PageImage> imagesOf(PrintCommand &command,
+                          const std::function<Recording(const PageSurface &device)> &record,
+                          const PrintOptions &options, const QString &baseName, int dpi)
 {
     // Measured and placed as a PDF of the job would be.
     const Paper paper = sheetPaperOf(options);
     const PainterSurface pdfLike(QString(), paper);
-    Recording recorded = command.record(QList<ListSource>{list}, options, pdfLike);
+    Recording recorded = record(pdfLike);
     const QList<PageRole> roles = recorded.roles;
     const std::unique_ptr<RecordingSurface> recording = command.sheetsFor(std::move(recorded), options, pdfLike);
     const bool twoUp = printsTwoUp(options);
@@ -83,6 +86,24 @@ QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const
     for (int i = 0; i < names.size(); ++i)
         result.append({names.at(i), images.pngPages().at(i)});
     return result;
+}
+
+}  // namespace
+
+QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const PrintOptions &options,
+                            const QString &baseName, int dpi)
+{
+    return imagesOf(
+        command, [&](const PageSurface &device) { return command.record(QList<ListSource>{list}, options, device); },
+        options, baseName, dpi);
+}
+
+QList<PageImage> pageImages(PrintCommand &command, const PageProgram &program, const PrintOptions &options,
+                            const QString &baseName, int dpi)
+{
+    return imagesOf(
+        command, [&](const PageSurface &device) { return command.record(program, options, device); }, options,
+        baseName, dpi);
 }
 
 bool writePageImages(const QString &folder, const QList<PageImage> &images, QString *error)

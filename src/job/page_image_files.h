@@ -23,6 +23,9 @@ struct PageImage
 // a sheet, BASE-1.png, …. Throws PrintFailure when the job cannot be made.
 QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const PrintOptions &options,
                             const QString &baseName, int dpi);
+// The same for a job of its own pages (the bingo cards): BASE-1.png, ….
+QList<PageImage> pageImages(PrintCommand &command, const PageProgram &program, const PrintOptions &options,
+                            const QString &baseName, int dpi);
 
 // Writes the images into the folder, all or none: every one written and
 // synced through the checked write, and read back from the disk (the bytes

@@ -74,6 +74,20 @@ bool PrintCommand::printForms(const QString &folder, const FormsChoice &forms, c
 bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &options, PrintTarget &target,
                          platform::MessagePort &messages)
 {
+    return printRecorded([&](const PageSurface &device) { return record(lists, options, device); }, options, target,
+                         messages);
+}
+
+bool PrintCommand::print(const PageProgram &program, const PrintOptions &options, PrintTarget &target,
+                         platform::MessagePort &messages)
+{
+    return printRecorded([&](const PageSurface &device) { return record(program, options, device); }, options, target,
+                         messages);
+}
+
+bool PrintCommand::printRecorded(const Recorder &recorder, const PrintOptions &options, PrintTarget &target,
+                                 platform::MessagePort &messages)
+{
     m_lastFailure.clear();
     std::shared_ptr<PageSurface> device;
     try {
@@ -88,12 +102,12 @@ bool PrintCommand::print(const QList<ListSource> &lists, const PrintOptions &opt
         device->setCopies(int16_t(choice.copies));
         device->setOrientation(int16_t(printsTwoUp(options) ? 2 : choice.orientation));
         // Nothing reaches the device before the whole job has been drawn.
-        const std::unique_ptr<RecordingSurface> recording = sheetsFor(record(lists, options, *device), options, *device);
+        const std::unique_ptr<RecordingSurface> recording = sheetsFor(recorder(*device), options, *device);
         if (!replayPages(*recording, *device, PageRange{choice.firstPage, choice.lastPage}, messages)) {
             device.reset();
             return false;
         }
-        qCInfo(platform::lcPrint) << "printed" << lists.size() << "list(s)," << choice.copies << "copies";
+        qCInfo(platform::lcPrint) << "printed" << recording->pageCount() << "page(s)," << choice.copies << "copies";
         // What the recording noted was said before the print dialog, with
         // the checks of the list.
         return true;
@@ -135,8 +149,22 @@ bool PrintCommand::replayPages(const RecordingSurface &recording, PageSurface &d
 bool PrintCommand::preview(const QString &folder, const PrintOptions &options, PreviewPort &preview,
                            platform::MessagePort &messages)
 {
-    m_lastFailure.clear();
     const std::function<JobInput()> openInput = workingCopyOf(folder);
+    return previewRecorded([this, openInput, &options](const PageSurface &device) { return record(openInput, options, device); },
+                           options, preview, messages);
+}
+
+bool PrintCommand::preview(const PageProgram &program, const PrintOptions &options, PreviewPort &preview,
+                           platform::MessagePort &messages)
+{
+    return previewRecorded([this, program, &options](const PageSurface &device) { return record(program, options, device); },
+                           options, preview, messages);
+}
+
+bool PrintCommand::previewRecorded(const Recorder &recorder, const PrintOptions &options, PreviewPort &preview,
+                                   platform::MessagePort &messages)
+{
+    m_lastFailure.clear();
     // The job is recorded once, measured like a PDF of its paper, and the
     // preview replays that recording whenever it redraws. A device that
     // measures some font otherwise (a printer of another resolution, the
@@ -147,17 +175,17 @@ bool PrintCommand::preview(const QString &folder, const PrintOptions &options, P
     const auto measure = std::make_shared<PainterSurface>(QString(), options.paper());  // never drawn on
     try {
         // A job that cannot be made shows the print message and no preview.
-        *recorded = record(openInput, options, *measure);
+        *recorded = recorder(*measure);
     } catch (const PrintFailure &failure) {
         m_lastFailure = failure.reason();
         messages.inform(platform::translated(kPrintFailureMessage));
         return false;
     }
     tellNotes(recorded->notes, messages);
-    const auto paint = [this, openInput, &options, &messages, recorded, measure](PageSurface &device, PageRange pages) {
+    const auto paint = [this, recorder, &options, &messages, recorded, measure](PageSurface &device, PageRange pages) {
         try {
             if (!recorded->pages->measuresLike(device))
-                *recorded = record(openInput, options, device);
+                *recorded = recorder(device);
             if (printsTwoUp(options))
                 return replayPages(*twoUpJob(*recorded->pages, recorded->roles, options, device), device, pages,
                                    messages);
@@ -202,14 +230,48 @@ Recording PrintCommand::record(const std::function<JobInput()> &openInput, const
 
 Recording PrintCommand::record(const QList<ListSource> &lists, const PrintOptions &options, const PageSurface &device)
 {
+    return recordWith(
+        [&](Recording &recording) {
+            if (lists.isEmpty())
+                throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷する単語リストがありません"));
+            runPages(recording, lists, options);
+        },
+        device);
+}
+
+Recording PrintCommand::record(const PageProgram &program, const PrintOptions &, const PageSurface &device)
+{
+    return recordWith(
+        [&](Recording &recording) {
+            PageSurface &surface = *recording.pages;
+            PageRole role;
+            auto startPage = [&] {
+                if (!recording.roles.isEmpty())
+                    surface.newPage();
+                recording.roles.append(role);
+                ++role.part;
+                surface.setScaleMode(ScaleMode::Millimetres);
+                applyFontNameRule(surface);
+            };
+            program(surface, startPage);
+        },
+        device);
+}
+
+Recording PrintCommand::recordWith(const std::function<void(Recording &)> &draw, const PageSurface &device)
+{
     ++m_recordings;
     Recording recording;
     recording.pages = std::make_unique<RecordingSurface>(&device);
     recording.pages->setFont(m_font->printer);
     try {
+<<<<<<< HEAD
         if (lists.isEmpty())
             throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷するワードリストがありません"));
         runPages(recording, lists, options);
+=======
+        draw(recording);
+>>>>>>> bingo
         recording.pages->endDocument();
     } catch (const PrintFailure &) {
         // The printer keeps the font settings the job had reached.

@@ -104,6 +104,11 @@ struct Recording
     QStringList notes;
 };
 
+// A job whose pages a page kind of its own draws from something other than
+// word lists (the bingo cards): it draws every page onto the surface,
+// calling startPage before each, and throws PrintFailure when it cannot.
+using PageProgram = std::function<void(PageSurface &surface, const std::function<void()> &startPage)>;
+
 // The print and font commands, over font settings shared with whoever else
 // prints in this run.
 class PrintCommand
@@ -124,6 +129,9 @@ public:
     // page, the answer pages of its forms together.
     bool print(const QList<ListSource> &lists, const PrintOptions &options, PrintTarget &target,
                platform::MessagePort &messages);
+    // A job of its own pages, printed as every job is.
+    bool print(const PageProgram &program, const PrintOptions &options, PrintTarget &target,
+               platform::MessagePort &messages);
     // The working copy of the folder in lettered forms, each with its own
     // order; the working copy is only read.
     bool printForms(const QString &folder, const FormsChoice &forms, const PrintOptions &options,
@@ -133,12 +141,15 @@ public:
     // and no preview, when the job cannot be made.
     bool preview(const QString &folder, const PrintOptions &options, PreviewPort &preview,
                  platform::MessagePort &messages);
+    bool preview(const PageProgram &program, const PrintOptions &options, PreviewPort &preview,
+                 platform::MessagePort &messages);
 
     // Draws the whole job onto a recording measured like the device; throws
     // PrintFailure when it cannot be completed.
     Recording record(const std::function<JobInput()> &openInput, const PrintOptions &options,
                      const PageSurface &device);
     Recording record(const QList<ListSource> &lists, const PrintOptions &options, const PageSurface &device);
+    Recording record(const PageProgram &program, const PrintOptions &options, const PageSurface &device);
 
     // The font command: a cancel changes nothing. True when a font was chosen.
     bool chooseFont(FontDialogPort &dialog);
@@ -165,6 +176,12 @@ public:
                                                 const PageSurface &device) const;
 
 private:
+    using Recorder = std::function<Recording(const PageSurface &device)>;
+    bool printRecorded(const Recorder &recorder, const PrintOptions &options, PrintTarget &target,
+                       platform::MessagePort &messages);
+    bool previewRecorded(const Recorder &recorder, const PrintOptions &options, PreviewPort &preview,
+                         platform::MessagePort &messages);
+    Recording recordWith(const std::function<void(Recording &)> &draw, const PageSurface &device);
     void applyFontNameRule(PageSurface &surface) const;
     void runPages(Recording &recording, const QList<ListSource> &lists, const PrintOptions &options);
     static void drawTraceSheet(PrintJob &job, QStringList *notes);

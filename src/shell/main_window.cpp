@@ -145,6 +145,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     connect(ui->printAction, &QAction::triggered, this, &MainWindow::print);
     connect(ui->printPreviewAction, &QAction::triggered, this, &MainWindow::printPreview);
     connect(ui->printFormsAction, &QAction::triggered, this, &MainWindow::printForms);
+    connect(ui->bingoAction, &QAction::triggered, this, &MainWindow::printBingo);
     connect(ui->fontButton, &QToolButton::clicked, this, &MainWindow::chooseFont);
     connect(ui->fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
     connect(ui->fontTool, &QAction::triggered, this, &MainWindow::chooseFont);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/bingo_job.h"
 #include "job/print_command.h"
 #include "platform/translated.h"
 #include "printing/print_options.h"
@@ -91,6 +92,9 @@ public:
     // Asks for a number of forms, then prints that many lettered forms of
     // the working copy, each in its own order; nothing is written.
     void printForms();
+    // Asks for bingo cards from the loaded list's words (or its bank unit's),
+    // then previews or prints them with the caller's sheet.
+    void printBingo();
     void chooseFont();
     void askExit();
     void showHelp();
@@ -120,6 +124,9 @@ private:
     // Says which items taller staves move or leave out, before a job.
     void tellStaffFit();
     QString suggestedPdfPath() const;
+    // The words bingo cards are dealt from; no value, with the teacher told
+    // why, when no list is loaded in the folder.
+    std::optional<job::bingo::Pool> bingoPool();
     // Checks made before a print: the folder has a loaded list, and a list
     // of the wrong length is printed only when the teacher says so. False
     // when the print must not go on.

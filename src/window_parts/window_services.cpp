@@ -42,6 +42,11 @@ std::unique_ptr<job::PreviewPort> DesktopServices::printPreview(QWidget *owner, 
     return std::make_unique<PrintPreview>(owner, suggestedPdf);
 }
 
+std::optional<BingoRequest> DesktopServices::askBingo(QWidget *owner, const BingoFacts &facts)
+{
+    return window_parts::askBingo(owner, facts);
+}
+
 std::optional<int> DesktopServices::askFormCount(QWidget *owner)
 {
     return window_parts::askFormCount(owner);

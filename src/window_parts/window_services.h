@@ -5,6 +5,7 @@
 #include "platform/message_port.h"
 #include "job/print_command.h"
 #include "printing/staff_style.h"
+#include "window_parts/bingo_dialog.h"
 #include "wordlist/bank_loading.h"
 #include "wordlist/reordering.h"
 
@@ -60,6 +61,8 @@ public:
     // The folder page images are saved in, asked over owner starting in
     // start; no value when cancelled.
     virtual std::optional<QString> askImageFolder(QWidget *owner, const QString &start) = 0;
+    // The bingo dialog over owner; no value when cancelled.
+    virtual std::optional<BingoRequest> askBingo(QWidget *owner, const BingoFacts &facts) = 0;
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -91,6 +94,7 @@ public:
     printing::SentenceMode rememberedSentenceMode() override;
     void rememberSentenceMode(printing::SentenceMode mode) override;
     std::optional<QString> askImageFolder(QWidget *owner, const QString &start) override;
+    std::optional<BingoRequest> askBingo(QWidget *owner, const BingoFacts &facts) override;
     // The language to start in: the one chosen in the menu, else the
     // environment's.
     static platform::InterfaceLanguage startLanguage();

@@ -91,6 +91,16 @@ public:
         return formCountAnswer;
     }
 
+    // The bingo dialog: answers bingoAnswer (no value: cancel), noting what
+    // it was asked with.
+    std::optional<window_parts::BingoRequest> bingoAnswer;
+    std::optional<window_parts::BingoFacts> bingoAsked;
+    std::optional<window_parts::BingoRequest> askBingo(QWidget *, const window_parts::BingoFacts &facts) override
+    {
+        bingoAsked = facts;
+        return bingoAnswer;
+    }
+
     // The word-bank dialog: answers bankUnitAnswer (no value: cancel).
     std::optional<wordlist::BankUnitChoice> bankUnitAnswer;
     QStringList bankUnitsOffered;

@@ -30,7 +30,7 @@ complete_line() {
   fi
 }
 
-complete_line '--paper|--png|--practice-sheet|--printer' --p
+complete_line '--paper|--per-page|--png|--practice-sheet|--printer' --p
 complete_line '--two-up' --tw
 complete_line 'lists' --png ''
 complete_line '150' --dpi 15
@@ -57,6 +57,9 @@ complete_line 'animals.dat' --paper A4 a
 complete_line 'lists/colours.dat' lists/
 complete_line 'lists|notes.pdf' -o ''
 complete_line '' --copies ''
+complete_line 'japanese' --cells j
+complete_line '3|4|5' --bingo ''
+complete_line '' --cards ''
 
 ((failures)) && exit 1
 echo "completion checks passed"

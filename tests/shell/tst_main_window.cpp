@@ -320,7 +320,7 @@ void TestMainWindow::fileMenuItems()
     for (const QAction *action : w.findChild<QMenu *>("fileMenu")->actions())
         texts << action->text();
     QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "手本のﾌｫﾝﾄ(&T)", "", "印刷(&P)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)",
-                                 "版を分けて印刷(&M)...", "画像で保存(&G)...", "", "終了(&X)"}));
+                                 "版を分けて印刷(&M)...", "ビンゴカード(&B)...", "画像で保存(&G)...", "", "終了(&X)"}));
 }
 
 void TestMainWindow::helpOpensTheHelpFileOrTheManual_data()

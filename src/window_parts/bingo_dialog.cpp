@@ -1,0 +1,119 @@
+#include "window_parts/bingo_dialog.h"
+
+#include "layouts/bingo_deck.h"
+#include "ui_bingo_dialog.h"
+#include "window_parts/window_fit.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+namespace window_parts {
+
+using job::bingo::CellMode;
+
+namespace {
+
+constexpr int kPerPage[] = { 1, 2, 4 };
+
+} // namespace
+
+BingoDialog::BingoDialog(const BingoFacts &facts, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::BingoDialogForm>())
+    , m_facts(facts)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
+    pressButtonsOnEnter(this);
+    keepOnScreen(this);
+    ui->cardCount->setRange(layouts::bingo::kMinCards, layouts::bingo::kMaxCards);
+    ui->cardCount->setValue(layouts::bingo::kDefaultCards);
+    ui->gridChoice->setCurrentIndex(2);
+    // Four cards to an A5 or B6 page would be too small to play on.
+    if (layouts::bingo::maxCardsPerPage(facts.paper) < 4)
+        if (auto *model = qobject_cast<QStandardItemModel *>(ui->perPageChoice->model()))
+            model->item(2)->setEnabled(false);
+    ui->buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("BingoDialog", "印刷(&P)..."));
+    ui->buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("BingoDialog", "キャンセル"));
+    m_previewButton = ui->buttons->addButton(
+        QCoreApplication::translate("BingoDialog", "プレビュー(&V)"), QDialogButtonBox::ActionRole);
+    connect(m_previewButton, &QPushButton::clicked, this, [this] {
+        m_preview = true;
+        accept();
+    });
+    connect(ui->gridChoice, &QComboBox::currentIndexChanged, this, &BingoDialog::update);
+    connect(ui->freeCentre, &QCheckBox::toggled, this, &BingoDialog::update);
+    // A grid the words cannot fill starts as the largest they can.
+    for (int index = 2; index >= 0; --index) {
+        ui->gridChoice->setCurrentIndex(index);
+        if (printOffered())
+            break;
+    }
+    update();
+}
+
+BingoDialog::~BingoDialog() = default;
+
+job::bingo::BingoChoice BingoDialog::choice() const
+{
+    job::bingo::BingoChoice choice;
+    choice.deck.grid = layouts::bingo::kMinGrid + ui->gridChoice->currentIndex();
+    choice.deck.cards = ui->cardCount->value();
+    choice.deck.freeCentre = ui->freeCentre->isChecked();
+    choice.cells = CellMode(ui->cellsChoice->currentIndex());
+    choice.perPage = kPerPage[qBound(0, ui->perPageChoice->currentIndex(), 2)];
+    choice.caller = ui->callerSheet->isChecked();
+    return choice;
+}
+
+void BingoDialog::setChoice(const job::bingo::BingoChoice &choice)
+{
+    ui->gridChoice->setCurrentIndex(choice.deck.grid - layouts::bingo::kMinGrid);
+    ui->cardCount->setValue(choice.deck.cards);
+    ui->freeCentre->setChecked(choice.deck.freeCentre);
+    ui->cellsChoice->setCurrentIndex(int(choice.cells));
+    const int perPage = qMin(choice.perPage, layouts::bingo::maxCardsPerPage(m_facts.paper));
+    ui->perPageChoice->setCurrentIndex(perPage == 4 ? 2 : perPage - 1);
+    ui->callerSheet->setChecked(choice.caller);
+    update();
+}
+
+QString BingoDialog::wordsText() const
+{
+    return ui->wordsLabel->text();
+}
+
+bool BingoDialog::printOffered() const
+{
+    return m_facts.words >= layouts::bingo::wordsPerCard(choice().deck);
+}
+
+void BingoDialog::update()
+{
+    const job::bingo::BingoChoice current = choice();
+    ui->freeCentre->setEnabled(current.deck.grid == 5);
+    const int needed = layouts::bingo::wordsPerCard(current.deck);
+    ui->wordsLabel->setText(m_facts.words >= needed
+            ? QCoreApplication::translate("BingoDialog", "単語は %1 語あります（1枚のカードに %2 語）。")
+                  .arg(m_facts.words)
+                  .arg(needed)
+            : QCoreApplication::translate("BingoDialog",
+                "単語が足りません：1枚のカードに %1 語が要りますが、%2 語しかありません。"
+                "単語表の単元を読み込むと、多くの単語が使えます。")
+                  .arg(needed)
+                  .arg(m_facts.words));
+    ui->buttons->button(QDialogButtonBox::Ok)->setEnabled(printOffered());
+    m_previewButton->setEnabled(printOffered());
+}
+
+std::optional<BingoRequest> askBingo(QWidget *owner, const BingoFacts &facts)
+{
+    BingoDialog dialog(facts, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return BingoRequest { dialog.choice(), dialog.previewAsked() };
+}
+
+} // namespace window_parts
