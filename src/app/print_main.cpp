@@ -351,7 +351,7 @@ int main(int argc, char *argv[])
         const auto refusal = [&](const QString &pdf) {
             for (const QString &list : wordLists + parser.values(bankOptions.bank))
                 if (fileKey(list) == fileKey(pdf))
-                    return QCoreApplication::translate("mirovela-print", "PDF が単語リストそのものを置き換えてしまいます。別の --output を選んでください");
+                    return QCoreApplication::translate("mirovela-print", "PDF がワードリストそのものを置き換えてしまいます。別の --output を選んでください");
             return holdsSomethingElse(pdf) ? QCoreApplication::translate("mirovela-print", "%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください").arg(pdf) : QString();
         };
         const BingoOutput to{target, target.pdfFile, pngFolder, dpi, parser.value(fontOpt), refusal};

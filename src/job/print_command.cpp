@@ -233,7 +233,7 @@ Recording PrintCommand::record(const QList<ListSource> &lists, const PrintOption
     return recordWith(
         [&](Recording &recording) {
             if (lists.isEmpty())
-                throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷する単語リストがありません"));
+                throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷するワードリストがありません"));
             runPages(recording, lists, options);
         },
         device);
@@ -265,13 +265,7 @@ Recording PrintCommand::recordWith(const std::function<void(Recording &)> &draw,
     recording.pages = std::make_unique<RecordingSurface>(&device);
     recording.pages->setFont(m_font->printer);
     try {
-<<<<<<< HEAD
-        if (lists.isEmpty())
-            throw PrintFailure(QCoreApplication::translate("PrintFailure", "印刷するワードリストがありません"));
-        runPages(recording, lists, options);
-=======
         draw(recording);
->>>>>>> bingo
         recording.pages->endDocument();
     } catch (const PrintFailure &) {
         // The printer keeps the font settings the job had reached.
