@@ -969,6 +969,11 @@ Please correct the page range.</translation>
 <context>
     <name>PrintFailure</name>
     <message>
+        <location filename="../src/printing/printer_module_loader.cpp" line="+19" />
+        <source>%1: プリンターで印刷する部分を読み込めませんでした（%2）</source>
+        <translation>%1: the part that prints to printers could not be loaded (%2)</translation>
+    </message>
+    <message>
         <location filename="../src/job/print_command.cpp" line="+89" />
         <source>印刷する単語リストがありません</source>
         <translation>the job has no word list</translation>
