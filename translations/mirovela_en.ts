@@ -1853,6 +1853,16 @@ The manual is here:
 <context>
     <name>shell::MainWindow</name>
     <message>
+        <location filename="../src/shell/main_window_bank_read.cpp" line="+49" />
+        <source>単語表 %1 を読んでいます...</source>
+        <translation>Reading the word bank %1...</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
         <location filename="../src/shell/main_window.cpp" line="-19" />
         <source>罫線(&amp;T)</source>
         <translation>Staff(&amp;T)</translation>
