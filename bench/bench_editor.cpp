@@ -216,7 +216,7 @@ int main(int argc, char *argv[])
         };
         const QString name = QStringLiteral("%1 (%2 line ends)")
                                  .arg(QLatin1String(std::strcmp(shape, "refused") ? shape : "1 MiB"))
-                                 .arg(figures[0].front());
+                                 .arg(qint64(figures[0].front()));
         if (!std::strcmp(shape, "refused")) {
             std::printf("%-28s refused in %s s; peak %s MB over the empty editor\n", qPrintable(name),
                         qPrintable(spread(figures[1], "%.3f")), qPrintable(spread(figures[5], "%.1f")));
