@@ -6,7 +6,8 @@
 // memory).
 // Each shape runs in a process of its own, so that its peak is its own.
 //   bench_editor            all shapes
-//   bench_editor SHAPE      one shape: ends, long, lines or refused
+//   bench_editor SHAPE      one run of one shape (ends, long, lines or refused),
+//                           its figures as one tab-separated line
 #include "editor/editor_window.h"
 #include "editor/word_list_file.h"
 #include "window_parts/window_services.h"
@@ -22,7 +23,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+#include <cstring>
 
 namespace {
 
@@ -124,9 +128,9 @@ int runShape(const QByteArray &shape)
 
     if (shape == "refused") {
         const bool refused = services.m_messages.informed == 1 && window.editText().isEmpty();
-        std::printf("%-28s %6.3f s to refuse it%s; peak %6.1f MB over the empty editor's %5.1f MB\n",
-                    qPrintable(QStringLiteral("1 MiB (%1 line ends)").arg(lines)), load,
-                    refused ? "" : " (NOT REFUSED)", qMax(0L, afterLoad - empty) / 1024.0, empty / 1024.0);
+        // load, typed, re-order, save, peak after load, peak in all, empty (-1: not measured)
+        std::printf("%d\t%.4f\t-1\t-1\t-1\t%.1f\t%.1f\t%.1f\n", lines, load, qMax(0L, afterLoad - empty) / 1024.0,
+                    qMax(0L, afterLoad - empty) / 1024.0, empty / 1024.0);
         return refused ? 0 : 1;
     }
 
@@ -164,11 +168,8 @@ int runShape(const QByteArray &shape)
     const bool savedWhole = window.result() == editor::EditorWindow::Restart && saved.size() >= data.size();
     const long peak = peakKiB();
 
-    std::printf("%-28s %6.3f s load, %6.1f ms a typed character, %6.3f s re-order, %6.3f s save%s; peak %6.1f MB "
-                "after the load, %6.1f MB in all, over the empty editor's %5.1f MB\n",
-                qPrintable(QStringLiteral("%1 (%2 line ends)").arg(QString::fromLatin1(shape)).arg(lines)), load, type,
-                reorder, save, savedWhole ? "" : " (NOT SAVED)", (afterLoad - empty) / 1024.0, (peak - empty) / 1024.0,
-                empty / 1024.0);
+    std::printf("%d\t%.4f\t%.2f\t%.4f\t%.4f\t%.1f\t%.1f\t%.1f\n", lines, load, type, reorder, save,
+                (afterLoad - empty) / 1024.0, (peak - empty) / 1024.0, empty / 1024.0);
     return savedWhole ? 0 : 1;
 }
 
@@ -182,16 +183,50 @@ int main(int argc, char *argv[])
         return runShape(argv[1]);
     }
     QCoreApplication app(argc, argv);
-    std::printf("data editor, 64 KiB lists and a 1 MiB file refused (targets: under 0.5 s each, under 60 MB over the "
-                "empty editor)\n");
-    std::fflush(stdout);  // before the shapes' processes write theirs
+    // Each shape in a process of its own, several times: the minimum, median
+    // and maximum over the runs, since one run on a busy machine says little.
+    constexpr int kRuns = 7;
+    std::printf("data editor, 64 KiB lists and a 1 MiB file refused, %d runs each, min / median / max (targets: "
+                "under 0.5 s each, under 60 MB over the empty editor)\n",
+                kRuns);
     int failures = 0;
     for (const char *shape : {"ends", "long", "lines", "refused"}) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(shape)});
-        child.waitForFinished(-1);
-        failures += child.exitCode() != 0;
+        std::vector<std::vector<double>> figures(8);
+        for (int run = 0; run < kRuns; ++run) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::SeparateChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(shape)});
+            child.waitForFinished(-1);
+            failures += child.exitCode() != 0;
+            const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split('\t');
+            if (child.exitCode() != 0 || values.size() != 8) {
+                std::printf("%s: run %d failed (%s)\n", shape, run + 1, child.exitCode() ? "not saved or not refused" : "no figures");
+                break;
+            }
+            for (int i = 0; i < 8; ++i)
+                figures[size_t(i)].push_back(values.at(i).toDouble());
+        }
+        if (figures[1].size() != size_t(kRuns))
+            continue;
+        for (auto &values : figures)
+            std::sort(values.begin(), values.end());
+        const auto spread = [](const std::vector<double> &v, const char *format) {
+            return QString::asprintf(format, v.front()) + " / " + QString::asprintf(format, v[v.size() / 2]) + " / "
+                 + QString::asprintf(format, v.back());
+        };
+        const QString name = QStringLiteral("%1 (%2 line ends)")
+                                 .arg(QLatin1String(std::strcmp(shape, "refused") ? shape : "1 MiB"))
+                                 .arg(qint64(figures[0].front()));
+        if (!std::strcmp(shape, "refused")) {
+            std::printf("%-28s refused in %s s; peak %s MB over the empty editor\n", qPrintable(name),
+                        qPrintable(spread(figures[1], "%.3f")), qPrintable(spread(figures[5], "%.1f")));
+            continue;
+        }
+        std::printf("%-28s load %s s; a typed character %s ms; re-order %s s; save %s s; peak %s MB in all over the "
+                    "empty editor's %.1f MB\n",
+                    qPrintable(name), qPrintable(spread(figures[1], "%.3f")), qPrintable(spread(figures[2], "%.1f")),
+                    qPrintable(spread(figures[3], "%.3f")), qPrintable(spread(figures[4], "%.3f")),
+                    qPrintable(spread(figures[6], "%.1f")), figures[7][figures[7].size() / 2]);
     }
     return failures;
 }

@@ -10,9 +10,12 @@
 #include "layouts/practice_pages.h"
 #include "printing/fonts.h"
 #include "printing/painter_surface.h"
+#include "printing/pdf_surface.h"
 #include "printing/recording_surface.h"
 
 #include <QDir>
+#include <QColor>
+#include <QFontInfo>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
@@ -20,7 +23,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +74,106 @@ double timedRun(const QString &tool, const QStringList &args)
         return -1;
     }
     return timer.nsecsElapsed() / 1e6;
+}
+
+// One run of a program, timed by the kernel: its processor time (user and
+// system) in milliseconds and its peak memory in MB; negative when it failed.
+struct Measured
+{
+    double cpuMs = -1;
+    double peakMb = -1;
+};
+
+Measured measuredRun(const QString &program, const QStringList &args)
+{
+    QList<QByteArray> owned{QFile::encodeName(program)};
+    for (const QString &arg : args)
+        owned.append(QFile::encodeName(arg));
+    std::vector<char *> argv;
+    for (QByteArray &arg : owned)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    Measured measured;
+    if (started != 0)
+        return measured;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return measured;
+    measured.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                   + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    measured.peakMb = usage.ru_maxrss / 1024.0;
+    return measured;
+}
+
+// Programs run in turns, rounds times: the median processor time of each,
+// and the median of the ratios of each to the first within a round (the
+// pairs share whatever load the machine had then). Empty when a run failed.
+struct Interleaved
+{
+    std::vector<double> medianCpu;
+    std::vector<double> medianRatio;
+};
+
+Interleaved interleaved(const std::vector<std::pair<QString, QStringList>> &runs, int rounds)
+{
+    std::vector<std::vector<double>> cpu(runs.size()), ratios(runs.size());
+    for (int round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const Measured m = measuredRun(runs[i].first, runs[i].second);
+            if (m.cpuMs < 0) {
+                std::printf("%s %s failed\n", qPrintable(runs[i].first), qPrintable(runs[i].second.join(' ')));
+                return {};
+            }
+            cpu[i].push_back(m.cpuMs);
+            ratios[i].push_back(m.cpuMs / cpu[0].back());
+        }
+    Interleaved result;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        result.medianCpu.push_back(median(cpu[i]));
+        result.medianRatio.push_back(median(ratios[i]));
+    }
+    return result;
+}
+
+// The job's recording as the floor program reads it (floor_pdf.cpp), with
+// each font named as the family in effect.
+QByteArray floorOperations(const RecordingSurface &recording)
+{
+    QByteArray out;
+    const auto number = [](double value) { return QByteArray::number(value, 'f', 3); };
+    for (const RecordedOp &op : recording.ops) {
+        if (op.kind == RecordedOp::NewPage) {
+            out += "P\n";
+        } else if (op.kind == RecordedOp::Line || op.kind == RecordedOp::Box) {
+            out += QByteArray(op.kind == RecordedOp::Box ? "B" : "L") + '\t' + number(op.x1) + '\t' + number(op.y1)
+                 + '\t' + number(op.x2) + '\t' + number(op.y2) + '\t' + QByteArray::number(op.width) + '\t'
+                 + QByteArray::number(op.style) + '\t' + QColor(op.color).name().toLatin1() + '\n';
+        } else if (op.kind == RecordedOp::Text) {
+            const QString family = QFontInfo(QFont(op.font.name)).family();
+            out += "T\t" + number(op.x1) + '\t' + number(op.y1) + '\t' + number(op.font.size) + '\t'
+                 + QByteArray(op.font.bold ? "1" : "0") + '\t' + QByteArray(op.font.italic ? "1" : "0") + '\t'
+                 + QColor(op.font.color).name().toLatin1() + '\t' + family.toUtf8() + '\t' + op.text.toUtf8() + '\n';
+        }
+    }
+    return out;
+}
+
+// A word bank of so many rows, in units of a hundred pairs.
+QByteArray wordBank(int rows)
+{
+    QByteArray csv = "単元,日本語,英語\n";
+    for (int i = 0; i < rows; ++i)
+        csv += "Unit " + QByteArray::number(i / 100 + 1) + ",ことば" + QByteArray::number(i) + ",word"
+             + QByteArray::number(i) + "\n";
+    return csv;
 }
 
 }  // namespace
@@ -139,6 +245,92 @@ int main(int argc, char *argv[])
                     median(wholeCpu) / median(peerCpu));
     else
         std::printf("ReportLab peer not run: apt install python3-reportlab\n");
+
+    // The floor: the same strokes and text as the job, drawn by a program of
+    // QtCore and QtGui alone (floor_pdf.cpp); our job's processor time as a
+    // ratio to it, and to the peer, in the same rounds.
+    constexpr int kPairs = 21;
+    {
+        FixedPrintOptions three;
+        three.practiceSheetValue = true;
+        three.answersValue = AnswerPlacement::AnswerPage;
+        job::PrintCommand command;
+        const PdfSurface measure(QString(), Paper::A4);
+        const job::Recording recorded = command.record([] { return JobInput(wordList(), "list.dat"); }, three, measure);
+        QFile operations(dir.filePath("floor.ops"));
+        operations.open(QIODevice::WriteOnly);
+        operations.write(floorOperations(*recorded.pages));
+        operations.close();
+        std::vector<std::pair<QString, QStringList>> runs{
+            {tool, threePages}, {QStringLiteral(MIROVELA_FLOOR_PDF), {operations.fileName(), dir.filePath("floor.pdf")}}};
+        if (withPeer)
+            runs.push_back({QStringLiteral("/usr/bin/python3"), peer});
+        const Interleaved r = interleaved(runs, kPairs);
+        if (r.medianCpu.empty())
+            return 1;
+        std::printf("3-page job against the floor (QPdfWriter, QtCore and QtGui alone, the same %d operations), %d "
+                    "pairs in turns: %.1f ms against %.1f ms of processor: %.2f of the floor (median of the pairs' "
+                    "ratios %.2f; target <= 1.1)\n",
+                    int(recorded.pages->ops.size()), kPairs, r.medianCpu[0], r.medianCpu[1],
+                    r.medianCpu[0] / r.medianCpu[1], 1 / r.medianRatio[1]);
+        if (withPeer)
+            std::printf("  in the same rounds the ReportLab peer: %.1f ms: mirovela-print %.2f of it, the floor %.2f of "
+                        "it\n",
+                        r.medianCpu[2], r.medianCpu[0] / r.medianCpu[2], r.medianCpu[1] / r.medianCpu[2]);
+    }
+
+    // Sheet 3 (the trace sheet) against sheet 1 of the same list.
+    {
+        const Interleaved r = interleaved({{tool, {"-o", dir.filePath("sheet1.pdf"), list}},
+                                           {tool, {"--sheet", "3", "-o", dir.filePath("sheet3.pdf"), list}}},
+                                          kPairs);
+        if (r.medianCpu.empty())
+            return 1;
+        std::printf("trace sheet against sheet 1, %d pairs: %.1f ms against %.1f ms of processor: ratio %.2f (median "
+                    "of the pairs' %.2f; target <= 1.1)\n",
+                    kPairs, r.medianCpu[1], r.medianCpu[0], r.medianCpu[1] / r.medianCpu[0], r.medianRatio[1]);
+    }
+
+    // A draw from a 10,000-row word bank against a list's job; and a bank
+    // at the 8 MiB limit, its time and memory.
+    {
+        const QString bank = dir.filePath("bank.csv");
+        QFile file(bank);
+        file.open(QIODevice::WriteOnly);
+        file.write(wordBank(10000));
+        file.close();
+        const Interleaved r = interleaved(
+            {{tool, {"-o", dir.filePath("list.pdf"), list}},
+             {tool, {"--bank", bank, "--unit", "Unit 7", "-o", dir.filePath("bank.pdf")}}},
+            kPairs);
+        if (r.medianCpu.empty())
+            return 1;
+        std::printf("10,000-row bank drawn and printed against a list, %d pairs: %.1f ms against %.1f ms of "
+                    "processor: ratio %.2f (median of the pairs' %.2f; target <= 1.1)\n",
+                    kPairs, r.medianCpu[1], r.medianCpu[0], r.medianCpu[1] / r.medianCpu[0], r.medianRatio[1]);
+
+        QByteArray big = wordBank(300000);
+        big.truncate(big.lastIndexOf('\n', 8 * 1024 * 1024 - 1) + 1);
+        const QString limit = dir.filePath("limit.csv");
+        QFile bigFile(limit);
+        bigFile.open(QIODevice::WriteOnly);
+        bigFile.write(big);
+        bigFile.close();
+        std::vector<double> cpu, peak, listPeak;
+        for (int i = 0; i < 5; ++i) {
+            const Measured m = measuredRun(tool, {"--bank", limit, "--unit", "Unit 7", "-o", dir.filePath("limit.pdf")});
+            const Measured l = measuredRun(tool, {"-o", dir.filePath("list.pdf"), list});
+            if (m.cpuMs < 0 || l.cpuMs < 0)
+                return 1;
+            cpu.push_back(m.cpuMs);
+            peak.push_back(m.peakMb);
+            listPeak.push_back(l.peakMb);
+        }
+        std::printf("a bank at the limit (%.2f MiB, %d rows): %.0f ms of processor, at most %.0f MB (a list's job "
+                    "%.0f MB; target < 60 MB)\n",
+                    big.size() / 1048576.0, int(big.count('\n')) - 1, median(cpu),
+                    *std::max_element(peak.begin(), peak.end()), median(listPeak));
+    }
 
     // A term's lists: 100 one-page lists in one run, against a run for each.
     QStringList lists;

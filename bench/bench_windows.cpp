@@ -35,6 +35,15 @@ public:
     std::vector<double> opened;
     std::vector<double> zoomedAndPaged;
 
+    // The unit dialog of a clicked bank: noted, and cancelled.
+    QElapsedTimer sinceClick;
+    double bankAsked = -1;
+    std::optional<wordlist::BankUnitChoice> askBankUnit(QWidget *, const wordlist::WordBank &) override
+    {
+        bankAsked = sinceClick.nsecsElapsed() / 1e6;
+        return std::nullopt;
+    }
+
     std::unique_ptr<job::PreviewPort> printPreview(QWidget *owner, const QString &suggestedPdf) override
     {
         auto preview = std::make_unique<window_parts::PrintPreview>(owner, suggestedPdf);
@@ -126,7 +135,8 @@ int main(int argc, char *argv[])
     window.setFolder(dir.path());
     const double folderSet = timer.nsecsElapsed() / 1e6;
     window.show();
-    std::printf("window made %.0f ms, folder set %.0f ms, shown %.0f ms\n", made, folderSet, timer.nsecsElapsed() / 1e6);
+    const double shown = timer.nsecsElapsed() / 1e6;
+    std::printf("window made %.0f ms, folder set %.0f ms, shown %.0f ms\n", made, folderSet, shown);
     auto *files = window.findChild<QListView *>(QStringLiteral("fileList"));
     double listed = -1;
     double keyAnswered = -1;
@@ -148,9 +158,10 @@ int main(int argc, char *argv[])
             listed = timer.nsecsElapsed() / 1e6;
     }
     ticker.stop();
-    std::printf("20,001 lists: listed after %6.0f ms; a key pressed at once answered after %6.0f ms "
-                "(target <= 100 ms); longest pause in the first 10 s %6.1f ms\n",
-                listed, keyAnswered, worstGap);
+    std::printf("20,001 lists: listed after %6.0f ms; a key pressed as the window showed answered %6.1f ms after "
+                "it showed (target <= 100 ms; %.0f ms after the window was made); longest pause in the first 10 s "
+                "%6.1f ms\n",
+                listed, keyAnswered - shown, keyAnswered, worstGap);
 
     // Let the lists settle before timing loads.
     timer.start();
@@ -170,6 +181,32 @@ int main(int argc, char *argv[])
     std::printf("23-line list loaded into the window: median %5.2f ms, 95th percentile %5.2f ms, worst %5.2f ms "
                 "(target <= 5 ms)\n",
                 loads[loads.size() / 2], loads[loads.size() * 95 / 100], loads.back());
+
+    // A word bank at the 8 MiB limit clicked: how long the click keeps the
+    // window, the longest pause while the bank is read, and when the unit
+    // is asked for.
+    {
+        QByteArray bank = "単元,日本語,英語\n";
+        for (int i = 0; bank.size() < 8 * 1024 * 1024 - 64; ++i)
+            bank += "Unit " + QByteArray::number(i / 100 + 1) + ",ことば" + QByteArray::number(i) + ",word"
+                  + QByteArray::number(i) + "\n";
+        QFile file(dir.filePath("limit.csv"));
+        file.open(QIODevice::WriteOnly);
+        file.write(bank);
+        file.close();
+        services.sinceClick.start();
+        window.loadFile(QStringLiteral("limit.csv"));
+        const double clickReturned = services.sinceClick.nsecsElapsed() / 1e6;
+        worstGap = 0;
+        gap.start();
+        ticker.start(5);
+        while (services.bankAsked < 0 && services.sinceClick.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ticker.stop();
+        std::printf("a bank at the 8 MiB limit clicked: the click returned after %.1f ms, the window's longest "
+                    "pause while it was read %.1f ms (target <= 100 ms), the unit asked for after %.0f ms\n",
+                    clickReturned, worstGap, services.bankAsked);
+    }
 
     // The print preview of sheet 1, the practice page and the answer page.
     window.findChild<QAbstractButton *>(QStringLiteral("practiceSheetCheck"))->click();

@@ -1210,6 +1210,11 @@ Please correct the page range.</translation>
 <context>
     <name>PrintFailure</name>
     <message>
+        <location filename="../src/printing/printer_module_loader.cpp" line="+19" />
+        <source>%1: プリンターで印刷する部分を読み込めませんでした（%2）</source>
+        <translation>%1: the part that prints to printers could not be loaded (%2)</translation>
+    </message>
+    <message>
         <location filename="../src/job/print_command.cpp" line="+89" />
         <source>印刷するワードリストがありません</source>
         <translation>the job has no word list</translation>
@@ -2163,6 +2168,16 @@ The manual is here:
 </context>
 <context>
     <name>shell::MainWindow</name>
+    <message>
+        <location filename="../src/shell/main_window_bank_read.cpp" line="+49" />
+        <source>単語表 %1 を読んでいます...</source>
+        <translation>Reading the word bank %1...</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
     <message>
         <location filename="../src/shell/main_window.cpp" line="-19" />
         <source>罫線(&amp;T)</source>

@@ -9,7 +9,8 @@
 #include "platform/replacement_batch.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
-#include "printing/painter_surface.h"
+#include "printing/pdf_surface.h"
+#include "printing/printer_module.h"
 #include "job/overflow_check.h"
 #include "job/print_command.h"
 #include "layouts/staff_fit.h"
@@ -82,16 +83,15 @@ public:
     {
         Choice choice;
         choice.copies = copies;
-        // A PDF is written without any QPrinter: the print system is only
-        // loaded and asked for -P.
+        // A PDF is written without any QPrinter: the print system, Qt's
+        // widgets and CUPS are only loaded, with the printer module, for -P.
         if (printerName.isEmpty()) {
-            choice.surface = std::make_unique<PainterSurface>(pdfFile, paper);
+            choice.surface = std::make_unique<PdfSurface>(pdfFile, paper);
             return choice;
         }
-        std::unique_ptr<QPrinter> printer = makeDevicePrinter(printerName, paper);
-        if (!printer)
+        choice.surface = openPrinterFromModule(printerName, paper);
+        if (!choice.surface)
             throw PrintFailure(QCoreApplication::translate("mirovela-print", "%1 という名前のプリンターはありません").arg(printerName));
-        choice.surface = std::make_unique<PainterSurface>(std::move(printer));
         return choice;
     }
 };

@@ -3,7 +3,7 @@
 #include "platform/atomic_write.h"
 #include "platform/replacement_batch.h"
 #include "printing/image_surface.h"
-#include "printing/painter_surface.h"
+#include "printing/pdf_surface.h"
 #include "printing/two_up.h"
 
 #include <QBuffer>
@@ -69,7 +69,7 @@ QList<PageImage> imagesOf(PrintCommand &command,
 {
     // Measured and placed as a PDF of the job would be.
     const Paper paper = sheetPaperOf(options);
-    const PainterSurface pdfLike(QString(), paper);
+    const PdfSurface pdfLike(QString(), paper);
     Recording recorded = record(pdfLike);
     const QList<PageRole> roles = recorded.roles;
     const std::unique_ptr<RecordingSurface> recording = command.sheetsFor(std::move(recorded), options, pdfLike);

@@ -11,7 +11,7 @@
 #include "layouts/staff_fit.h"
 #include "layouts/trace_sheet.h"
 #include "printing/fonts.h"
-#include "printing/painter_surface.h"
+#include "printing/pdf_surface.h"
 #include "printing/print_job.h"
 #include "platform/logging.h"
 #include "wordlist/file_io.h"
@@ -172,7 +172,7 @@ bool PrintCommand::previewRecorded(const Recorder &recorder, const PrintOptions 
     // so that what is shown is what that device prints.
     tellModelFontMissing(options, messages);
     auto recorded = std::make_shared<Recording>();
-    const auto measure = std::make_shared<PainterSurface>(QString(), options.paper());  // never drawn on
+    const auto measure = std::make_shared<PdfSurface>(QString(), options.paper());  // never drawn on
     try {
         // A job that cannot be made shows the print message and no preview.
         *recorded = recorder(*measure);
@@ -438,7 +438,10 @@ void PrintCommand::tellNotes(const QStringList &notes, platform::MessagePort &me
 // otherwise, and before any choice, the print font is the program's gothic.
 void PrintCommand::applyFontNameRule(PageSurface &surface) const
 {
-    if (surface.fontName() != m_font->choice.name)
+    // No family in effect is ever named "": before any choice the print font
+    // is set without asking the device what its default font is (asking
+    // loads that font's file for nothing).
+    if (m_font->choice.name.isEmpty() || surface.fontName() != m_font->choice.name)
         surface.setFontName(kPrintFontName);
     else
         surface.setFontName(m_font->choice.name);

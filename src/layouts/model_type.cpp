@@ -3,6 +3,9 @@
 #include "printing/fonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainterPath>
 #include <QRawFont>
 
@@ -25,23 +28,84 @@ QRectF inkOfGlyphs(const QRawFont &raw, const QString &text)
 // Every letter and digit a model word may hold, and its usual marks.
 const QString kModelCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789'-.,!?");
 
+// What the model type needs of a family, in font units (a family read at
+// 1000 pixels, unhinted): the same for every staff and every size it is set
+// at.
+struct FamilyMetrics
+{
+    double ascent = 0;
+    double xHeight = 0;  // the ink of "x" above the baseline
+    double above = 0;    // the highest ink of any model character
+    double below = 0;    // the lowest
+};
+
+FamilyMetrics measureFamily(const QFont &font, int unitsPerEm)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    FamilyMetrics metrics;
+    metrics.ascent = raw.ascent();
+    metrics.xHeight = -inkOfGlyphs(raw, QStringLiteral("x")).top();
+    if (metrics.xHeight <= 0)
+        metrics.xHeight = raw.xHeight() > 0 ? raw.xHeight() : unitsPerEm / 2.0;
+    const QRectF ink = inkOfGlyphs(raw, kModelCharacters);
+    metrics.above = -ink.top();
+    metrics.below = ink.bottom();
+    return metrics;
+}
+
+// Reading the outlines runs the font's hinting for every glyph; a trace
+// sheet sets ten rows of one family, the overflow check the same ten again,
+// and the font dialog's sample redraws at every change, so a family is
+// measured once per process. The print preview and the window's workers
+// may lay out pages beside the window's thread, hence the lock. The value
+// is worked out outside the lock: two threads measuring the same family at
+// once find the same figures.
+template <typename Value, typename Measure>
+Value measuredOnce(QHash<QString, Value> &measured, QMutex &lock, const QString &family, Measure measure)
+{
+    {
+        const QMutexLocker locked(&lock);
+        const auto found = measured.constFind(family);
+        if (found != measured.constEnd())
+            return *found;
+    }
+    const Value value = measure();
+    const QMutexLocker locked(&lock);
+    measured.insert(family, value);
+    return value;
+}
+
+FamilyMetrics metricsOf(const QString &family, const QFont &font, int unitsPerEm)
+{
+    static QMutex lock;
+    static QHash<QString, FamilyMetrics> measured;
+    return measuredOnce(measured, lock, family, [&] { return measureFamily(font, unitsPerEm); });
+}
+
+// A family's ascent alone (the print font's, for prompts set on a staff's
+// baseline), without reading any glyph.
+double ascentUnitsOf(const QString &family, int unitsPerEm)
+{
+    static QMutex lock;
+    static QHash<QString, double> measured;
+    return measuredOnce(measured, lock, family, [&] {
+        return QRawFont::fromFont(printing::unhintedFont(family, unitsPerEm)).ascent();
+    });
+}
+
 }  // namespace
 
 ModelType::ModelType(const QString &family, const printing::StaffGeometry &lines)
     : m_font(printing::unhintedFont(family, kUnitsPerEm)), m_lines(lines)
 {
-    const QRawFont raw = QRawFont::fromFont(m_font);
-    m_ascentUnits = raw.ascent();
-    double xHeight = -inkOfGlyphs(raw, QStringLiteral("x")).top();
-    if (xHeight <= 0)
-        xHeight = raw.xHeight() > 0 ? raw.xHeight() : kUnitsPerEm / 2.0;
-    m_unitsToMm = (lines.baseline() - lines.middleTop()) / xHeight;
+    const FamilyMetrics metrics = metricsOf(family, m_font, kUnitsPerEm);
+    m_ascentUnits = metrics.ascent;
+    m_unitsToMm = (lines.baseline() - lines.middleTop()) / metrics.xHeight;
 
     // The pens' half widths stay clear of the grey too.
     constexpr double kClearance = 0.15;
-    const QRectF ink = inkOfGlyphs(raw, kModelCharacters);
-    const double above = -ink.top();
-    const double below = ink.bottom();
+    const double above = metrics.above;
+    const double below = metrics.below;
     if (above > 0 && above * m_unitsToMm > lines.baseline() - lines.top() - kClearance) {
         m_unitsToMm = (lines.baseline() - lines.top() - kClearance) / above;
         m_fillsMiddleBand = false;
@@ -70,7 +134,7 @@ ModelType::Ink ModelType::ink(const QString &word) const
 double ascentMm(const QString &family, double points)
 {
     constexpr int kPixels = 1000;
-    return QRawFont::fromFont(printing::unhintedFont(family, kPixels)).ascent() / kPixels * points * 25.4 / 72;
+    return ascentUnitsOf(family, kPixels) / kPixels * points * 25.4 / 72;
 }
 
 }  // namespace layouts

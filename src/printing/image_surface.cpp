@@ -8,6 +8,7 @@
 #include <QImageWriter>
 
 #include <cmath>
+#include <utility>
 
 namespace printing {
 
@@ -56,6 +57,25 @@ QList<QRgb> paletteFor(const QList<QRgb> &colours)
         table.append(qRgb(level, level, level));
     }
     return table;
+}
+
+// A finished page as the bytes of its PNG file: greyscale as drawn, or
+// brought down to a palette of the colours drawn (nearest colours, no
+// dithering: a line's edge stays a clean tint). Runs beside the drawing, on
+// nothing but its own copies. The PNG, or no bytes and the reason.
+std::pair<QByteArray, QString> encodePage(const QImage &page, const QList<QRgb> &colours, double dpi)
+{
+    QImage image = page.format() == QImage::Format_Grayscale8
+                       ? page
+                       : page.convertToFormat(QImage::Format_Indexed8, paletteFor(colours));
+    setResolution(image, dpi);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (image.isNull() || !writer.write(image))
+        return {QByteArray(), image.isNull() ? QStringLiteral("out of memory") : writer.errorString()};
+    return {png, QString()};
 }
 
 }  // namespace
@@ -117,28 +137,24 @@ void ImageSurface::useColour(QRgb colour)
     m_painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
-QImage ImageSurface::pageToWrite() const
-{
-    // Nearest colours, no dithering: a line's edge stays a clean tint.
-    QImage image = m_page.format() == QImage::Format_Grayscale8
-                       ? m_page
-                       : m_page.convertToFormat(QImage::Format_Indexed8, paletteFor(m_colours));
-    setResolution(image, m_dotsPerMm * 25.4);
-    return image;
-}
-
 void ImageSurface::finishPage()
 {
     begin();  // a page with nothing on it is a white page
     m_painter.end();
-    const QImage image = pageToWrite();
-    m_page = QImage();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (image.isNull() || !writer.write(image))
-        throw PrintFailure(QStringLiteral("a page image could not be made: %1").arg(writer.errorString()));
+    // The page before has been encoded while this one was drawn; this one is
+    // encoded while the next is drawn. At most two pages are held at once.
+    collectEncodedPage();
+    m_encoding = std::async(std::launch::async, encodePage, std::exchange(m_page, QImage()), m_colours,
+                            m_dotsPerMm * 25.4);
+}
+
+void ImageSurface::collectEncodedPage()
+{
+    if (!m_encoding.valid())
+        return;
+    const auto [png, problem] = m_encoding.get();
+    if (png.isEmpty())
+        throw PrintFailure(QStringLiteral("a page image could not be made: %1").arg(problem));
     m_pngs.append(png);
 }
 
@@ -150,12 +166,16 @@ void ImageSurface::newPage()
 void ImageSurface::endDocument()
 {
     finishPage();
+    collectEncodedPage();
 }
 
 void ImageSurface::abort()
 {
     if (m_painter.isActive())
         m_painter.end();
+    if (m_encoding.valid())
+        m_encoding.wait();
+    m_encoding = {};
     m_page = QImage();
     m_colours.clear();
     m_pngs.clear();

@@ -9,6 +9,8 @@
 #include <QRgb>
 #include <QSizeF>
 
+#include <future>
+
 namespace printing {
 
 // The resolutions page images may have, and the one they get unless asked.
@@ -24,7 +26,8 @@ constexpr int kMinImageLinePixels = 2;
 // finished page is not kept as an image). A page drawn only in black, white
 // and greys is a greyscale image; a page with a colour on it (a red or blue
 // baseline) keeps it, 8 bits a pixel all the same: a palette of greys and of
-// the tints and shades of the colours drawn. The file says the resolution
+// the tints and shades of the colours drawn. A page is encoded on a thread
+// of its own while the next is drawn. The file says the resolution
 // asked. Pens are device pixels of the 600 dpi the PDFs are drawn at,
 // scaled to the image, never thinner than kMinImageLinePixels, and a pen
 // heavier than the thinnest never as thin as it; dashes and dots keep their
@@ -39,7 +42,8 @@ public:
     ImageSurface(QSizeF paperMm, int dpi);
     ~ImageSurface() override;
 
-    // Every page drawn so far and ended, as PNG bytes, first page first.
+    // Every page of the document, as PNG bytes, first page first, once the
+    // document has ended.
     const QList<QByteArray> &pngPages() const { return m_pngs; }
     QSize pixelSize() const;
 
@@ -60,7 +64,7 @@ private:
     void begin();
     void useColour(QRgb colour);
     void finishPage();
-    QImage pageToWrite() const;
+    void collectEncodedPage();
     QFont qFontFor(const SurfaceFont &font) const;
     double px(float mm) const { return mm * m_dotsPerMm; }
 
@@ -70,6 +74,8 @@ private:
     QList<QRgb> m_colours;  // the colours drawn on this page
     QPainter m_painter;
     QList<QByteArray> m_pngs;
+    // The page before, being encoded; its PNG, or why it could not be made.
+    std::future<std::pair<QByteArray, QString>> m_encoding;
 };
 
 }  // namespace printing

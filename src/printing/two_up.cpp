@@ -1,6 +1,6 @@
 #include "printing/two_up.h"
 
-#include "printing/painter_surface.h"
+#include "printing/pdf_surface.h"
 
 namespace printing {
 

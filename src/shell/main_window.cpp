@@ -348,6 +348,7 @@ void MainWindow::sheetClicked(Sheet sheet, bool selected)
 
 void MainWindow::loadFile(const QString &fileName)
 {
+    abandonBankRead();  // the last click is the one that counts
     if (wordlist::isWordBankFile(fileName) || wordlist::startsWithUtf16Mark(wordlist::JoinDir(folder(), fileName)))
         return loadBank(fileName);
     const wordlist::LoadResult result = wordlist::loadWordList(folder(), fileName, wordlist::WorkingCopy::Main);
@@ -415,21 +416,6 @@ void MainWindow::reorder()
     }
     m_panels[0]->setText(QStringLiteral("*.DAT"));
     m_services.messages().inform(result.message());
-}
-
-void MainWindow::loadBank(const QString &fileName)
-{
-    auto bank = std::make_shared<wordlist::WordBank>();
-    wordlist::LoadResult failed;
-    failed.sourcePath = wordlist::JoinDir(folder(), fileName);
-    if (!wordlist::readWordBank(failed.sourcePath, bank.get(), &failed.error))
-        return keepLoadedListAfter(failed);
-    const std::optional<wordlist::BankUnitChoice> choice = m_services.askBankUnit(this, *bank);
-    if (!choice) {
-        m_browser->showChosen(m_loadedFolder == folder() ? m_loadedFile : QString());
-        return;
-    }
-    drawFromBank(fileName, std::move(bank), *choice);
 }
 
 void MainWindow::drawFromBank(const QString &fileName, std::shared_ptr<const wordlist::WordBank> bank,

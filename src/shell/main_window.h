@@ -152,6 +152,13 @@ private:
     // The word bank the working copy was drawn from, and the draw asked for;
     // 並べ替え draws again from it.
     void loadBank(const QString &fileName);
+    // A big bank is read beside the window (main_window_bank_read.cpp); what
+    // was read is used when it comes, unless another file was clicked since.
+    void useReadBank(const QString &folder, const QString &fileName, std::shared_ptr<wordlist::WordBank> bank,
+                     const QString &error);
+    void abandonBankRead();
+    int m_bankReadTicket = 0;
+    QWidget *m_bankReadNote = nullptr;
     void drawFromBank(const QString &fileName, std::shared_ptr<const wordlist::WordBank> bank,
                       const wordlist::BankUnitChoice &choice);
     // A list loaded (or drawn) and written as the working copy becomes what

@@ -104,8 +104,10 @@ public:
     // The word-bank dialog: answers bankUnitAnswer (no value: cancel).
     std::optional<wordlist::BankUnitChoice> bankUnitAnswer;
     QStringList bankUnitsOffered;
+    int bankDialogs = 0;
     std::optional<wordlist::BankUnitChoice> askBankUnit(QWidget *, const wordlist::WordBank &bank) override
     {
+        ++bankDialogs;
         bankUnitsOffered = bank.units;
         return bankUnitAnswer;
     }

@@ -6,7 +6,7 @@
 #include "common/test_files.h"
 #include "job/page_image_files.h"
 #include "printing/fonts.h"
-#include "printing/painter_surface.h"
+#include "printing/pdf_surface.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -182,7 +182,7 @@ void TestPageImageFiles::staffLinesOfEveryPage()
     options.staffStyleValue.baseline = baseline;
     const ListSource list = listInMemory(testfiles::joinLines(testfiles::taggedLines(23), "\r\n"), "unit.dat");
     PrintCommand command;
-    const PainterSurface pdfLike(QString(), paper);
+    const PdfSurface pdfLike(QString(), paper);
     const std::unique_ptr<RecordingSurface> recording = command.record({list}, options, pdfLike).pages;
     const QList<PageImage> images = pageImages(command, list, options, "unit", dpi);
     QCOMPARE(images.size(), recording->pageCount());

@@ -3,6 +3,7 @@
 #include "layouts/answer_page.h"
 #include "layouts/form_letter.h"
 #include "layouts/four_line_sheet.h"
+#include "layouts/model_type.h"
 #include "layouts/one_line_sheet.h"
 #include "layouts/practice_pages.h"
 #include "layouts/staff_fit.h"
@@ -11,6 +12,8 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRectF>
 #include <QtTest>
 
@@ -177,6 +180,8 @@ private Q_SLOTS:
     void formLetterStandsClear();
     void tallStavesStayOnThePage_data();
     void tallStavesStayOnThePage();
+    void modelTypeStandsOnItsStaff_data();
+    void modelTypeStandsOnItsStaff();
 };
 
 void TestLayouts::pageKinds_data()
@@ -493,6 +498,50 @@ void TestLayouts::tallStavesStayOnThePage()
         QVERIFY2(report.isEmpty(), qPrintable(report.join("\n")));
     else
         QVERIFY2(report.join("\n").contains(says), qPrintable(report.join("\n")));
+}
+
+// The rows alternate families and staves in one run, as the font dialog and
+// a window printing sheets in two model fonts do: each model stands on its
+// own staff, measured afresh from its font's outlines here.
+void TestLayouts::modelTypeStandsOnItsStaff_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("bands");
+    QTest::newRow("Andika, 5:9:5") << "Andika" << "5:9:5";
+    QTest::newRow("Klee One, 5:9:5") << "Klee One" << "5:9:5";
+    QTest::newRow("Andika, 1:1:1") << "Andika" << "1:1:1";
+    QTest::newRow("Klee One, 2:5:2 mm") << "Klee One" << "2:5:2";
+    QTest::newRow("Andika, 2:5:2 mm") << "Andika" << "2:5:2";
+}
+
+void TestLayouts::modelTypeStandsOnItsStaff()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, bands);
+    const StaffGeometry staff = staffGeometry(*parseStaffBands(bands)).at(40);
+    const layouts::ModelType type(family, staff);
+
+    constexpr int kUnits = 1000;
+    const QRawFont raw = QRawFont::fromFont(unhintedFont(family, kUnits));
+    QVERIFY2(isFamilyAsked(raw.familyName(), family), qPrintable(raw.familyName() + " is set for " + family));
+    const auto inkOf = [&raw](const QString &text) {
+        QRectF ink;
+        for (quint32 glyph : raw.glyphIndexesForString(text))
+            ink = ink.united(raw.pathForGlyph(glyph).boundingRect());
+        return ink;
+    };
+    const double mmPerUnit = type.pointSize() * 25.4 / 72 / kUnits;
+    const QRectF x = inkOf("x");
+    const QRectF longLetters = inkOf("bdfghjklpqty");
+    QVERIFY(qAbs(type.textTop() + raw.ascent() * mmPerUnit - staff.baseline()) < 0.01);
+    if (type.fillsMiddleBand())
+        QVERIFY2(qAbs(-x.top() * mmPerUnit - staff.middleBand()) < 0.01,
+                 qPrintable(QString("x is %1 mm tall in a %2 mm band").arg(-x.top() * mmPerUnit).arg(staff.middleBand())));
+    else
+        QVERIFY(-x.top() * mmPerUnit < staff.middleBand());
+    QVERIFY(staff.baseline() + longLetters.top() * mmPerUnit > staff.top());
+    QVERIFY(staff.baseline() + longLetters.bottom() * mmPerUnit < staff.bottom());
+    QVERIFY(qAbs(type.width("jumped") - textWidthMm(family, type.pointSize(), "jumped")) < 0.01);
 }
 
 QTEST_MAIN(TestLayouts)

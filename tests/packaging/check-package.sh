@@ -169,6 +169,15 @@ if [ -f "$tmp/animals.pdf" ]; then
   done
 fi
 
+# mirovela-print finds its printer module where the package put it: a
+# missing printer is said as such, not as a module that cannot be loaded.
+grep -qE ' \./usr/lib/([^/]+/)?mirovela/printer\.so$' <<<"$listing" || fail "the package lacks mirovela/printer.so"
+if out="$(LANGUAGE=en "$usr/bin/mirovela-print" -P no-such-queue "$usr/share/mirovela/examples/animals.dat" 2>&1)"; then
+  fail "the unpacked mirovela-print printed to a queue that is not there"
+elif grep -q 'printer\.so' <<<"$out"; then
+  fail "the unpacked mirovela-print did not load its printer module: $out"
+fi
+
 # The example word bank, as the manual uses it: a unit of its own, review from the other.
 "$usr/bin/mirovela-print" --bank "$usr/share/mirovela/examples/wordbank.csv" --unit "Unit 2" --review 3 --forms 2 \
   --seed 7 -o "$tmp/bank.pdf" 2>"$tmp/bank.log" || fail "the example bank did not print: $(cat "$tmp/bank.log")"

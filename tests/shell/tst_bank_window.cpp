@@ -44,6 +44,7 @@ private Q_SLOTS:
     void listsAndBanksOfTheFolderTheWindowOpensOn();
     void lessReviewThanAskedIsSaid();
     void unicodeTextFromASpreadsheetOpensAsABank();
+    void bigBankIsReadBesideTheWindow();
 };
 
 void TestBankWindow::drawBecomesTheWorkingCopy()
@@ -267,6 +268,42 @@ void TestBankWindow::unicodeTextFromASpreadsheetOpensAsABank()
     const QStringList shown = w.findChild<QPlainTextEdit *>("previewText")->toPlainText().split('\n');
     QCOMPARE(shown.mid(3, 10).filter(QRegularExpression("^ど\\d+$")).size(), 10);
     QCOMPARE(drawn.mid(13, 10).filter(QRegularExpression("^word\\d+$")).size(), 10);
+}
+
+// A big bank is read on a thread of its own: the click returns before the
+// bank is read, the unit is asked for when it is, and a file clicked
+// meanwhile is the one that counts.
+void TestBankWindow::bigBankIsReadBesideTheWindow()
+{
+    QTemporaryDir dir;
+    QByteArray csv = "単元,日本語,英語\n";
+    for (int i = 0; i < 15000; ++i)
+        csv += "Unit " + QByteArray::number(i % 3 + 1) + ",ことば" + QByteArray::number(i) + ",word"
+             + QByteArray::number(i) + "\n";
+    writeBytes(dir.filePath("big.csv"), csv);
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), dir.filePath("animals.dat")));
+    ScriptedServices services;
+    services.bankUnitAnswer = wordlist::BankUnitChoice{"Unit 2", 0};
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    auto *preview = w.findChild<QPlainTextEdit *>("previewText");
+    w.loadFile("animals.dat");
+    QVERIFY(preview->toPlainText().contains("うさぎ"));
+
+    w.loadFile("big.csv");
+    QCOMPARE(services.bankDialogs, 0);
+    w.loadFile("animals.dat");  // before the bank is read
+    w.loadFile("big.csv");
+    QCOMPARE(services.bankDialogs, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(services.bankDialogs, 1, 20000);
+    QCOMPARE(services.bankUnitsOffered, (QStringList{"Unit 1", "Unit 2", "Unit 3"}));
+    QCOMPARE(workingCopyLines(dir.path()).first(), "Unit 2");
+    QVERIFY(preview->toPlainText().startsWith("Unit 2"));
+    // The read the list click left behind never asks.
+    QTest::qWait(500);
+    QCOMPARE(services.bankDialogs, 1);
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
 }
 
 QTEST_MAIN(TestBankWindow)
