@@ -178,7 +178,7 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
     if (!output.pngFolder.isEmpty()) {
         if (!QFileInfo(output.pngFolder).isDir()) {
             printErr(stopped());
-            printErr(QCoreApplication::translate("mirovela-print", "%1: フォルダがありません。").arg(output.pngFolder));
+            printErr(QCoreApplication::translate("mirovela-print", "%1: フォルダーがありません。").arg(output.pngFolder));
             return 1;
         }
         QString error;

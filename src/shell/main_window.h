@@ -130,6 +130,9 @@ private:
     // Checks made before a print: the folder has a loaded list, and a list
     // of the wrong length is printed only when the teacher says so. False
     // when the print must not go on.
+    // The loaded list's working copy in the folder shown; a warning and
+    // nothing when there is none to print.
+    std::optional<QByteArray> folderWorkingCopy();
     bool mayPrintFolder();
     void updateListInfo();
     // ２枚どり is offered for the papers that have a double; the others say why not.

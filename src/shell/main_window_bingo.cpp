@@ -5,10 +5,8 @@
 #include "shell/main_window.h"
 #include "window_parts/read_only_folder.h"
 #include "window_parts/window_services.h"
-#include "wordlist/file_io.h"
 #include "wordlist/paths.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace shell {
@@ -24,19 +22,10 @@ std::optional<job::bingo::Pool> MainWindow::bingoPool()
         if (job::bingo::poolFromBank(*m_bank, units, QFileInfo(m_loadedFile).completeBaseName(), &pool, &error))
             return pool;
     }
-    const QString workingCopy = wordlist::JoinDir(wordlist::workingFolderFor(folder()), wordlist::kMainWorkingCopy);
-    QByteArray data;
-    QString error;
-    if (!wordlist::FileExists(workingCopy) || !wordlist::readWholeFile(workingCopy, &data, &error)) {
-        QString message = tr("フォルダ「%1」には読み込まれたデータがありません。\n"
-                             "印刷するデータをファイルの一覧から選んでください。")
-                              .arg(QDir::toNativeSeparators(folder()));
-        if (!error.isEmpty())
-            message += QLatin1Char('\n') + error;
-        m_services.messages().inform(message, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+    const std::optional<QByteArray> data = folderWorkingCopy();
+    if (!data)
         return std::nullopt;
-    }
-    return job::bingo::poolFromLists({ data });
+    return job::bingo::poolFromLists({ *data });
 }
 
 void MainWindow::printBingo()

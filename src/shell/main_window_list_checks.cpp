@@ -60,7 +60,7 @@ void MainWindow::updateListInfo()
     }
 }
 
-bool MainWindow::mayPrintFolder()
+std::optional<QByteArray> MainWindow::folderWorkingCopy()
 {
     const QString workingCopy = wordlist::JoinDir(wordlist::workingFolderFor(folder()), wordlist::kMainWorkingCopy);
     QByteArray data;
@@ -74,8 +74,17 @@ bool MainWindow::mayPrintFolder()
         if (!error.isEmpty())
             message += QLatin1Char('\n') + error;
         m_services.messages().inform(message, platform::programTitle(), platform::MessagePort::Icon::Warning);
-        return false;
+        return std::nullopt;
     }
+    return data;
+}
+
+bool MainWindow::mayPrintFolder()
+{
+    const std::optional<QByteArray> copy = folderWorkingCopy();
+    if (!copy)
+        return false;
+    const QByteArray &data = *copy;
     // A list of the wrong length, or with lines that run past their place,
     // prints badly: the teacher is asked once for each list and its notes.
     // A folder loaded in another window (or before a restart) has only its
