@@ -55,6 +55,9 @@ public:
     QString modelFont() const override { return m_asked.modelFont(); }
     printing::StaffStyle staffStyle() const override { return m_asked.staffStyle(); }
     printing::TwoUp twoUp() const override { return m_asked.twoUp(); }
+    printing::LineWeight lineWeight() const override { return m_asked.lineWeight(); }
+    printing::ModelStyle modelStyle() const override { return m_asked.modelStyle(); }
+    int modelGrey() const override { return m_asked.modelGrey(); }
 
 private:
     const printing::PrintOptions &m_asked;

@@ -10,11 +10,23 @@ namespace printing {
 enum class Sheet { Staves, SingleLine, Trace };
 enum class AnswerPlacement { None, Bottom, Right, AnswerPage, PracticePrint };
 enum class NameLabel { Name, Namae, Unset };
-enum class Paper { A4, A5, B5, B6 };
+// B4 (JIS) and A3 are the big papers schools print tests on; they come last
+// so that the older papers keep their numbers.
+enum class Paper { A4, A5, B5, B6, B4, A3 };
 // Two half-size pages side by side on one sheet of the double paper: off,
 // every page twice (or forms A and B side by side), or the job's pages in
 // pairs as they come.
 enum class TwoUp { Off, SamePage, Pages };
+// The pens: fine is the designed pens; bold makes every line thick enough
+// to survive a copying machine (see printing/line_weight.h).
+enum class LineWeight { Fine, Bold };
+// How the trace sheet's models are inked: light grey (as designed), or as
+// black hollow letters or dotted letters, which a copying machine keeps.
+enum class ModelStyle { Grey, Outline, Dots };
+// The grey models' luminance in percent: as designed, and the range offered.
+constexpr int kDefaultModelGrey = 69;
+constexpr int kLightestModelGrey = 85;
+constexpr int kDarkestModelGrey = 40;
 
 // The learner's fonts for the models pupils trace: single-storey "a" and
 // "g", the shapes taught in class. The first is the default.
@@ -38,6 +50,10 @@ public:
     virtual StaffStyle staffStyle() const { return {}; }
     // Whether half-size pages go two to a sheet; off unless chosen.
     virtual TwoUp twoUp() const { return TwoUp::Off; }
+    virtual LineWeight lineWeight() const { return LineWeight::Fine; }
+    virtual ModelStyle modelStyle() const { return ModelStyle::Grey; }
+    // The grey models' luminance, kDarkestModelGrey to kLightestModelGrey.
+    virtual int modelGrey() const { return kDefaultModelGrey; }
 };
 
 // A fixed set of choices, for the command-line tool and for tests.
@@ -51,6 +67,9 @@ struct FixedPrintOptions : PrintOptions
     QString modelFontValue = kAndikaFont;
     StaffStyle staffStyleValue;
     TwoUp twoUpValue = TwoUp::Off;
+    LineWeight lineWeightValue = LineWeight::Fine;
+    ModelStyle modelStyleValue = ModelStyle::Grey;
+    int modelGreyValue = kDefaultModelGrey;
 
     Sheet sheet() const override { return sheetValue; }
     AnswerPlacement answers() const override { return answersValue; }
@@ -60,6 +79,9 @@ struct FixedPrintOptions : PrintOptions
     QString modelFont() const override { return modelFontValue; }
     StaffStyle staffStyle() const override { return staffStyleValue; }
     TwoUp twoUp() const override { return twoUpValue; }
+    LineWeight lineWeight() const override { return lineWeightValue; }
+    ModelStyle modelStyle() const override { return modelStyleValue; }
+    int modelGrey() const override { return modelGreyValue; }
 };
 
 // Pages are designed for B5; other papers scale every position and size.

@@ -121,6 +121,18 @@ void DesktopServices::rememberTwoUp(bool on)
     settings().setValue(QStringLiteral("twoUp"), on);
 }
 
+MachineLook DesktopServices::rememberedMachineLook()
+{
+    QSettings store = settings();
+    return machineLookFromSettings(store);
+}
+
+void DesktopServices::rememberMachineLook(const MachineLook &look)
+{
+    QSettings store = settings();
+    saveMachineLook(store, look);
+}
+
 std::optional<QString> DesktopServices::askImageFolder(QWidget *owner, const QString &start)
 {
     return window_parts::askImageFolder(owner, start);

@@ -5,6 +5,7 @@
 #include "platform/message_port.h"
 #include "job/print_command.h"
 #include "printing/staff_style.h"
+#include "window_parts/machine_look.h"
 #include "wordlist/bank_loading.h"
 #include "wordlist/reordering.h"
 
@@ -57,6 +58,10 @@ public:
     // The folder page images are saved in, asked over owner starting in
     // start; no value when cancelled.
     virtual std::optional<QString> askImageFolder(QWidget *owner, const QString &start) = 0;
+    // The pens and models chosen for the printing machine, kept from run to
+    // run; the defaults where nothing keeps them.
+    virtual MachineLook rememberedMachineLook() { return {}; }
+    virtual void rememberMachineLook(const MachineLook &) {}
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -86,6 +91,8 @@ public:
     bool rememberedTwoUp() override;
     void rememberTwoUp(bool on) override;
     std::optional<QString> askImageFolder(QWidget *owner, const QString &start) override;
+    MachineLook rememberedMachineLook() override;
+    void rememberMachineLook(const MachineLook &look) override;
     // The language to start in: the one chosen in the menu, else the
     // environment's.
     static platform::InterfaceLanguage startLanguage();

@@ -129,6 +129,9 @@ public:
     bool twoUp = false;
     bool rememberedTwoUp() override { return twoUp; }
     void rememberTwoUp(bool on) override { twoUp = on; }
+    window_parts::MachineLook machineLook;
+    window_parts::MachineLook rememberedMachineLook() override { return machineLook; }
+    void rememberMachineLook(const window_parts::MachineLook &look) override { machineLook = look; }
     // The folder dialog for page images: answers imageFolderAnswer (no value: cancel).
     std::optional<QString> imageFolderAnswer;
     QString imageFolderStart;
