@@ -7,6 +7,7 @@
 #include "printing/print_options.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QStack>
 #include <QTemporaryDir>
@@ -57,17 +58,29 @@ QString printPdf(const QString &folder, const QString &name, const QStringList &
     return pdf;
 }
 
-// The page as a scanner sees it: grey levels, smoothed edges.
+// The page as the machine's scanner sees it: printed at 600 dpi, every
+// printer dot inked or not, and read at 300 dpi, each pixel the share of ink
+// in its square. A line one printer dot wide comes out half grey, as on the
+// machine; the renderer's own smoothing would draw it a full pixel wide.
 QImage render(const QString &pdf, int page = 1)
 {
     const QString png = pdf + QStringLiteral("-page");
     QProcess render;
     render.start("pdftoppm",
-        { "-r", QString::number(kDpi), "-gray", "-f", QString::number(page), "-l", QString::number(page), "-singlefile",
-            "-png", pdf, png });
+        { "-r", QString::number(2 * kDpi), "-gray", "-aa", "no", "-aaVector", "no", "-f", QString::number(page), "-l",
+            QString::number(page), "-singlefile", "-png", pdf, png });
     if (!render.waitForFinished(60000) || render.exitCode() != 0)
         return {};
-    return QImage(png + ".png").convertToFormat(QImage::Format_Grayscale8);
+    const QImage printed = QImage(png + ".png").convertToFormat(QImage::Format_Grayscale8);
+    QImage scanned(printed.width() / 2, printed.height() / 2, QImage::Format_Grayscale8);
+    for (int y = 0; y < scanned.height(); ++y) {
+        const uchar *top = printed.constScanLine(2 * y);
+        const uchar *bottom = printed.constScanLine(2 * y + 1);
+        uchar *out = scanned.scanLine(y);
+        for (int x = 0; x < scanned.width(); ++x)
+            out[x] = uchar((top[2 * x] + top[2 * x + 1] + bottom[2 * x] + bottom[2 * x + 1] + 2) / 4);
+    }
+    return scanned;
 }
 
 // Ink after the machine: darker than the threshold (percent of white).
@@ -155,6 +168,8 @@ private:
 void TestCopyingMachine::initTestCase()
 {
     QVERIFY(!QStandardPaths::findExecutable("pdftoppm").isEmpty());
+    // A page printed at 600 dpi is more than Qt reads by default.
+    QImageReader::setAllocationLimit(512);
     registerFontSubstitutions();
     QVERIFY(!exampleList().isEmpty());
     const QString pdf = printPdf(m_dir.path(), "blank", { "--sheet", "3" }, withoutAnswers(exampleList()));
@@ -196,13 +211,15 @@ void TestCopyingMachine::modelsThroughTheMachine()
     QVERIFY(!pdf.isEmpty());
     const QImage page = render(pdf);
     QCOMPARE(page.size(), m_withoutModels.size());
-    // Each letter's own ink: what the machine keeps of it beyond the staff.
+    // Each letter's own ink: what the machine keeps of it where the page
+    // without models is white. Where a letter lies on a line, the two inks
+    // together may pass the threshold though neither would alone.
     const int floor = 25;
     int lost = 0, keptLetters = 0;
     for (const QList<QPoint> &glyph : std::as_const(glyphs)) {
         int own = 0;
         for (const QPoint &p : glyph)
-            own += ink(page, p.x(), p.y(), threshold) && !ink(m_withoutModels, p.x(), p.y(), threshold);
+            own += ink(page, p.x(), p.y(), threshold) && m_withoutModels.constScanLine(p.y())[p.x()] > 250;
         (own > floor ? keptLetters : lost) += 1;
     }
     if (kept)
@@ -216,12 +233,16 @@ void TestCopyingMachine::boldLinesComeThroughWhole_data()
     QTest::addColumn<int>("sheet");
     QTest::addColumn<QString>("paper");
     QTest::addColumn<int>("threshold");
+    QTest::addColumn<bool>("bold");
     for (int threshold : { 50, 60 }) {
-        QTest::addRow("sheet 1, A4, %d %%", threshold) << 1 << "A4" << threshold;
-        QTest::addRow("sheet 2, B5, %d %%", threshold) << 2 << "B5" << threshold;
-        QTest::addRow("sheet 3, A4, %d %%", threshold) << 3 << "A4" << threshold;
-        QTest::addRow("sheet 1, B6, %d %%", threshold) << 1 << "B6" << threshold;
+        QTest::addRow("sheet 1, A4, %d %%", threshold) << 1 << "A4" << threshold << true;
+        QTest::addRow("sheet 2, B5, %d %%", threshold) << 2 << "B5" << threshold << true;
+        QTest::addRow("sheet 3, A4, %d %%", threshold) << 3 << "A4" << threshold << true;
+        QTest::addRow("sheet 1, B6, %d %%", threshold) << 1 << "B6" << threshold << true;
     }
+    // The designed pens, for comparison: their dotted guides break up in the
+    // machine, which is what the bold pens are for.
+    QTest::newRow("fine pens, sheet 1, A4, 50 %") << 1 << "A4" << 50 << false;
 }
 
 void TestCopyingMachine::boldLinesComeThroughWhole()
@@ -229,9 +250,11 @@ void TestCopyingMachine::boldLinesComeThroughWhole()
     QFETCH(int, sheet);
     QFETCH(QString, paper);
     QFETCH(int, threshold);
-    const QString name = QString("bold-%1-%2").arg(sheet).arg(paper);
+    QFETCH(bool, bold);
+    const QString weight = bold ? "bold" : "fine";
+    const QString name = QString("%1-%2-%3").arg(weight).arg(sheet).arg(paper);
     const QString pdf = printPdf(
-        m_dir.path(), name, { "--sheet", QString::number(sheet), "--paper", paper, "--lines", "bold" }, exampleList());
+        m_dir.path(), name, { "--sheet", QString::number(sheet), "--paper", paper, "--lines", weight }, exampleList());
     QVERIFY(!pdf.isEmpty());
     const QImage page = render(pdf);
     QVERIFY(!page.isNull());
@@ -239,12 +262,13 @@ void TestCopyingMachine::boldLinesComeThroughWhole()
     FixedPrintOptions options;
     options.sheetValue = sheet == 1 ? Sheet::Staves : sheet == 2 ? Sheet::SingleLine : Sheet::Trace;
     options.paperValue = paper == "A4" ? Paper::A4 : paper == "B5" ? Paper::B5 : Paper::B6;
-    options.lineWeightValue = LineWeight::Bold;
+    options.lineWeightValue = bold ? LineWeight::Bold : LineWeight::Fine;
     const QList<RecordedOp> strokes = strokesOfFirstPage(options, exampleList());
     QVERIFY(strokes.size() > 20);
     // Along every line, ink within a few pixels of it, at every step; short
     // dashes leave gaps of their own length and no more.
     const int longestGap = int(std::ceil(pixelsOf(0.5))) + 2;
+    int broken = 0;
     for (const RecordedOp &stroke : strokes) {
         const bool across = stroke.y1 == stroke.y2;
         const double from = pixelsOf(across ? qMin(stroke.x1, stroke.x2) : qMin(stroke.y1, stroke.y2)) + 2;
@@ -258,6 +282,10 @@ void TestCopyingMachine::boldLinesComeThroughWhole()
             gap = found ? 0 : gap + 1;
             worst = qMax(worst, gap);
         }
+        if (!bold) {
+            broken += worst > longestGap;
+            continue;
+        }
         const int allowed = stroke.style == int(DrawStyle::ShortDashes) ? longestGap : 0;
         QVERIFY2(worst <= allowed,
             qPrintable(QString("the line from (%1, %2) to (%3, %4) mm, pen %5 style %6, "
@@ -270,6 +298,8 @@ void TestCopyingMachine::boldLinesComeThroughWhole()
                            .arg(stroke.style)
                            .arg(worst)));
     }
+    if (!bold)
+        QVERIFY2(broken >= 10, qPrintable(QString("only %1 of the fine lines broke up").arg(broken)));
 }
 
 void TestCopyingMachine::testPageHasItsSamples()
@@ -309,7 +339,7 @@ void TestCopyingMachine::testPageHasItsSamples()
         QVERIFY(count > 100);
         const double luminance = sum / count / 255 * 100;
         QVERIFY2(qAbs(luminance - greys.at(i)) <= 2,
-            qPrintable(QString("the %1 %% patch reads %2 %%").arg(greys.at(i)).arg(luminance)));
+            qPrintable(QString("the %1 % patch reads %2 %").arg(greys.at(i)).arg(luminance)));
     }
 }
 
