@@ -20,8 +20,7 @@ namespace {
 
 Run printTool(const QStringList &args)
 {
-    return run(
-        QStringLiteral(MIROVELA_PRINT_EXE), args + QStringList { QStringLiteral(MIROVELA_EXAMPLES "/animals.dat") });
+    return run(QStringLiteral(MIROVELA_PRINT_EXE), args + QStringList{QStringLiteral(MIROVELA_EXAMPLES "/animals.dat")});
 }
 
 // The margin queue's PPD with other margins: 55 pt left and right, 10 pt
@@ -37,11 +36,7 @@ QByteArray sideMarginsPpd(const QByteArray &marginsPpd)
         const QRegularExpressionMatch m = area.match(QString::fromLatin1(line));
         if (m.hasMatch()) {
             const int width = m.captured(2).toInt() + 25, height = m.captured(3).toInt() + 40;
-            ppd += QStringLiteral("*ImageableArea %1: \"55 10 %2 %3\"\n")
-                       .arg(m.captured(1))
-                       .arg(width - 55)
-                       .arg(height - 10)
-                       .toLatin1();
+            ppd += QStringLiteral("*ImageableArea %1: \"55 10 %2 %3\"\n").arg(m.captured(1)).arg(width - 55).arg(height - 10).toLatin1();
         } else {
             ppd += line.replace("Capture with margins", "Capture with side margins") + '\n';
         }
@@ -49,7 +44,7 @@ QByteArray sideMarginsPpd(const QByteArray &marginsPpd)
     return ppd;
 }
 
-} // namespace
+}  // namespace
 
 class TestTwoUpCups : public QObject
 {
@@ -67,19 +62,19 @@ private:
 
 void TestTwoUpCups::initTestCase()
 {
-    START_PRIVATE_CUPS_OR_SKIP(m_cups, {}, { "margins" }, "margins");
+    START_PRIVATE_CUPS_OR_SKIP(m_cups, {}, {"margins"}, "margins");
     QFile margins(QDir(m_cups.folder()).filePath("margins.ppd"));
     QVERIFY(margins.open(QIODevice::ReadOnly));
     const QByteArray sides = sideMarginsPpd(margins.readAll());
-    QCOMPARE(sides.count("\"55 10 "), 6); // every paper's area
+    QCOMPARE(sides.count("\"55 10 "), 6);  // every paper's area
     const QString sidesPpd = QDir(m_cups.folder()).filePath("sides.ppd");
     QFile file(sidesPpd);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(sides) == sides.size());
     file.close();
     QString said;
-    QCOMPARE(m_cups.client("lpadmin",
-                 { "-p", "sides", "-E", "-v", "mvcapture:" + m_cups.outputFolder("sides"), "-P", sidesPpd }, &said),
-        0);
+    QCOMPARE(m_cups.client("lpadmin", {"-p", "sides", "-E", "-v", "mvcapture:" + m_cups.outputFolder("sides"), "-P", sidesPpd},
+                           &said),
+             0);
     QVERIFY(QDir().mkpath(m_cups.outputFolder("sides")));
 }
 
@@ -107,15 +102,14 @@ void TestTwoUpCups::halvesInsideThePrintableArea()
     printer->setPageOrientation(QPageLayout::Landscape);
     const QRectF area = printer->pageLayout().paintRect(QPageLayout::Point);
     const QRectF paper = printer->pageLayout().fullRect(QPageLayout::Point);
-    QVERIFY2(
-        area.left() > 1 && area.top() > 1 && area.right() < paper.right() - 1 && area.bottom() < paper.bottom() - 1,
-        "the queue reports no margins");
+    QVERIFY2(area.left() > 1 && area.top() > 1 && area.right() < paper.right() - 1 && area.bottom() < paper.bottom() - 1,
+             "the queue reports no margins");
 
     const QString alonePdf = m_dir.filePath("alone.pdf");
-    Run r = printTool({ "--paper", half, "-o", alonePdf });
+    Run r = printTool({"--paper", half, "-o", alonePdf});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     const int before = m_cups.documents(queue).size();
-    r = printTool({ "-P", queue, "--paper", half, "--two-up" });
+    r = printTool({"-P", queue, "--paper", half, "--two-up"});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     const QStringList documents = m_cups.waitForDocuments(queue, before + 1);
     QVERIFY2(documents.size() == before + 1, qPrintable("no document reached the queue\n" + m_cups.errorLog()));
@@ -134,10 +128,7 @@ void TestTwoUpCups::halvesInsideThePrintableArea()
         aloneHeight += word.yMax - word.yMin;
     for (const PdfWord &word : words) {
         QVERIFY2(area.contains(QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax))),
-            qPrintable(QStringLiteral("'%1' at %2,%3 outside the printable area")
-                           .arg(word.text)
-                           .arg(word.xMin)
-                           .arg(word.yMin)));
+                 qPrintable(QStringLiteral("'%1' at %2,%3 outside the printable area").arg(word.text).arg(word.xMin).arg(word.yMin)));
         QVERIFY2(word.xMax < middle || word.xMin > middle, qPrintable(word.text));
         (word.xMin > middle ? right : left) += 1;
         height += word.yMax - word.yMin;
@@ -148,22 +139,20 @@ void TestTwoUpCups::halvesInsideThePrintableArea()
     QCOMPARE(right, aloneWords.size());
     QCOMPARE(alonePages.size(), 1);
     double scale = 1;
-    for (const QRectF &halfSheet :
-        { QRectF(0, 0, middle, paper.height()), QRectF(middle, 0, middle, paper.height()) }) {
+    for (const QRectF &halfSheet : {QRectF(0, 0, middle, paper.height()), QRectF(middle, 0, middle, paper.height())}) {
         const QRectF usable = halfSheet.intersected(area);
-        scale
-            = qMin(scale, qMin(usable.width() / alonePages.first().width, usable.height() / alonePages.first().height));
+        scale = qMin(scale, qMin(usable.width() / alonePages.first().width, usable.height() / alonePages.first().height));
     }
     QVERIFY2(qAbs(height / 2 - aloneHeight * scale) < aloneHeight * 0.02,
-        qPrintable(QStringLiteral("the words are %1 pt high in all, alone %2, shrunk by %3 should be %4")
-                       .arg(height / 2)
-                       .arg(aloneHeight)
-                       .arg(scale)
-                       .arg(aloneHeight * scale)));
+             qPrintable(QStringLiteral("the words are %1 pt high in all, alone %2, shrunk by %3 should be %4")
+                            .arg(height / 2)
+                            .arg(aloneHeight)
+                            .arg(scale)
+                            .arg(aloneHeight * scale)));
 
     // The cut line: down the middle, within the printable area.
     const int dpi = 72;
-    r = run("pdftoppm", { "-r", QString::number(dpi), "-gray", documents.last(), m_dir.filePath("sheet") });
+    r = run("pdftoppm", {"-r", QString::number(dpi), "-gray", documents.last(), m_dir.filePath("sheet")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QImage image(m_dir.filePath("sheet-1.pgm"));
     QVERIFY(!image.isNull());
@@ -178,8 +167,8 @@ void TestTwoUpCups::halvesInsideThePrintableArea()
             }
     QVERIFY2(top >= 0, "no cut line in the middle");
     QVERIFY2(top >= area.top() - 1 && bottom <= area.bottom() + 1 && bottom - top > area.height() * 0.9,
-        qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
-    QCOMPARE(m_cups.jobsLeft(), QStringList {});
+             qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+    QCOMPARE(m_cups.jobsLeft(), QStringList{});
 }
 
 QTEST_MAIN(TestTwoUpCups)
