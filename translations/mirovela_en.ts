@@ -637,6 +637,18 @@ Form A keeps the current order.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>うすい</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>こい</source>
+        <translation>dark</translation>
+    </message>
+    <message>
         <location filename="../src/shell/main_window.cpp" line="+173" />
         <source>通常使うプリンタ ： </source>
         <translation>Default printer: </translation>
@@ -863,6 +875,14 @@ Form A keeps the current order.</translation>
         <location line="+4" />
         <source>B6(&amp;7)</source>
         <translation>B&amp;6</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
     </message>
     <message>
         <location line="+9" />
@@ -1844,6 +1864,42 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>mirovela-print</name>
     <message>
+        <source>罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)</source>
+        <translation>the pens of the lines: fine (default, as designed) or bold (for a duplicator, which drops hairlines: thin lines at least 0.12 mm, dotted lines as short dashes, the baseline at least 0.35 mm, frames at least 0.2 mm; the same places)</translation>
+    </message>
+    <message>
+        <source>用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。outline と dots は印刷機でも消えない</source>
+        <translation>sheet 3&apos;s models: grey (default, light grey), outline (black hollow letters) or dots (black dotted letters); outline and dots come through a duplicator</translation>
+    </message>
+    <message>
+        <source>grey の手本の明るさ (%)、%1〜%2 (既定 %3。小さいほど濃い)</source>
+        <translation>the lightness of grey models in percent, %1-%2 (default %3; smaller is darker)</translation>
+    </message>
+    <message>
+        <source>単語リストの代わりに、印刷機の試し刷りのページを1枚印刷する (灰色・線の太さ・手本・4本線の見本。-o がなければ %1)</source>
+        <translation>print the duplicator test page instead of word lists (greys, line widths, models and handwriting lines, each labelled; %1 without -o)</translation>
+    </message>
+    <message>
+        <source>--lines は fine か bold です (&apos;%1&apos; ではなく)</source>
+        <translation>--lines must be fine or bold, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--model-style は grey、outline、dots のどれかです (&apos;%1&apos; ではなく)</source>
+        <translation>--model-style must be grey, outline or dots, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--model-grey は %1 から %2 までの数です (&apos;%3&apos; ではなく)</source>
+        <translation>--model-grey must be a number from %1 to %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--model-grey は --model-style grey の手本の明るさです</source>
+        <translation>--model-grey is the lightness of --model-style grey models</translation>
+    </message>
+    <message>
+        <source>--test-page は単語リストなしで使います (試し刷りのページだけを印刷します)</source>
+        <translation>--test-page takes no word lists (it prints the test page alone)</translation>
+    </message>
+    <message>
         <location filename="../src/app/print_main.cpp" line="+50" />
         <source>詳しくは '%1 --help' を見てください。</source>
         <translation>Try '%1 --help' for more information.</translation>
@@ -1910,8 +1966,8 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+1" />
-        <source>用紙の大きさ (既定 A4。B5 と B6 は JIS の大きさ)</source>
-        <translation>paper (default A4; B5 and B6 are the JIS sizes)</translation>
+        <source>用紙の大きさ (既定 A4。B5、B6、B4 は JIS の大きさ)</source>
+        <translation>paper (default A4; B5, B6 and B4 are the JIS sizes)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2005,8 +2061,8 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+5" />
-        <source>--paper は A4、A5、B5、B6 のどれかです ('%1' ではなく)</source>
-        <translation>--paper must be A4, A5, B5 or B6, not '%1'</translation>
+        <source>--paper は A4、A5、B5、B6、B4、A3 のどれかです ('%1' ではなく)</source>
+        <translation>--paper must be A4, A5, B5, B6, B4 or A3, not '%1'</translation>
     </message>
     <message>
         <location line="+21" />
@@ -2060,13 +2116,13 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location filename="../src/app/sheet_options.cpp" line="+82" />
-        <source>２枚どりは用紙が A5 か B6 のときだけ使えます（A5 は A4 に、B6 は B5 に２枚並べます）。A4 と B5 を並べる用紙はありません。</source>
-        <translation>Two-up works only with A5 or B6 paper (two A5 pages go on A4, two B6 pages on B5). There is no paper to put two A4 or B5 pages on.</translation>
+        <source>２枚どりは用紙が A5、B6、B5、A4 のときだけ使えます（A5 は A4 に、B6 は B5 に、B5 は B4 に、A4 は A3 に２枚並べます）。B4 と A3 を並べる用紙はありません。</source>
+        <translation>Two-up works only with A5, B6, B5 or A4 paper (two A5 pages go on A4, two B6 on B5, two B5 on B4, two A4 on A3). There is no paper to put two B4 or A3 pages on.</translation>
     </message>
     <message>
         <location filename="../src/app/sheet_options.cpp" line="+1" />
-        <source>２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる（A4 に A5、B5 に B6）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）はジョブのページを順に２枚ずつ並べる</source>
-        <translation>two half-size pages side by side on one sheet of the double paper, landscape (A5 on A4, B6 on B5), with a dashed line to cut along: every page twice; with --forms form A beside B, C beside D, the keys after them; --two-up=pages (or --two-up pages) puts the job's pages in pairs as they come</translation>
+        <source>２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる（A4 に A5、B5 に B6、B4 に B5、A3 に A4）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）はジョブのページを順に２枚ずつ並べる</source>
+        <translation>two half-size pages side by side on one sheet of the double paper, landscape (A5 on A4, B6 on B5, B5 on B4, A4 on A3), with a dashed line to cut along: every page twice; with --forms form A beside B, C beside D, the keys after them; --two-up=pages (or --two-up pages) puts the job's pages in pairs as they come</translation>
     </message>
     <message>
         <location filename="../src/app/sheet_options.cpp" line="+1" />
@@ -2179,6 +2235,34 @@ The manual is here:
         <translation>Stop</translation>
     </message>
     <message>
+        <source>太い罫線(&amp;B)</source>
+        <translation>&amp;Bold lines</translation>
+    </message>
+    <message>
+        <source>印刷機で刷っても消えないように、罫線と枠を太く、点線を短い破線にします。</source>
+        <translation>Makes the lines and frames heavier and the dotted lines short dashes, so that they come through a duplicator.</translation>
+    </message>
+    <message>
+        <source>手本の濃さと形(&amp;L)</source>
+        <translation>Model loo&amp;k</translation>
+    </message>
+    <message>
+        <source>灰色・%1</source>
+        <translation>Grey, %1</translation>
+    </message>
+    <message>
+        <source>中抜きの字（印刷機向き）</source>
+        <translation>Hollow letters (for a duplicator)</translation>
+    </message>
+    <message>
+        <source>点線の字（印刷機向き）</source>
+        <translation>Dotted letters (for a duplicator)</translation>
+    </message>
+    <message>
+        <source>印刷機の試し刷り(&amp;D)...</source>
+        <translation>&amp;Duplicator test page...</translation>
+    </message>
+    <message>
         <location filename="../src/shell/main_window.cpp" line="-19" />
         <source>罫線(&amp;T)</source>
         <translation>&amp;Lines</translation>
@@ -2226,13 +2310,13 @@ Print anyway?</translation>
     </message>
     <message>
         <location filename="../src/shell/main_window_images.cpp" line="+28" />
-        <source>半分の大きさの用紙を２枚、倍の大きさの用紙（A5 は A4、B6 は B5）に横向きに並べて印刷します。</source>
-        <translation>Prints two half-size pages side by side on paper of twice the size (A5 on A4, B6 on B5), landscape.</translation>
+        <source>半分の大きさの用紙を２枚、倍の大きさの用紙（A5 は A4、B6 は B5、B5 は B4、A4 は A3）に横向きに並べて印刷します。</source>
+        <translation>Prints two half-size pages side by side on paper of twice the size (A5 on A4, B6 on B5, B5 on B4, A4 on A3), landscape.</translation>
     </message>
     <message>
         <location line="+2" />
-        <source>２枚どりは用紙のサイズが A5 か B6 のときに使えます。</source>
-        <translation>Two-up can be used when the paper size is A5 or B6.</translation>
+        <source>２枚どりは用紙のサイズが A5、B6、B5、A4 のときに使えます。</source>
+        <translation>Two-up can be used when the paper size is A5, B6, B5 or A4.</translation>
     </message>
     <message>
         <location line="+22" />

@@ -2,6 +2,7 @@
 #include "platform/command_line.h"
 #include "app/bank_options.h"
 #include "app/bingo_options.h"
+#include "app/duplicator_options.h"
 #include "app/sheet_options.h"
 #include "app/sentence_options.h"
 #include "platform/file_identity.h"
@@ -203,7 +204,7 @@ int main(int argc, char *argv[])
                                         "none|bottom|right|page|practice", "none");
     const QCommandLineOption practiceOpt("practice-sheet", QCoreApplication::translate("mirovela-print", "白紙の練習ページを加える"));
     const QCommandLineOption nameOpt("name", QCoreApplication::translate("mirovela-print", "名前欄の見出し (既定 Name)"), "Name|Namae", "Name");
-    const QCommandLineOption paperOpt("paper", QCoreApplication::translate("mirovela-print", "用紙の大きさ (既定 A4。B5 と B6 は JIS の大きさ)"), "A4|A5|B5|B6", "A4");
+    const QCommandLineOption paperOpt("paper", QCoreApplication::translate("mirovela-print", "用紙の大きさ (既定 A4。B5、B6、B4 は JIS の大きさ)"), "A4|A5|B5|B6|B4|A3", "A4");
     const QCommandLineOption fontOpt("font", QCoreApplication::translate("mirovela-print", "印刷のフォント (既定 \"ＭＳゴシック\"。ウィンドウと同じように代わりのフォントを探す)"), "FAMILY");
     const QCommandLineOption shuffleOpt("shuffle", QCoreApplication::translate("mirovela-print", "先に10組を無作為に並べ替える (--forms では A 版も)。ファイルは変えない"));
     const QCommandLineOption formsOpt("forms",
@@ -229,6 +230,8 @@ int main(int argc, char *argv[])
     sentenceOptions.addTo(parser);
     const BingoOptions bingoOptions;
     bingoOptions.addTo(parser);
+    const DuplicatorOptions duplicatorOptions;
+    duplicatorOptions.addTo(parser);
     const QCommandLineOption helpOpt = platform::helpOption();
     const QCommandLineOption versionOpt = platform::versionOption();
     parser.addOptions({helpOpt, versionOpt});
@@ -254,7 +257,7 @@ int main(int argc, char *argv[])
         return usageError(misuse);
     if (parser.isSet(bankOptions.split))
         return splitBankCommand(parser, bankOptions);
-    if (wordLists.isEmpty() && !parser.isSet(bankOptions.bank))
+    if (wordLists.isEmpty() && !parser.isSet(bankOptions.bank) && !parser.isSet(duplicatorOptions.testPage))
         return usageError(QCoreApplication::translate("mirovela-print", "ワードリストが指定されていません"));
 
     FixedPrintOptions options;
@@ -291,9 +294,10 @@ int main(int argc, char *argv[])
         return usageError(QCoreApplication::translate("mirovela-print", "--name は Name か Namae です ('%1' ではなく)").arg(name));
     options.nameLabelValue = name == QLatin1String("Name") ? NameLabel::Name : NameLabel::Namae;
     const auto paper = pick<Paper>(parser.value(paperOpt),
-                                   {{"A4", Paper::A4}, {"A5", Paper::A5}, {"B5", Paper::B5}, {"B6", Paper::B6}});
+                                   {{"A4", Paper::A4}, {"A5", Paper::A5}, {"B5", Paper::B5}, {"B6", Paper::B6},
+                                    {"B4", Paper::B4}, {"A3", Paper::A3}});
     if (!paper)
-        return usageError(QCoreApplication::translate("mirovela-print", "--paper は A4、A5、B5、B6 のどれかです ('%1' ではなく)").arg(parser.value(paperOpt)));
+        return usageError(QCoreApplication::translate("mirovela-print", "--paper は A4、A5、B5、B6、B4、A3 のどれかです ('%1' ではなく)").arg(parser.value(paperOpt)));
     options.paperValue = *paper;
     options.twoUpValue = twoUp;
     int dpi = 0;
@@ -312,6 +316,12 @@ int main(int argc, char *argv[])
         // Without --staff the trace sheet rules its own bands.
         options.staffStyleValue.ratioChosen = parser.isSet(staffOpt);
     }
+    if (const QString misuse = applyDuplicatorOptions(parser, duplicatorOptions,
+                                                      !wordLists.isEmpty() || parser.isSet(bankOptions.bank), &options);
+        !misuse.isEmpty())
+        return usageError(misuse);
+    if (parser.isSet(duplicatorOptions.testPage))
+        return printTestPageCommand(parser.value(output), parser.value(printerOpt), options);
 
     bool number = false;
     const int copies = parser.value(copiesOpt).toInt(&number);

@@ -13,7 +13,7 @@ SheetOptions::SheetOptions()
     : twoUp("two-up",
             QCoreApplication::translate("mirovela-print",
                                         "２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる"
-                                        "（A4 に A5、B5 に B6）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に"
+                                        "（A4 に A5、B5 に B6、B4 に B5、A3 に A4）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に"
                                         " B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）は"
                                         "ジョブのページを順に２枚ずつ並べる")),
       png("png",
@@ -84,8 +84,8 @@ QString sheetOptionsMisuse(const QCommandLineParser &parser, const SheetOptions 
 {
     if (parser.isSet(options.twoUp) && !twoUpSheetPaper(paper))
         return QCoreApplication::translate("mirovela-print",
-                                           "２枚どりは用紙が A5 か B6 のときだけ使えます（A5 は A4 に、B6 は B5 に"
-                                           "２枚並べます）。A4 と B5 を並べる用紙はありません。");
+                                           "２枚どりは用紙が A5、B6、B5、A4 のときだけ使えます（A5 は A4 に、B6 は B5 に、"
+                                           "B5 は B4 に、A4 は A3 に２枚並べます）。B4 と A3 を並べる用紙はありません。");
     if (parser.isSet(options.dpi) && !parser.isSet(options.png))
         return QCoreApplication::translate("mirovela-print", "--dpi は --png と一緒にだけ使います");
     bool number = false;

@@ -1,10 +1,16 @@
 #include "layouts/canvas.h"
 
+#include "printing/line_weight.h"
+
 namespace layouts {
 
 using printing::DrawStyle;
 
-Canvas::Canvas(printing::PrintJob &job) : m_job(job), m_factor(printing::paperFactor(job.options.paper())) {}
+Canvas::Canvas(printing::PrintJob &job)
+    : m_job(job), m_factor(printing::paperFactor(job.options.paper())),
+      m_bold(job.options.lineWeight() == printing::LineWeight::Bold)
+{
+}
 
 void Canvas::size(double points)
 {
@@ -27,13 +33,27 @@ void Canvas::nextLine(double x, double y)
 
 void Canvas::pen(int16_t width, DrawStyle style)
 {
-    m_job.surface.setDrawWidth(width);
-    m_job.surface.setDrawStyle(style);
+    m_job.surface.setDrawStyle(m_bold && style == DrawStyle::Dotted ? DrawStyle::ShortDashes : style);
+    this->width(width);
 }
 
 void Canvas::width(int16_t width)
 {
+    // The designed pens are one printer dot for the thin lines and several
+    // for the frames and dividers.
+    setLeastWidth(width, width > 1 ? printing::kBoldFrameMm : printing::kBoldThinLineMm);
+}
+
+void Canvas::baselinePen(int16_t width)
+{
+    m_job.surface.setDrawStyle(DrawStyle::Solid);
+    setLeastWidth(width, printing::kBoldBaselineMm);
+}
+
+void Canvas::setLeastWidth(int16_t width, double boldLeastMm)
+{
     m_job.surface.setDrawWidth(width);
+    m_job.surface.setDrawLeastMm(m_bold ? float(boldLeastMm) : 0);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2)
@@ -55,7 +75,7 @@ void Canvas::staff(double x1, double x2, double y0, double d)
 {
     const printing::StaffStyle style = staffStyleOf(m_job.options);
     const auto &at = printing::staffGeometry(style, d).lines;
-    pen(3, DrawStyle::Solid);
+    baselinePen(3);
     m_job.surface.setDrawColor(printing::baselineColor(style.baseline));
     line(x1, y0 + at[2], x2, y0 + at[2]);
     m_job.surface.setDrawColor(qRgb(0, 0, 0));

@@ -24,8 +24,14 @@ public:
     void text(double x, double y, const QString &text);
     // Reads the next line of the working copy and prints it at (x, y).
     void nextLine(double x, double y);
+    // The designed pen. With the bold pens (LineWeight::Bold) it keeps a
+    // least width on paper, a thin line's or a frame's, and dotted lines
+    // become short dashes.
     void pen(int16_t width, printing::DrawStyle style);
     void width(int16_t width);
+    // The pen of a line pupils write on: the designed width, and with the
+    // bold pens the heaviest least width.
+    void baselinePen(int16_t width);
     void line(double x1, double y1, double x2, double y2);
     void box(double x1, double y1, double x2, double y2);
     // A four-line writing staff from x1 to x2, its top line at y0, designed
@@ -42,8 +48,11 @@ public:
     printing::PrintJob &job() { return m_job; }
 
 private:
+    void setLeastWidth(int16_t width, double boldLeastMm);
+
     printing::PrintJob &m_job;
     double m_factor;
+    bool m_bold;
 };
 
 // The staff style a job's staves are ruled in: as chosen, or on the trace

@@ -38,7 +38,7 @@ void lineSheetRuling(Canvas &page, double dottedX)
     sheetHeaderFrame(page);
     for (int i = 0; i < 10; ++i) {
         const double y = rowY(i) + 5;
-        page.pen(3, DrawStyle::Solid);
+        page.baselinePen(3);
         page.line(kSolidLineX, y, 110, y);
         page.pen(1, DrawStyle::Dotted);
         page.line(dottedX, y, 160, y);

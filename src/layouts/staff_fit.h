@@ -58,6 +58,9 @@ public:
     printing::SentenceMode sentenceMode() const override { return m_asked.sentenceMode(); }
     int copyLines() const override { return m_asked.copyLines(); }
     quint64 shuffleSeed() const override { return m_asked.shuffleSeed(); }
+    printing::LineWeight lineWeight() const override { return m_asked.lineWeight(); }
+    printing::ModelStyle modelStyle() const override { return m_asked.modelStyle(); }
+    int modelGrey() const override { return m_asked.modelGrey(); }
 
 private:
     const printing::PrintOptions &m_asked;

@@ -2,6 +2,7 @@
 #include "layouts/trace_sheet.h"
 
 #include "layouts/canvas.h"
+#include "layouts/model_ink.h"
 #include "printing/fonts.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,7 @@ QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
     QList<TooLong> tooLong;
     const printing::SurfaceFont printFont = job.surface.font();
     job.surface.setFontName(modelFamily);
-    job.surface.setForeColor(kModelGrey);
+    inkModels(job.surface, job.options);
     for (int i = 0; i < 10; ++i) {
         const printing::StaffGeometry staff = staffOfRow(i);
         const ModelType type(modelFamily, staff);

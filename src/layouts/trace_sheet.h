@@ -14,7 +14,8 @@
 // light grey to trace, followed by room to copy it.
 namespace layouts::trace_sheet {
 
-// Light enough to write over, dark enough for a laser printer to keep solid.
+// Light enough to write over, dark enough for a laser printer to keep solid
+// (kDefaultModelGrey percent); a copying machine's text mode drops it.
 constexpr QRgb kModelGrey = qRgb(0xb0, 0xb0, 0xb0);
 
 // Rows of the page, in design millimetres: the ten staves, ruled in the

@@ -1,6 +1,8 @@
 #include "printing/image_surface.h"
 
 #include "printing/fonts.h"
+#include "printing/line_weight.h"
+#include "printing/text_paint.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -207,13 +209,12 @@ void ImageSurface::paintText(float x, float y, const QString &text)
     begin();
     useColour(font().color);
     const QFont qfont(qFontFor(font()), &m_page);
-    m_painter.setFont(qfont);
-    m_painter.setPen(QColor(font().color));
     const QFontMetricsF metrics(qfont, &m_page);
     const double layoutDotsPerMm = kPenDpi / 25.4;
     m_painter.save();
     m_painter.scale(m_dotsPerMm / layoutDotsPerMm, m_dotsPerMm / layoutDotsPerMm);
-    m_painter.drawText(QPointF(x * layoutDotsPerMm, y * layoutDotsPerMm + metrics.ascent()), text);
+    drawPaintedText(m_painter, QPointF(x * layoutDotsPerMm, y * layoutDotsPerMm + metrics.ascent()), qfont, text,
+                    QColor(font().color), font().paint, layoutDotsPerMm);
     m_painter.restore();
 }
 
@@ -236,7 +237,8 @@ void ImageSurface::paintLine(float x1, float y1, float x2, float y2, LineKind ki
     // Scaled down, a baseline of three printer dots and a dotted guide of one
     // would both come out at the least width, the baseline no heavier.
     const int least = drawWidth() > 1 ? kMinImageLinePixels + 1 : kMinImageLinePixels;
-    const double width = qMax<double>(least, std::round(onPaper));
+    const double width = qMax<double>(qMax<double>(least, std::round(onPaper)),
+                                      std::ceil(drawLeastMm() * m_dotsPerMm - 0.01));
     QPen pen{QColor(drawColor())};
     pen.setWidthF(width);
     const bool dotted = drawStyle() == DrawStyle::Dotted;
@@ -247,6 +249,10 @@ void ImageSurface::paintLine(float x1, float y1, float x2, float y2, LineKind ki
         // guide a faint grey line.
         const double dot = qMax(1.0, std::round(onPaper)) / width;
         pen.setDashPattern({dot, 2 * dot});
+        pen.setCapStyle(Qt::FlatCap);
+    } else if (drawStyle() == DrawStyle::ShortDashes) {
+        const double dash = kShortDashMm * m_dotsPerMm / width;
+        pen.setDashPattern({dash, dash});
         pen.setCapStyle(Qt::FlatCap);
     } else if (drawStyle() == DrawStyle::Dashed) {
         const double dash = 2 * m_dotsPerMm / width;

@@ -21,7 +21,13 @@ public:
     QString reason() const { return QString::fromStdString(what()); }
 };
 
-enum class DrawStyle : int16_t { Solid = 0, Dashed = 1, Dotted = 2 };
+// Short dashes stand in for dots where the dots must survive a copying
+// machine: dots of a printer dot or two break up or vanish.
+enum class DrawStyle : int16_t { Solid = 0, Dashed = 1, Dotted = 2, ShortDashes = 3 };
+// How text is inked: filled (as always), or as its letters' outlines drawn
+// with a thin black pen or as round dots along them, which a copying
+// machine keeps where it drops a light grey.
+enum class TextPaint : int16_t { Filled = 0, Outline = 1, Dots = 2 };
 enum class LineKind { Line, Box };
 enum class ScaleMode : int16_t { Millimetres = 6 };
 
@@ -35,6 +41,7 @@ struct SurfaceFont
     bool strikethru = false;
     bool underline = false;
     QRgb color = qRgb(0, 0, 0);
+    TextPaint paint = TextPaint::Filled;
 };
 
 // Where a device can print: the printable part of the paper and the origin
@@ -89,6 +96,10 @@ public:
     void setDrawWidth(int16_t pixels) { m_drawWidth = pixels; }
     void setDrawStyle(DrawStyle style) { m_drawStyle = style; }
     void setDrawColor(QRgb color) { m_drawColor = color; }
+    // The least width of the pen on paper, in millimetres, whatever the
+    // device's resolution; 0 leaves the pen its pixels.
+    void setDrawLeastMm(float mm) { m_drawLeastMm = mm; }
+    float drawLeastMm() const { return m_drawLeastMm; }
     int16_t drawWidth() const { return m_drawWidth; }
     QRgb drawColor() const { return m_drawColor; }
     DrawStyle drawStyle() const { return m_drawStyle; }
@@ -126,6 +137,7 @@ private:
     int16_t m_drawWidth = 1;
     DrawStyle m_drawStyle = DrawStyle::Solid;
     QRgb m_drawColor = qRgb(0, 0, 0);
+    float m_drawLeastMm = 0;
 };
 
 }  // namespace printing

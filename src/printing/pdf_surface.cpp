@@ -4,10 +4,14 @@
 #include "platform/logging.h"
 #include "platform/pdf_check.h"
 #include "printing/fonts.h"
+#include "printing/line_weight.h"
+#include "printing/text_paint.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+
+#include <cmath>
 
 namespace printing {
 
@@ -22,6 +26,11 @@ QPageSize pageSizeFor(Paper paper)
         return QPageSize(QPageSize::JisB5);
     case Paper::B6:
         return QPageSize(QPageSize::JisB6);
+    // The B4 of Japanese schools is JIS B4 (257 x 364 mm), not ISO's B4.
+    case Paper::B4:
+        return QPageSize(QPageSize::JisB4);
+    case Paper::A3:
+        return QPageSize(QPageSize::A3);
     }
     return QPageSize(QPageSize::A4);
 }
@@ -119,16 +128,15 @@ void PdfSurface::paintText(float x, float y, const QString &text)
 void PdfSurface::drawText(float x, float y, const SurfaceFont &settings, const QString &text)
 {
     const QFont font = qFontFor(settings);
-    m_painter.setFont(font);
-    m_painter.setPen(QColor(settings.color));
     const QFontMetricsF metrics(font, metricsDevice());
-    m_painter.drawText(QPointF(px(x), px(y) + metrics.ascent()), text);
+    drawPaintedText(m_painter, QPointF(px(x), px(y) + metrics.ascent()), font, text, QColor(settings.color),
+                    settings.paint, m_dotsPerMm);
 }
 
 void PdfSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
 {
     begin();
-    const RecordedOp op = strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle(), drawColor());
+    const RecordedOp op = strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle(), drawColor(), drawLeastMm());
     drawStroke(op);
     if (m_copies > 1)
         m_drawn.append(op);
@@ -137,10 +145,19 @@ void PdfSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind
 void PdfSurface::drawStroke(const RecordedOp &stroke)
 {
     QPen pen { QColor(stroke.color) };
-    pen.setWidthF(stroke.width);
+    // A least width on paper is in the device's dots; on the screen, where
+    // pens are screen pixels, a tenth of a millimetre a pixel keeps the bold
+    // pens apart.
+    const double least = m_forScreen ? std::round(stroke.leastMm * 10) : std::ceil(stroke.leastMm * m_dotsPerMm - 0.01);
+    const double width = qMax<double>(stroke.width, least);
+    pen.setWidthF(width);
     if (DrawStyle(stroke.style) == DrawStyle::Dashed) {
         // Dashes of 2 mm with gaps as long, whatever the pen's width.
-        const double dash = m_forScreen ? 6 : 2 * m_dotsPerMm / qMax(1, stroke.width);
+        const double dash = m_forScreen ? 6 : 2 * m_dotsPerMm / qMax(1.0, width);
+        pen.setDashPattern({ dash, dash });
+        pen.setCapStyle(Qt::FlatCap);
+    } else if (DrawStyle(stroke.style) == DrawStyle::ShortDashes) {
+        const double dash = m_forScreen ? 2 : kShortDashMm * m_dotsPerMm / qMax(1.0, width);
         pen.setDashPattern({ dash, dash });
         pen.setCapStyle(Qt::FlatCap);
     } else if (DrawStyle(stroke.style) == DrawStyle::Dotted) {

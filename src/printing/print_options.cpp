@@ -1,5 +1,7 @@
 #include "printing/print_options.h"
 
+#include <cmath>
+
 namespace printing {
 
 double paperFactor(Paper paper)
@@ -13,6 +15,12 @@ double paperFactor(Paper paper)
         return 1;
     case Paper::B6:
         return 0.7;
+    // The big papers are the double of the small ones, and so their pages
+    // the same pages √2 larger: a B4 test is a B5 test enlarged.
+    case Paper::B4:
+        return paperFactor(Paper::B5) * M_SQRT2;
+    case Paper::A3:
+        return paperFactor(Paper::A4) * M_SQRT2;
     }
     return 1;
 }
@@ -28,6 +36,10 @@ double paperHeightMm(Paper paper)
         return 257;
     case Paper::B6:
         return 182;
+    case Paper::B4:
+        return 364;
+    case Paper::A3:
+        return 420;
     }
     return 257;
 }

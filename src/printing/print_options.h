@@ -14,11 +14,23 @@ enum class Sheet { Staves, SingleLine, Trace, Sentences };
 enum class SentenceMode { Copy, Order, Frame };
 enum class AnswerPlacement { None, Bottom, Right, AnswerPage, PracticePrint };
 enum class NameLabel { Name, Namae, Unset };
-enum class Paper { A4, A5, B5, B6 };
+// B4 (JIS) and A3 are the big papers schools print tests on; they come last
+// so that the older papers keep their numbers.
+enum class Paper { A4, A5, B5, B6, B4, A3 };
 // Two half-size pages side by side on one sheet of the double paper: off,
 // every page twice (or forms A and B side by side), or the job's pages in
 // pairs as they come.
 enum class TwoUp { Off, SamePage, Pages };
+// The pens: fine is the designed pens; bold makes every line thick enough
+// to survive a copying machine (see printing/line_weight.h).
+enum class LineWeight { Fine, Bold };
+// How the trace sheet's models are inked: light grey (as designed), or as
+// black hollow letters or dotted letters, which a copying machine keeps.
+enum class ModelStyle { Grey, Outline, Dots };
+// The grey models' luminance in percent: as designed, and the range offered.
+constexpr int kDefaultModelGrey = 69;
+constexpr int kLightestModelGrey = 85;
+constexpr int kDarkestModelGrey = 40;
 
 // The learner's fonts for the models pupils trace: single-storey "a" and
 // "g", the shapes taught in class. The first is the default.
@@ -48,6 +60,10 @@ public:
     virtual SentenceMode sentenceMode() const { return SentenceMode::Copy; }
     virtual int copyLines() const { return 1; }
     virtual quint64 shuffleSeed() const { return 0; }
+    virtual LineWeight lineWeight() const { return LineWeight::Fine; }
+    virtual ModelStyle modelStyle() const { return ModelStyle::Grey; }
+    // The grey models' luminance, kDarkestModelGrey to kLightestModelGrey.
+    virtual int modelGrey() const { return kDefaultModelGrey; }
 };
 
 // A fixed set of choices, for the command-line tool and for tests.
@@ -64,6 +80,9 @@ struct FixedPrintOptions : PrintOptions
     SentenceMode sentenceModeValue = SentenceMode::Copy;
     int copyLinesValue = 1;
     quint64 shuffleSeedValue = 0;
+    LineWeight lineWeightValue = LineWeight::Fine;
+    ModelStyle modelStyleValue = ModelStyle::Grey;
+    int modelGreyValue = kDefaultModelGrey;
 
     Sheet sheet() const override { return sheetValue; }
     AnswerPlacement answers() const override { return answersValue; }
@@ -76,6 +95,9 @@ struct FixedPrintOptions : PrintOptions
     SentenceMode sentenceMode() const override { return sentenceModeValue; }
     int copyLines() const override { return copyLinesValue; }
     quint64 shuffleSeed() const override { return shuffleSeedValue; }
+    LineWeight lineWeight() const override { return lineWeightValue; }
+    ModelStyle modelStyle() const override { return modelStyleValue; }
+    int modelGrey() const override { return modelGreyValue; }
 };
 
 // Pages are designed for B5; other papers scale every position and size.

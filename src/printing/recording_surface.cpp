@@ -59,7 +59,7 @@ namespace {
 bool sameFont(const SurfaceFont &a, const SurfaceFont &b)
 {
     return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic
-        && a.strikethru == b.strikethru && a.underline == b.underline && a.color == b.color;
+        && a.strikethru == b.strikethru && a.underline == b.underline && a.color == b.color && a.paint == b.paint;
 }
 
 }  // namespace
@@ -114,10 +114,11 @@ void RecordingSurface::paintText(float x, float y, const QString &text)
 void RecordingSurface::paintLine(float x1, float y1, float x2, float y2, LineKind kind)
 {
     countDrawing();
-    ops.append(strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle(), drawColor()));
+    ops.append(strokeOp(x1, y1, x2, y2, kind, drawWidth(), drawStyle(), drawColor(), drawLeastMm()));
 }
 
-RecordedOp strokeOp(float x1, float y1, float x2, float y2, LineKind kind, int16_t width, DrawStyle style, QRgb color)
+RecordedOp strokeOp(float x1, float y1, float x2, float y2, LineKind kind, int16_t width, DrawStyle style, QRgb color,
+                    float leastMm)
 {
     RecordedOp op;
     op.kind = kind == LineKind::Box ? RecordedOp::Box : RecordedOp::Line;
@@ -128,6 +129,7 @@ RecordedOp strokeOp(float x1, float y1, float x2, float y2, LineKind kind, int16
     op.width = width;
     op.style = int(style);
     op.color = color;
+    op.leastMm = leastMm;
     return op;
 }
 
@@ -171,6 +173,7 @@ void replay(const RecordingSurface &recording, PageSurface &device, int first, i
             device.setDrawWidth(int16_t(op.width));
             device.setDrawStyle(DrawStyle(op.style));
             device.setDrawColor(op.color);
+            device.setDrawLeastMm(op.leastMm);
             device.drawLine(op.x1, op.y1, op.x2, op.y2, op.kind == RecordedOp::Box ? LineKind::Box : LineKind::Line);
             break;
         case RecordedOp::NewPage:

@@ -21,11 +21,12 @@ struct RecordedOp
     int width = 0;                         // lines and boxes: pen
     int style = 0;
     QRgb color = qRgb(0, 0, 0);            // lines and boxes: pen colour
+    float leastMm = 0;                     // lines and boxes: the pen's least width on paper
 };
 
 // A line or a box with the pen it is drawn with.
 RecordedOp strokeOp(float x1, float y1, float x2, float y2, LineKind kind, int16_t width, DrawStyle style,
-                    QRgb color = qRgb(0, 0, 0));
+                    QRgb color = qRgb(0, 0, 0), float leastMm = 0);
 
 // A surface that draws nothing and records every operation. A job is drawn
 // whole onto one first; only a complete recording is replayed onto a device.

@@ -11,8 +11,12 @@ std::optional<Paper> twoUpSheetPaper(Paper half)
         return Paper::A4;
     case Paper::B6:
         return Paper::B5;
-    case Paper::A4:
     case Paper::B5:
+        return Paper::B4;
+    case Paper::A4:
+        return Paper::A3;
+    case Paper::B4:
+    case Paper::A3:
         break;
     }
     return std::nullopt;

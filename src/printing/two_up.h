@@ -14,7 +14,8 @@
 namespace printing {
 
 // The paper two half-size pages share side by side, turned to landscape:
-// A4 for A5, JIS B5 for JIS B6. A4 and B5 have none here.
+// A4 for A5, JIS B5 for JIS B6, JIS B4 for JIS B5, A3 for A4. B4 and A3
+// have none here.
 std::optional<Paper> twoUpSheetPaper(Paper half);
 
 // A paper's size in millimetres, portrait.

@@ -172,6 +172,7 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     staffAction->setObjectName(QStringLiteral("staffStyleAction"));
     connect(staffAction, &QAction::triggered, this, &MainWindow::chooseStaffStyle);
     menuBar()->insertMenu(ui->editMenu->menuAction(), staffMenu);
+    setUpMachineMenus(staffMenu, findChild<QMenu *>(QStringLiteral("modelFontMenu")));
     m_staffStyle = m_services.rememberedStaffStyle();
     m_staffPanel = new StatusPanel(this);
     m_staffPanel->setText(printing::staffStyleSummary(m_staffStyle));
@@ -318,6 +319,10 @@ Paper MainWindow::paper() const
         return Paper::B5;
     if (ui->b6Option->isChecked())
         return Paper::B6;
+    if (ui->b4Option->isChecked())
+        return Paper::B4;
+    if (ui->a3Option->isChecked())
+        return Paper::A3;
     return Paper::A4;
 }
 

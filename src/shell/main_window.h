@@ -4,6 +4,7 @@
 #include "job/print_command.h"
 #include "platform/translated.h"
 #include "printing/print_options.h"
+#include "window_parts/machine_look.h"
 #include "wordlist/bank_loading.h"
 
 #include <QMainWindow>
@@ -61,6 +62,10 @@ public:
     // window's own, the same in the preview and the print.
     printing::SentenceMode sentenceMode() const override;
     quint64 shuffleSeed() const override { return m_shuffleSeed; }
+    // The pens and models for the printing machine, as chosen in the menus.
+    printing::LineWeight lineWeight() const override { return m_machineLook.lines; }
+    printing::ModelStyle modelStyle() const override { return m_machineLook.model; }
+    int modelGrey() const override { return m_machineLook.grey; }
 
     QString folder() const;
     void setFolder(const QString &path);
@@ -104,6 +109,9 @@ public:
     // Asks for a folder and saves the loaded list's pages there as images
     // (画像で保存), saying where.
     void savePageImages();
+    // Prints the printing machine's test page (印刷機の試し刷り) through the
+    // print dialog.
+    void printTestPage();
 
     job::PrintCommand &printCommand() { return m_print; }
 
@@ -118,6 +126,9 @@ protected:
 private:
     void sheetClicked(printing::Sheet sheet, bool selected);
     void setUpModelFontMenu();
+    // 太い罫線 in the 罫線 menu, 手本の濃さと形 beside 手本のﾌｫﾝﾄ and the test
+    // page in the File menu, on the remembered choices.
+    void setUpMachineMenus(QMenu *staffMenu, QMenu *modelFontMenu);
     void updateClock();
     // Names the default printer in the status bar, asked off the window's thread.
     void askDefaultPrinter();
@@ -151,6 +162,7 @@ private:
     QString m_loadedFile;
     printing::StaffStyle m_staffStyle;
     quint64 m_shuffleSeed = 0;
+    window_parts::MachineLook m_machineLook;
     QLabel *m_staffPanel;
     // The word bank the working copy was drawn from, and the draw asked for;
     // 並べ替え draws again from it.

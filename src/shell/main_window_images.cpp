@@ -25,9 +25,9 @@ void MainWindow::updateTwoUpOffer()
 {
     const bool offered = twoUpSheetPaper(paper()).has_value();
     ui->twoUpCheck->setEnabled(offered);
-    ui->twoUpCheck->setToolTip(offered ? tr("半分の大きさの用紙を２枚、倍の大きさの用紙（A5 は A4、B6 は B5）に"
+    ui->twoUpCheck->setToolTip(offered ? tr("半分の大きさの用紙を２枚、倍の大きさの用紙（A5 は A4、B6 は B5、B5 は B4、A4 は A3）に"
                                             "横向きに並べて印刷します。")
-                                       : tr("２枚どりは用紙のサイズが A5 か B6 のときに使えます。"));
+                                       : tr("２枚どりは用紙のサイズが A5、B6、B5、A4 のときに使えます。"));
 }
 
 void MainWindow::savePageImages()

@@ -143,6 +143,18 @@ void DesktopServices::rememberSentenceMode(printing::SentenceMode mode)
     settings().setValue(QStringLiteral("sentenceMode"), QLatin1String(names[int(mode)]));
 }
 
+MachineLook DesktopServices::rememberedMachineLook()
+{
+    QSettings store = settings();
+    return machineLookFromSettings(store);
+}
+
+void DesktopServices::rememberMachineLook(const MachineLook &look)
+{
+    QSettings store = settings();
+    saveMachineLook(store, look);
+}
+
 std::optional<QString> DesktopServices::askImageFolder(QWidget *owner, const QString &start)
 {
     return window_parts::askImageFolder(owner, start);

@@ -6,6 +6,7 @@
 #include "job/print_command.h"
 #include "printing/staff_style.h"
 #include "window_parts/bingo_dialog.h"
+#include "window_parts/machine_look.h"
 #include "wordlist/bank_loading.h"
 #include "wordlist/reordering.h"
 
@@ -63,6 +64,10 @@ public:
     virtual std::optional<QString> askImageFolder(QWidget *owner, const QString &start) = 0;
     // The bingo dialog over owner; no value when cancelled.
     virtual std::optional<BingoRequest> askBingo(QWidget *owner, const BingoFacts &facts) = 0;
+    // The pens and models chosen for the printing machine, kept from run to
+    // run; the defaults where nothing keeps them.
+    virtual MachineLook rememberedMachineLook() { return {}; }
+    virtual void rememberMachineLook(const MachineLook &) {}
 };
 
 // The real desktop: QMessageBox, QPrintDialog, QFontDialog, the desktop's
@@ -95,6 +100,8 @@ public:
     void rememberSentenceMode(printing::SentenceMode mode) override;
     std::optional<QString> askImageFolder(QWidget *owner, const QString &start) override;
     std::optional<BingoRequest> askBingo(QWidget *owner, const BingoFacts &facts) override;
+    MachineLook rememberedMachineLook() override;
+    void rememberMachineLook(const MachineLook &look) override;
     // The language to start in: the one chosen in the menu, else the
     // environment's.
     static platform::InterfaceLanguage startLanguage();

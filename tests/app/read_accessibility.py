@@ -76,7 +76,7 @@ def check(app, where):
                 failures.append('%s: no accessible name' % label)
             elif LANGUAGE == 'en' and JAPANESE.search(name):
                 failures.append('%s: name %r is not English' % (label, name))
-            elif LANGUAGE == 'ja' and not JAPANESE.search(name) and not re.match(r'^(A4|A5|B5|B6|Name|Namae)', name):
+            elif LANGUAGE == 'ja' and not JAPANESE.search(name) and not re.match(r'^(A4|A5|B5|B6|B4|A3|Name|Namae)', name):
                 failures.append('%s: name %r is not Japanese' % (label, name))
     return checked, failures
 

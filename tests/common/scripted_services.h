@@ -144,6 +144,9 @@ public:
     printing::SentenceMode sentenceMode = printing::SentenceMode::Copy;
     printing::SentenceMode rememberedSentenceMode() override { return sentenceMode; }
     void rememberSentenceMode(printing::SentenceMode mode) override { sentenceMode = mode; }
+    window_parts::MachineLook machineLook;
+    window_parts::MachineLook rememberedMachineLook() override { return machineLook; }
+    void rememberMachineLook(const window_parts::MachineLook &look) override { machineLook = look; }
     // The folder dialog for page images: answers imageFolderAnswer (no value: cancel).
     std::optional<QString> imageFolderAnswer;
     QString imageFolderStart;

@@ -24,6 +24,7 @@ Q_DECLARE_METATYPE(printing::Sheet)
 Q_DECLARE_METATYPE(printing::Paper)
 Q_DECLARE_METATYPE(printing::AnswerPlacement)
 Q_DECLARE_METATYPE(printing::BaselineLook)
+Q_DECLARE_METATYPE(printing::LineWeight)
 
 namespace {
 
@@ -82,7 +83,8 @@ bool isLevelLine(const RecordedOp &op)
 
 bool isGuide(const RecordedOp &op)
 {
-    return isLevelLine(op) && op.style == int(DrawStyle::Dotted);
+    // Bold pens rule the guides as short dashes.
+    return isLevelLine(op) && (op.style == int(DrawStyle::Dotted) || op.style == int(DrawStyle::ShortDashes));
 }
 
 // The dotted guide right above a solid line of pen 3 across the same width
@@ -148,23 +150,32 @@ void TestPageImageFiles::staffLinesOfEveryPage_data()
     QTest::addColumn<AnswerPlacement>("answers");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<BaselineLook>("baseline");
+    QTest::addColumn<LineWeight>("weight");
     QTest::newRow("sheet 1, JIS B6, 72 dpi") << Sheet::Staves << Paper::B6 << AnswerPlacement::None << 72
-                                             << BaselineLook::Black;
+                                             << BaselineLook::Black << LineWeight::Fine;
     QTest::newRow("sheet 2, A5, 100 dpi") << Sheet::SingleLine << Paper::A5 << AnswerPlacement::None << 100
-                                          << BaselineLook::Black;
+                                          << BaselineLook::Black << LineWeight::Fine;
     QTest::newRow("sheet 3, JIS B5, 150 dpi") << Sheet::Trace << Paper::B5 << AnswerPlacement::None << 150
-                                              << BaselineLook::Black;
+                                              << BaselineLook::Black << LineWeight::Fine;
     // The practice page and the practice print at every resolution from 150
     // up that a tablet or a printer is likely to be given.
     for (const int dpi : {150, 200, 240, 300, 400, 600})
         QTest::addRow("sheet 1 and practice print, A4, %d dpi", dpi)
-            << Sheet::Staves << Paper::A4 << AnswerPlacement::PracticePrint << dpi << BaselineLook::Black;
+            << Sheet::Staves << Paper::A4 << AnswerPlacement::PracticePrint << dpi << BaselineLook::Black << LineWeight::Fine;
     QTest::newRow("sheet 1 and practice print, JIS B5, 200 dpi, red")
-        << Sheet::Staves << Paper::B5 << AnswerPlacement::PracticePrint << 200 << BaselineLook::Red;
+        << Sheet::Staves << Paper::B5 << AnswerPlacement::PracticePrint << 200 << BaselineLook::Red << LineWeight::Fine;
     QTest::newRow("sheet 3, A4, 150 dpi, blue") << Sheet::Trace << Paper::A4 << AnswerPlacement::None << 150
-                                                << BaselineLook::Blue;
+                                                << BaselineLook::Blue << LineWeight::Fine;
     QTest::newRow("sheet 1, A5, 300 dpi, red") << Sheet::Staves << Paper::A5 << AnswerPlacement::None << 300
-                                               << BaselineLook::Red;
+                                               << BaselineLook::Red << LineWeight::Fine;
+    // The bold pens keep their least widths on paper at every resolution,
+    // and the baseline stays the heaviest.
+    for (const int dpi : {72, 100, 150, 200, 300, 600})
+        QTest::addRow("bold lines, sheet 1 and practice print, A4, %d dpi", dpi)
+            << Sheet::Staves << Paper::A4 << AnswerPlacement::PracticePrint << dpi << BaselineLook::Black
+            << LineWeight::Bold;
+    QTest::newRow("bold lines, sheet 3, JIS B4, 200 dpi, blue")
+        << Sheet::Trace << Paper::B4 << AnswerPlacement::None << 200 << BaselineLook::Blue << LineWeight::Bold;
 }
 
 void TestPageImageFiles::staffLinesOfEveryPage()
@@ -174,7 +185,9 @@ void TestPageImageFiles::staffLinesOfEveryPage()
     QFETCH(AnswerPlacement, answers);
     QFETCH(int, dpi);
     QFETCH(BaselineLook, baseline);
+    QFETCH(LineWeight, weight);
     FixedPrintOptions options;
+    options.lineWeightValue = weight;
     options.sheetValue = sheet;
     options.paperValue = paper;
     options.answersValue = answers;
@@ -201,6 +214,10 @@ void TestPageImageFiles::staffLinesOfEveryPage()
                 continue;
             const Measured measured = measure(image, line, dpi);
             QVERIFY2(measured.width >= 2, qPrintable(described(line, page, measured)));
+            // Bold pens: at least their width on paper, less a pixel of rounding.
+            const double leastMm = isGuide(line) ? 0.12 : 0.35;
+            QVERIFY2(weight == LineWeight::Fine || measured.width >= leastMm * dpi / 25.4 - 1,
+                     qPrintable(described(line, page, measured)));
             if (isGuide(line)) {
                 ++guides;
                 QVERIFY2(QColor(measured.colour).hsvSaturation() < 30, qPrintable(described(line, page, measured)));

@@ -191,7 +191,7 @@ void TestLayouts::pageKinds_data()
     QTest::addColumn<int>("label");
     const char *kinds[] = {"sheet 1", "sheet 1, answers at the bottom", "sheet 2", "sheet 2, answers at the right",
                            "practice sheet", "practice print"};
-    const std::pair<const char *, Paper> papers[] = {{"B5", Paper::B5}, {"A4", Paper::A4}, {"A5", Paper::A5}, {"B6", Paper::B6}};
+    const std::pair<const char *, Paper> papers[] = {{"B5", Paper::B5}, {"A4", Paper::A4}, {"A5", Paper::A5}, {"B6", Paper::B6}, {"B4", Paper::B4}, {"A3", Paper::A3}};
     for (int kind = 0; kind < 6; ++kind)
         for (const auto &[name, paper] : papers)
             QTest::addRow("%s, %s", kinds[kind], name) << kind << int(paper) << int(NameLabel::Name);
@@ -344,7 +344,7 @@ void TestLayouts::formLetterStandsClear_data()
     QTest::addColumn<int>("paper");
     const char *kinds[] = {"sheet 1", "sheet 1, answers at the bottom", "sheet 2", "sheet 2, answers at the right",
                            "practice sheet", "practice print", "answer page"};
-    const std::pair<const char *, Paper> papers[] = {{"A4", Paper::A4}, {"A5", Paper::A5}, {"B5", Paper::B5}, {"B6", Paper::B6}};
+    const std::pair<const char *, Paper> papers[] = {{"A4", Paper::A4}, {"A5", Paper::A5}, {"B5", Paper::B5}, {"B6", Paper::B6}, {"B4", Paper::B4}, {"A3", Paper::A3}};
     for (int kind = 0; kind < 7; ++kind)
         for (const auto &[name, paper] : papers)
             QTest::addRow("%s, %s", kinds[kind], name) << kind << int(paper);
@@ -401,7 +401,7 @@ void TestLayouts::formLetterStandsClear()
                                 .arg(other.what).arg(other.box.left()).arg(other.box.top()).arg(other.box.right())
                                 .arg(other.box.bottom())));
     // And it stands on the paper, clear of its edges by more than a printer's margin.
-    const QSizeF paperSize = QList<QSizeF>{{210, 297}, {148, 210}, {182, 257}, {128, 182}}.at(paper);
+    const QSizeF paperSize = QList<QSizeF>{{210, 297}, {148, 210}, {182, 257}, {128, 182}, {257, 364}, {297, 420}}.at(paper);
     QVERIFY(letterBox.left() > 5 && letterBox.top() > 5 && letterBox.right() < paperSize.width() - 5);
 }
 

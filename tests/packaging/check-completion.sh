@@ -51,7 +51,7 @@ complete_line '' --unit ''
 complete_line '--font|--force|--forms' --fo
 complete_line 'page|practice' --answers p
 complete_line 'Namae|Name' --name ''
-complete_line 'B5|B6' --paper B
+complete_line 'B4|B5|B6' --paper B
 complete_line 'FRUITS.TXT|animals.dat|lists|my words.txt' ''
 complete_line 'animals.dat' --paper A4 a
 complete_line 'lists/colours.dat' lists/

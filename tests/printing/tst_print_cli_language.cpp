@@ -37,11 +37,11 @@ void TestPrintCliLanguage::saysItInTheInterfaceLanguage_data()
                                                   "show this help and exit", "spreadsheet's word bank"};
     QTest::newRow("bad paper, Japanese")
         << "ja" << QStringList{"--paper", "Letter", "x.dat"} << 2
-        << QStringList{"--paper は A4、A5、B5、B6 のどれかです ('Letter' ではなく)",
+        << QStringList{"--paper は A4、A5、B5、B6、B4、A3 のどれかです ('Letter' ではなく)",
                        "詳しくは 'mirovela-print --help' を見てください。"};
     QTest::newRow("bad paper, English")
         << "en" << QStringList{"--paper", "Letter", "x.dat"} << 2
-        << QStringList{"--paper must be A4, A5, B5 or B6, not 'Letter'", "Try 'mirovela-print --help' for more information."};
+        << QStringList{"--paper must be A4, A5, B5, B6, B4 or A3, not 'Letter'", "Try 'mirovela-print --help' for more information."};
     QTest::newRow("staff, English") << "en" << QStringList{"--staff", "2:3:2", "x.dat"} << 2
                                     << QStringList{"the middle band must be 4 to 10 mm"};
     QTest::newRow("bank misuse, English") << "en" << QStringList{"--bank", "x.csv", "--shuffle"} << 2

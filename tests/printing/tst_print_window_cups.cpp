@@ -221,7 +221,9 @@ void TestPrintWindowCups::windowPrintsOnTheQueue_data()
         // Without a PPD, Qt asks by the PPD standard's names, where
         // B5 and B6 are the JIS sizes (ISO's are ISOB5, ISOB6).
         { Paper::B5, "JIS B5", 1.0, { 515.91, 728.50 }, "media=B5", "PageSize=JISB5" },
-        { Paper::B6, "JIS B6", 0.7, { 362.83, 515.91 }, "media=B6", "PageSize=JISB6" } };
+        { Paper::B6, "JIS B6", 0.7, { 362.83, 515.91 }, "media=B6", "PageSize=JISB6" },
+        { Paper::B4, "JIS B4", M_SQRT2, { 728.50, 1031.81 }, "media=B4", "PageSize=JISB4" },
+        { Paper::A3, "A3", 1.17 * M_SQRT2, { 841.89, 1190.55 }, "media=A3", "PageSize=A3" } };
     for (const auto &p : papers) {
         QTest::addRow("raw queue, %s", p.name) << "capture" << p.paper << p.factor << p.size << p.raw;
         QTest::addRow("queue with margins, %s", p.name) << "margins" << p.paper << p.factor << p.size << p.ppd;

@@ -70,8 +70,10 @@ void TestTwoUp::sheetPapers()
 {
     QCOMPARE(twoUpSheetPaper(Paper::A5), std::optional<Paper>(Paper::A4));
     QCOMPARE(twoUpSheetPaper(Paper::B6), std::optional<Paper>(Paper::B5));
-    QVERIFY(!twoUpSheetPaper(Paper::A4));
-    QVERIFY(!twoUpSheetPaper(Paper::B5));
+    QCOMPARE(twoUpSheetPaper(Paper::B5), std::optional<Paper>(Paper::B4));
+    QCOMPARE(twoUpSheetPaper(Paper::A4), std::optional<Paper>(Paper::A3));
+    QVERIFY(!twoUpSheetPaper(Paper::B4));
+    QVERIFY(!twoUpSheetPaper(Paper::A3));
 }
 
 void TestTwoUp::onAPdfEachHalfLiesOnItsHalf_data()
@@ -81,6 +83,8 @@ void TestTwoUp::onAPdfEachHalfLiesOnItsHalf_data()
     QTest::addColumn<double>("height");
     QTest::newRow("A5 on A4") << Paper::A5 << 148.5 << 210.0;
     QTest::newRow("JIS B6 on JIS B5") << Paper::B6 << 128.5 << 182.0;
+    QTest::newRow("JIS B5 on JIS B4") << Paper::B5 << 182.0 << 257.0;
+    QTest::newRow("A4 on A3") << Paper::A4 << 210.0 << 297.0;
 }
 
 void TestTwoUp::onAPdfEachHalfLiesOnItsHalf()
@@ -113,6 +117,8 @@ void TestTwoUp::onAPrinterBothHalvesStayInsideItsMargins_data()
     QTest::newRow("JIS B6 on JIS B5") << Paper::B6 << Paper::B5 << wide;
     QTest::newRow("A5 on A4, margins taller than wide") << Paper::A5 << Paper::A4 << tall;
     QTest::newRow("JIS B6 on JIS B5, margins taller than wide") << Paper::B6 << Paper::B5 << tall;
+    QTest::newRow("JIS B5 on JIS B4") << Paper::B5 << Paper::B4 << wide;
+    QTest::newRow("A4 on A3, margins taller than wide") << Paper::A4 << Paper::A3 << tall;
 }
 
 void TestTwoUp::onAPrinterBothHalvesStayInsideItsMargins()

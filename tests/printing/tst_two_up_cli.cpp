@@ -191,8 +191,8 @@ void TestTwoUpCli::refused_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("says");
-    QTest::newRow("A4 has no double") << QStringList{"--two-up"} << "２枚どりは用紙が A5 か B6";
-    QTest::newRow("nor has B5") << QStringList{"--paper", "B5", "--two-up"} << "A4 と B5 を並べる用紙はありません";
+    QTest::newRow("B4 has no double") << QStringList{"--paper", "B4", "--two-up"} << "２枚どりは用紙が A5、B6、B5、A4";
+    QTest::newRow("nor has A3") << QStringList{"--paper", "A3", "--two-up"} << "B4 と A3 を並べる用紙はありません";
     QTest::newRow("an unknown value") << QStringList{"--paper", "A5", "--two-up=both"}
                                       << "--two-up に付けられる値は pages だけです ('both' ではなく)";
 }

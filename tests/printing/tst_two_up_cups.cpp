@@ -66,7 +66,7 @@ void TestTwoUpCups::initTestCase()
     QFile margins(QDir(m_cups.folder()).filePath("margins.ppd"));
     QVERIFY(margins.open(QIODevice::ReadOnly));
     const QByteArray sides = sideMarginsPpd(margins.readAll());
-    QCOMPARE(sides.count("\"55 10 "), 4);  // every paper's area
+    QCOMPARE(sides.count("\"55 10 "), 6);  // every paper's area
     const QString sidesPpd = QDir(m_cups.folder()).filePath("sides.ppd");
     QFile file(sidesPpd);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(sides) == sides.size());
@@ -87,6 +87,8 @@ void TestTwoUpCups::halvesInsideThePrintableArea_data()
     QTest::newRow("JIS B6 on JIS B5, margins 20/40/25/30 pt") << "B6" << printing::Paper::B5 << "margins";
     QTest::newRow("A5 on A4, margins 55/10/55/10 pt") << "A5" << printing::Paper::A4 << "sides";
     QTest::newRow("JIS B6 on JIS B5, margins 55/10/55/10 pt") << "B6" << printing::Paper::B5 << "sides";
+    QTest::newRow("JIS B5 on JIS B4, margins 20/40/25/30 pt") << "B5" << printing::Paper::B4 << "margins";
+    QTest::newRow("A4 on A3, margins 55/10/55/10 pt") << "A4" << printing::Paper::A3 << "sides";
 }
 
 void TestTwoUpCups::halvesInsideThePrintableArea()

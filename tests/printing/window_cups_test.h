@@ -32,6 +32,10 @@ inline const char *paperOption(Paper paper)
         return "b5Option";
     case Paper::B6:
         return "b6Option";
+    case Paper::B4:
+        return "b4Option";
+    case Paper::A3:
+        return "a3Option";
     }
     return "";
 }

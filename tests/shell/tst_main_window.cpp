@@ -100,6 +100,8 @@ void TestMainWindow::controlsStartAtTheirDefaults_data()
     row("a5Option", "A5(&5)", "", false);
     row("b5Option", "B5(&6)", "", false);
     row("b6Option", "B6(&7)", "", false);
+    row("b4Option", "B4", "", false);
+    row("a3Option", "A3", "", false);
     row("reorderButton", "並べ替え(&K)", "データをランダムに並べ替えます。", false);
     row("printButton", "印刷(&P)", "用紙に印刷します。", false);
     row("fontButton", "ﾌｫﾝﾄ(&A)", "印刷フォントを選択できます。", false);
@@ -319,8 +321,9 @@ void TestMainWindow::fileMenuItems()
     QStringList texts;
     for (const QAction *action : w.findChild<QMenu *>("fileMenu")->actions())
         texts << action->text();
-    QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "手本のﾌｫﾝﾄ(&T)", "", "印刷(&P)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)",
-                                 "版を分けて印刷(&M)...", "ビンゴカード(&B)...", "画像で保存(&G)...", "", "終了(&X)"}));
+    QCOMPARE(texts, QStringList({"並べ替え(&K)", "", "ﾌｫﾝﾄ(&F)", "手本の濃さと形(&L)", "手本のﾌｫﾝﾄ(&T)", "", "印刷(&P)...",
+                                 "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷機の試し刷り(&D)...", "版を分けて印刷(&M)...", "ビンゴカード(&B)...",
+                                 "画像で保存(&G)...", "", "終了(&X)"}));
 }
 
 void TestMainWindow::helpOpensTheHelpFileOrTheManual_data()

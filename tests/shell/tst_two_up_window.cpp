@@ -58,17 +58,21 @@ void TestTwoUpWindow::offeredForHalfPapersAndRemembered()
     QVERIFY(check);
     QCOMPARE(check->text(), QString("２枚どり(&U)"));
     QVERIFY(check->isChecked());  // as last chosen
-    // A4 by default: no double, so not offered, and the tip says why.
-    QVERIFY(!check->isEnabled());
-    QVERIFY(check->toolTip().contains("A5 か B6"));
-    QCOMPARE(w.twoUp(), printing::TwoUp::Off);
-    for (const char *paper : {"a5Option", "b6Option"}) {
+    // A4 by default: two A4 pages on A3.
+    QVERIFY(check->isEnabled());
+    QCOMPARE(w.twoUp(), printing::TwoUp::SamePage);
+    // B4 and A3 have no double: not offered, and the tip says why.
+    for (const char *paper : {"b4Option", "a3Option"}) {
+        w.findChild<QAbstractButton *>(paper)->click();
+        QVERIFY(!check->isEnabled());
+        QVERIFY(check->toolTip().contains("A5、B6、B5、A4"));
+        QCOMPARE(w.twoUp(), printing::TwoUp::Off);
+    }
+    for (const char *paper : {"a5Option", "b6Option", "b5Option"}) {
         w.findChild<QAbstractButton *>(paper)->click();
         QVERIFY(check->isEnabled());
         QCOMPARE(w.twoUp(), printing::TwoUp::SamePage);
     }
-    w.findChild<QAbstractButton *>("b5Option")->click();
-    QVERIFY(!check->isEnabled());
     w.findChild<QAbstractButton *>("a5Option")->click();
     check->click();
     QVERIFY(!services.twoUp);
@@ -87,6 +91,8 @@ void TestTwoUpWindow::tickedPrintsAndPreviewsSheets_data()
     QTest::addColumn<double>("middle");  // of the sheet, mm
     QTest::newRow("A5 on A4") << "a5Option" << 148.5;
     QTest::newRow("B6 on B5") << "b6Option" << 128.5;
+    QTest::newRow("B5 on B4") << "b5Option" << 182.0;
+    QTest::newRow("A4 on A3") << "a4Option" << 210.0;
 }
 
 void TestTwoUpWindow::tickedPrintsAndPreviewsSheets()

@@ -41,7 +41,7 @@ stop() {
 
 write_ppd() {
   # name, width and height in points of each paper; margins as above.
-  local papers=("A4 595 842" "A5 420 595" "JISB5 516 729" "JISB6 363 516")
+  local papers=("A4 595 842" "A5 420 595" "JISB5 516 729" "JISB6 363 516" "JISB4 729 1032" "A3 842 1191")
   {
     cat <<'PPD'
 *PPD-Adobe: "4.3"
