@@ -277,7 +277,7 @@ The last page is the caller's sheet, with the words in the order to call them.</
         <translation>with --bingo, the number of cards (1-60, default 35)</translation>
     </message>
     <message>
-        <source>--bingo のマスに入るもの: english (手本の書体の英語, 既定)、japanese (日本語)、write (４本線。子どもが下の単語の枠から書き写す)</source>
+        <source>--bingo のマスに入るもの: english (手本のフォントの英語, 既定)、japanese (日本語)、write (４本線。子どもが下の単語の枠から書き写す)</source>
         <translation>with --bingo, what a cell shows: english (the word in the model font, default), japanese (the prompt), write (handwriting lines; pupils copy from the word box below)</translation>
     </message>
     <message>
@@ -1876,7 +1876,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>the lightness of grey models in percent, %1-%2 (default %3; smaller is darker)</translation>
     </message>
     <message>
-        <source>単語リストの代わりに、印刷機の試し刷りのページを1枚印刷する (灰色・線の太さ・手本・4本線の見本。-o がなければ %1)</source>
+        <source>ワードリストの代わりに、印刷機の試し刷りのページを1枚印刷する (灰色・線の太さ・手本・4本線の見本。-o がなければ %1)</source>
         <translation>print the duplicator test page instead of word lists (greys, line widths, models and handwriting lines, each labelled; %1 without -o)</translation>
     </message>
     <message>
@@ -1896,7 +1896,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--model-grey is the lightness of --model-style grey models</translation>
     </message>
     <message>
-        <source>--test-page は単語リストなしで使います (試し刷りのページだけを印刷します)</source>
+        <source>--test-page はワードリストなしで使います (試し刷りのページだけを印刷します)</source>
         <translation>--test-page takes no word lists (it prints the test page alone)</translation>
     </message>
     <message>

@@ -57,7 +57,7 @@ BingoOptions::BingoOptions()
           QString::number(layouts::bingo::kDefaultCards))
     , cells(QStringLiteral("cells"),
           QCoreApplication::translate("BingoOptions",
-              "--bingo のマスに入るもの: english (手本の書体の英語, 既定)、japanese (日本語)、"
+              "--bingo のマスに入るもの: english (手本のフォントの英語, 既定)、japanese (日本語)、"
               "write (４本線。子どもが下の単語の枠から書き写す)"),
           QStringLiteral("english|japanese|write"), QStringLiteral("english"))
     , perPage(QStringLiteral("per-page"),

@@ -3,7 +3,8 @@
 #include "job/test_page_job.h"
 #include "platform/message_port.h"
 #include "platform/replacement_batch.h"
-#include "printing/painter_surface.h"
+#include "printing/pdf_surface.h"
+#include "printing/printer_module.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -39,13 +40,12 @@ public:
     {
         Choice choice;
         if (printerName.isEmpty()) {
-            choice.surface = std::make_unique<PainterSurface>(pdfFile, paper);
+            choice.surface = std::make_unique<PdfSurface>(pdfFile, paper);
             return choice;
         }
-        std::unique_ptr<QPrinter> printer = makeDevicePrinter(printerName, paper);
-        if (!printer)
+        choice.surface = openPrinterFromModule(printerName, paper);
+        if (!choice.surface)
             throw PrintFailure(tr("%1 という名前のプリンターはありません").arg(printerName));
-        choice.surface = std::make_unique<PainterSurface>(std::move(printer));
         return choice;
     }
 };
@@ -68,7 +68,7 @@ DuplicatorOptions::DuplicatorOptions()
               .arg(kDefaultModelGrey),
           "PERCENT", QString::number(kDefaultModelGrey))
     , testPage("test-page",
-          tr("単語リストの代わりに、印刷機の試し刷りのページを1枚印刷する (灰色・線の太さ・手本・4本線の見本。"
+          tr("ワードリストの代わりに、印刷機の試し刷りのページを1枚印刷する (灰色・線の太さ・手本・4本線の見本。"
              "-o がなければ %1)")
               .arg(kTestPagePdf))
 {
@@ -113,7 +113,7 @@ QString applyDuplicatorOptions(
     options->modelGreyValue = grey;
 
     if (parser.isSet(given.testPage) && wordListsGiven)
-        return tr("--test-page は単語リストなしで使います (試し刷りのページだけを印刷します)");
+        return tr("--test-page はワードリストなしで使います (試し刷りのページだけを印刷します)");
     return {};
 }
 

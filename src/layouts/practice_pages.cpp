@@ -2,6 +2,8 @@
 #include "layouts/canvas.h"
 #include "layouts/practice_pages.h"
 
+#include "layouts/sentence_words.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -118,11 +120,16 @@ void modelAnswers(printing::PrintJob &job)
             page.staff(120, 160, plan.y[i], kStaffGap);
 
     page.size(kAnswerPoints);
+    // A sentence sheet's answers are written with its marks ("^Ken",
+    // "{a/b}"): the practice print shows them as the answer page does.
+    const bool sentences = job.options.sheet() == printing::Sheet::Sentences;
     for (int i = 0; i < 10; ++i) {
-        if (plan.fits[i])
-            page.nextLine(kAnswerX, plan.y[i] + 3);
-        else
+        if (!plan.fits[i])
             page.skipLine();
+        else if (sentences)
+            page.text(kAnswerX, plan.y[i] + 3, sentence_words::parse(job.input.next()).answerText());
+        else
+            page.nextLine(kAnswerX, plan.y[i] + 3);
     }
 }
 

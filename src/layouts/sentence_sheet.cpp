@@ -1,6 +1,8 @@
 // Sheet 4: sentences to copy, to put in order, or to write after a model.
 #include "layouts/sentence_sheet.h"
 
+#include "layouts/model_ink.h"
+
 #include "layouts/canvas.h"
 #include "layouts/model_type.h"
 #include "layouts/sentence_words.h"
@@ -247,7 +249,7 @@ void drawBlock(Canvas &page, const Context &context, const Block &block, double 
     }
     QList<double> staffTops;
     surface.setFontName(context.family);
-    surface.setForeColor(trace_sheet::kModelGrey);
+    inkModels(surface, context.options);
     for (const QList<Placed> &line : block.modelLines) {
         const ModelType type(context.family, context.staff.at(y));
         page.size(type.pointSize());

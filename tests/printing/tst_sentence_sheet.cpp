@@ -118,6 +118,8 @@ private Q_SLOTS:
     void misusesRefused_data();
     void misusesRefused();
     void sentencesFromABank();
+    void answersReadWithoutTheMarks_data();
+    void answersReadWithoutTheMarks();
 
 private:
     QString print(const QStringList &answers, const QStringList &args, QString *err = nullptr);
@@ -377,6 +379,26 @@ void TestSentenceSheet::frameChoicesInTheWordBoxOnce()
             qPrintable(QString("%1 not once:\n%2").arg(choice, page)));
     // The plain sentence prints as a model to copy.
     QVERIFY2(page.contains(QRegularExpression("I\\s+get\\s+up\\s+at\\s+six\\.")), qPrintable(page));
+}
+
+void TestSentenceSheet::answersReadWithoutTheMarks_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::newRow("answer page") << "page";
+    QTest::newRow("practice print") << "practice";
+}
+
+// The pages after the sheet show a sentence as it reads: a name's marker
+// gone, a blank's choices written out.
+void TestSentenceSheet::answersReadWithoutTheMarks()
+{
+    QFETCH(QString, answers);
+    const QString pdf = print({ "^Ken likes {soccer/tennis}." }, { "--sentence", "frame", "--answers", answers });
+    QVERIFY(!pdf.isEmpty());
+    const QString pages = testfiles::run("pdfinfo", { pdf }).out.section("Pages:", 1).trimmed().section('\n', 0, 0);
+    const QString last = testfiles::run("pdftotext", { "-f", pages, "-l", pages, pdf, "-" }).out;
+    QVERIFY2(last.contains(QRegularExpression("Ken\\s+likes\\s+soccer\\s+/\\s+tennis\\.")), qPrintable(last));
+    QVERIFY2(!last.contains('^') && !last.contains('{'), qPrintable(last));
 }
 
 void TestSentenceSheet::blocksFlowOverPagesWithHeadingsAndLetters_data()
