@@ -1038,7 +1038,7 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <source>用紙４/文(&amp;J)</source>
-        <translation>Sheet &amp;4 / sentences</translation>
+        <translation>Shee&amp;t 4</translation>
     </message>
     <message>
         <source>用紙４（文を書く：英文を書き写す・並べかえる・例文を参考に書く）を選択します。</source>
