@@ -2289,8 +2289,8 @@ The manual is here:
     </message>
     <message>
         <location filename="../src/shell/main_window.cpp" line="+121" />
-        <source>使わない行: %1</source>
-        <translation>Unused lines: %1</translation>
+        <source>%1　使わない行: %2</source>
+        <translation>%1  Rows left out: %2</translation>
     </message>
     <message>
         <location filename="../src/shell/main_window_list_checks.cpp" line="+29" />

@@ -3,6 +3,7 @@
 #include "platform/file_identity.h"
 #include "job/overflow_check.h"
 #include "platform/help_viewer.h"
+#include "platform/sentence_list.h"
 #include "layouts/staff_fit.h"
 #include "platform/text_encoding.h"
 #include "shell/about_window.h"
@@ -349,6 +350,10 @@ void MainWindow::sheetClicked(Sheet sheet, bool selected)
     ui->answersBelowOption->setEnabled(offer.bottom);
     ui->answersRightOption->setEnabled(offer.right);
     ui->noAnswersOption->setChecked(true);
+    // A bank's draw holds words for sheets 1-3 and sentences for sheet 4:
+    // moving between them draws again, so the sheet never prints the other.
+    if (m_bank && folder() == m_loadedFolder && m_bankDrawnAsSentences != (sheet == Sheet::Sentences))
+        drawFromBank(m_loadedFile, m_bank, m_bankChoice);
 }
 
 void MainWindow::loadFile(const QString &fileName)
@@ -437,11 +442,11 @@ void MainWindow::drawFromBank(const QString &fileName, std::shared_ptr<const wor
     m_acceptedNotes.clear();
     m_bank = std::move(bank);
     m_bankChoice = choice;
+    m_bankDrawnAsSentences = sheet() == Sheet::Sentences;
     if (!result.note.isEmpty())
         m_services.messages().inform(result.note, platform::programTitle(), platform::MessagePort::Icon::Information);
     if (const QString note = wordlist::bankProblemsNote(*m_bank); !note.isEmpty())
-        m_panels[0]->setText(result.sourcePath + QStringLiteral("　")
-                             + tr("使わない行: %1").arg(note.split(QLatin1Char('\n')).join(QStringLiteral("、"))));
+        m_panels[0]->setText(tr("%1　使わない行: %2").arg(result.sourcePath, platform::listInSentence(note.split(QLatin1Char('\n')))));
 }
 
 QString MainWindow::suggestedPdfPath() const

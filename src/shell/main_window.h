@@ -184,6 +184,8 @@ private:
     void keepLoadedListAfter(const wordlist::LoadResult &failed);
     std::shared_ptr<const wordlist::WordBank> m_bank;
     wordlist::BankUnitChoice m_bankChoice;
+    // Whether the shown draw took the bank's sentences (sheet 4) or its words.
+    bool m_bankDrawnAsSentences = false;
     QString m_loadedText;              // the loaded list as shown in the preview
     QString m_loadedFolder;            // and the folder it was loaded in
     QString m_acceptedNotes;           // the folder and notes the teacher chose to print anyway

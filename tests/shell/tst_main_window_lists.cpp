@@ -408,6 +408,16 @@ void TestMainWindowLists::sentenceSheetFromTheWindow()
         QVERIFY2(!shown.contains("rabbit") && !shown.contains("elephant"), qPrintable(shown));
         click(w, "reorderButton");
     }
+    // Another sheet draws the unit's words again, and sheet 4 its sentences.
+    click(w, "staffSheetOption");
+    QString shown = w.findChild<QPlainTextEdit *>("previewText")->toPlainText();
+    const QStringList answers = shown.split(QLatin1Char('\n')).mid(13, 10);
+    QCOMPARE(answers.size(), 10);
+    for (const QString &answer : answers)
+        QVERIFY2(!answer.isEmpty() && !answer.contains(QLatin1Char(' ')), qPrintable(shown));
+    click(w, "sentenceSheetOption");
+    shown = w.findChild<QPlainTextEdit *>("previewText")->toPlainText();
+    QVERIFY2(shown.contains("I have a dog."), qPrintable(shown));
 }
 
 void TestMainWindowLists::traceSheetFromTheWindow()
