@@ -90,6 +90,19 @@ void Canvas::skipLine()
     m_job.input.next();
 }
 
+ListPairs readPairs(printing::JobInput &input)
+{
+    ListPairs pairs;
+    for (int i = 0; i < 10; ++i)
+        pairs.prompts.append(input.next());
+    printing::JobInput ahead = input;
+    for (int i = 0; i < 10; ++i) {
+        pairs.answers.append(ahead.next());
+        pairs.answerLines.append(ahead.linesRead());
+    }
+    return pairs;
+}
+
 printing::StaffStyle staffStyleOf(const printing::PrintOptions &options)
 {
     // The practice pages of a trace sheet's job are ruled like the sheet.

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace layouts {
 
@@ -54,6 +55,18 @@ private:
     double m_factor;
     bool m_bold;
 };
+
+// The ten pairs of a list, read where the job's reader stands: the prompts
+// are taken from it, the answers read from a copy (the answer page and the
+// practice print after a sheet read them again, as after sheet 1), each
+// with the line the teacher knows it by.
+struct ListPairs
+{
+    QStringList prompts;
+    QStringList answers;
+    QList<int> answerLines;
+};
+ListPairs readPairs(printing::JobInput &input);
 
 // The staff style a job's staves are ruled in: as chosen, or on the trace
 // sheet's job the trace sheet's own unless the teacher chose the bands.

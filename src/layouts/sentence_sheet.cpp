@@ -293,18 +293,10 @@ QList<TooLong> draw(
     const printing::JobInput atHeadings = job.input;
     for (int i = 0; i < 3; ++i)
         job.input.next();
-    QStringList prompts;
-    for (int i = 0; i < 10; ++i)
-        prompts.append(job.input.next());
-    // The answers are read from a copy: the answer page and the practice
-    // print after this sheet read them again, as after sheet 1.
-    printing::JobInput ahead = job.input;
-    QStringList answers;
-    QList<int> lines;
-    for (int i = 0; i < 10; ++i) {
-        answers.append(ahead.next());
-        lines.append(ahead.linesRead());
-    }
+    const ListPairs pairs = readPairs(job.input);
+    const QStringList &prompts = pairs.prompts;
+    const QStringList &answers = pairs.answers;
+    const QList<int> &lines = pairs.answerLines;
 
     const QList<Block> blocks = blocksOf(context, prompts, answers, form);
     QList<TooLong> tooLong;

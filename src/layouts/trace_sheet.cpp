@@ -65,18 +65,10 @@ QList<TooLong> draw(printing::PrintJob &job, const QString &modelFamily)
     const Rows rows = rowsFor(job.options);
     auto staffOfRow = [&rows](int i) { return rows.row(i); };
     headingLines(page, 37);
-    QStringList prompts;
-    for (int i = 0; i < 10; ++i)
-        prompts.append(job.input.next());
-    // The answers are read from a copy of the reader: the answer page and
-    // the practice print after this sheet read them again, as after sheet 1.
-    printing::JobInput ahead = job.input;
-    QStringList answers;
-    QList<int> lines;
-    for (int i = 0; i < 10; ++i) {
-        answers.append(ahead.next());
-        lines.append(ahead.linesRead());
-    }
+    const ListPairs pairs = readPairs(job.input);
+    const QStringList &prompts = pairs.prompts;
+    const QStringList &answers = pairs.answers;
+    const QList<int> &lines = pairs.answerLines;
 
     const QString printFamily = job.surface.fontName();
     for (int i = 0; i < 10; ++i)

@@ -3,6 +3,7 @@
 // the shuffled words and the word box are found.
 #include "common/pdf_words.h"
 #include "common/run_program.h"
+#include "common/staff_pixels.h"
 #include "common/test_files.h"
 #include "layouts/model_type.h"
 #include "layouts/sentence_sheet.h"
@@ -18,6 +19,9 @@
 
 namespace {
 
+using testfiles::isGrey;
+using testfiles::lineCentres;
+
 constexpr int kRenderDpi = 600;
 using testfiles::PdfWord;
 
@@ -29,35 +33,6 @@ QByteArray sentenceList(const QStringList &answers)
     for (int i = 0; i < 10; ++i)
         data += answers.value(i, QStringLiteral("I get up at six.")).toUtf8() + "\r\n";
     return data;
-}
-
-// Centres of the rows that are ink across at least a quarter of the strip
-// [x1, x2): the staff lines, dotted or solid.
-QList<double> lineCentres(const QImage &page, int x1, int x2, int yFrom)
-{
-    QList<double> centres;
-    int runStart = -1;
-    for (int y = yFrom; y <= page.height(); ++y) {
-        int ink = 0;
-        if (y < page.height()) {
-            const uchar *row = page.constScanLine(y);
-            for (int x = x1; x < x2; ++x)
-                ink += row[x] < 64;
-        }
-        const bool line = ink * 4 >= x2 - x1;
-        if (line && runStart < 0)
-            runStart = y;
-        if (!line && runStart >= 0) {
-            centres.append((runStart + y - 1) / 2.0);
-            runStart = -1;
-        }
-    }
-    return centres;
-}
-
-bool isGrey(uchar v)
-{
-    return v > 120 && v < 230;
 }
 
 QString sortedKey(QStringList words)

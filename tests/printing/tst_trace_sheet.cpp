@@ -2,6 +2,7 @@
 // pdftoppm, where the black staff lines and the grey models are found and
 // the models must fill the staff's bands as pupils are taught to write.
 #include "common/run_program.h"
+#include "common/staff_pixels.h"
 #include "common/test_files.h"
 #include "layouts/trace_sheet.h"
 
@@ -12,6 +13,9 @@
 #include <QtTest>
 
 namespace {
+
+using testfiles::isGrey;
+using testfiles::lineCentres;
 
 constexpr int kRenderDpi = 600;
 
@@ -27,35 +31,6 @@ QByteArray traceList(const QStringList &answers)
     for (const QString &answer : answers)
         data += answer.toUtf8() + "\r\n";
     return data;
-}
-
-// Centres of the rows that are ink across at least a quarter of the strip
-// [x1, x2): the staff lines, dotted or solid.
-QList<double> lineCentres(const QImage &page, int x1, int x2, int yFrom)
-{
-    QList<double> centres;
-    int runStart = -1;
-    for (int y = yFrom; y <= page.height(); ++y) {
-        int ink = 0;
-        if (y < page.height()) {
-            const uchar *row = page.constScanLine(y);
-            for (int x = x1; x < x2; ++x)
-                ink += row[x] < 64;
-        }
-        const bool line = ink * 4 >= x2 - x1;
-        if (line && runStart < 0)
-            runStart = y;
-        if (!line && runStart >= 0) {
-            centres.append((runStart + y - 1) / 2.0);
-            runStart = -1;
-        }
-    }
-    return centres;
-}
-
-bool isGrey(uchar v)
-{
-    return v > 120 && v < 230;
 }
 
 }  // namespace
