@@ -112,7 +112,7 @@ static void benchBanks(const QTemporaryDir &dir, double listLoadMicros)
         const bool ok = readWordBank(unitPerRow, &bank, &error);
         const double ms = timer.nsecsElapsed() / 1e6;
         if (ok)
-            std::printf("  40,000 rows, a unit each:   read %8.1f ms, %lld units\n", ms, qint64(bank.units.size()));
+            std::printf("  40,000 rows, a unit each:   read %8.1f ms, %lld units\n", ms, qint64(bank.units().size()));
         else
             std::printf("  40,000 rows, a unit each:   REFUSED, no figure (%s)\n", qPrintable(error));
     }

@@ -1,6 +1,7 @@
 #include "job/bingo_job.h"
 
 #include "job/overflow_check.h"
+#include "platform/sentence_list.h"
 #include "platform/text_encoding.h"
 #include "printing/fonts.h"
 #include "wordlist/reordering.h"
@@ -42,16 +43,16 @@ bool poolFromBank(
     const wordlist::WordBank &bank, const QStringList &units, const QString &bankTitle, Pool *pool, QString *error)
 {
     for (const QString &unit : units)
-        if (!bank.units.contains(unit)) {
+        if (!bank.units().contains(unit)) {
             *error = QCoreApplication::translate("Bingo", "単元「%1」は単語表にありません（あるのは %2）")
-                         .arg(unit, bank.units.join(QStringLiteral("、")));
+                         .arg(unit, platform::listInSentence(bank.units()));
             return false;
         }
     QSet<QString> seen;
     pool->heading = units.isEmpty() ? bankTitle : units.join(QStringLiteral("・"));
-    for (const wordlist::BankPair &pair : bank.pairs)
-        if (units.isEmpty() || units.contains(pair.unit))
-            addWord(pool, &seen, pair.answer, pair.prompt);
+    for (qsizetype i = 0; i < bank.pairCount(); ++i)
+        if (units.isEmpty() || units.contains(bank.unitAt(i)))
+            addWord(pool, &seen, bank.answerAt(i).toString(), bank.promptAt(i).toString());
     return true;
 }
 

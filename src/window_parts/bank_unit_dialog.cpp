@@ -15,8 +15,10 @@ BankUnitDialog::BankUnitDialog(const wordlist::WordBank &bank, QWidget *parent)
     setWindowTitle(tr("単元を選ぶ"));
     m_units->setObjectName(QStringLiteral("unitList"));
     m_review->setObjectName(QStringLiteral("reviewCount"));
-    for (const QString &unit : bank.units) {
-        const int pairs = int(bank.pairsOf(unit).size());
+    const QList<int> counts = bank.pairCountsOfUnits();
+    for (qsizetype i = 0; i < bank.units().size(); ++i) {
+        const QString &unit = bank.units().at(i);
+        const int pairs = counts.at(i);
         m_units->addItem(tr("%1 (%2 組)", nullptr, pairs).arg(unit.isEmpty() ? tr("表全体") : unit).arg(pairs), unit);
     }
     m_review->setRange(0, wordlist::kPairs);

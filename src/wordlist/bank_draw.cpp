@@ -9,31 +9,35 @@ namespace wordlist {
 
 namespace {
 
-QString wordsOf(const BankPair &pair)
+QString wordsOf(const WordBank &bank, qsizetype i)
 {
-    return pair.prompt + QChar(0) + pair.answer;
+    const QStringView prompt = bank.promptAt(i), answer = bank.answerAt(i);
+    QString words;
+    words.reserve(prompt.size() + 1 + answer.size());
+    return words.append(prompt).append(QChar(0)).append(answer);
 }
 
-// The distinct pairs (by their words) of the given units, in file order,
-// leaving out those already taken.
-QList<BankPair> distinctPairs(const WordBank &bank, const QSet<QString> &units, QSet<QString> *seen)
+// The distinct pairs (by their words) of the given units (flags by place in
+// the bank's units), in file order, leaving out those already taken; as
+// places in the bank.
+QList<qsizetype> distinctPairs(const WordBank &bank, const QList<bool> &units, QSet<QString> *seen)
 {
-    QList<BankPair> found;
-    for (const BankPair &pair : bank.pairs) {
-        if (!units.contains(pair.unit))
+    QList<qsizetype> found;
+    for (qsizetype i = 0; i < bank.pairCount(); ++i) {
+        if (!units.at(bank.unitIndexAt(i)))
             continue;
-        const QString key = wordsOf(pair);
+        const QString key = wordsOf(bank, i);
         if (seen->contains(key))
             continue;
         seen->insert(key);
-        found.append(pair);
+        found.append(i);
     }
     return found;
 }
 
 // k of the pairs, each at most once, in a random order (a partial
 // Fisher-Yates shuffle).
-QList<BankPair> drawSome(QList<BankPair> pairs, int k, RandomEngine &engine)
+QList<qsizetype> drawSome(QList<qsizetype> pairs, int k, RandomEngine &engine)
 {
     for (int i = 0; i < k; ++i) {
         const int j = i + int(uniformBelow(engine, quint64(pairs.size() - i)));
@@ -67,33 +71,28 @@ RandomEngine bankFormEngine(quint64 seed, int form)
 BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice)
 {
     BankDraw result;
-    QSet<QString> chosen;
+    const QStringList &units = bank.units();
+    QList<bool> chosen(units.size(), choice.units.isEmpty());
     int lastChosen = -1;
-    if (choice.units.isEmpty()) {
-        for (const QString &unit : bank.units)
-            chosen.insert(unit);
-    } else {
-        for (const QString &unit : choice.units) {
-            const int at = bank.units.indexOf(unit);
-            if (at < 0) {
-                result.error = QCoreApplication::translate("WordBank", "単元「%1」はありません (この表の単元: %2)")
-                                   .arg(unit, platform::listInSentence(bank.units));
-                return result;
-            }
-            chosen.insert(unit);
-            lastChosen = std::max(lastChosen, at);
+    for (const QString &unit : choice.units) {
+        const int at = int(units.indexOf(unit));
+        if (at < 0) {
+            result.error = QCoreApplication::translate("WordBank", "単元「%1」はありません (この表の単元: %2)")
+                               .arg(unit, platform::listInSentence(units));
+            return result;
         }
+        chosen[at] = true;
+        lastChosen = std::max(lastChosen, at);
     }
-    QSet<QString> earlier;
+    QList<bool> earlier(units.size(), false);
     for (int i = 0; i < lastChosen; ++i)
-        if (!chosen.contains(bank.units.at(i)))
-            earlier.insert(bank.units.at(i));
+        earlier[i] = !chosen.at(i);
 
     // A word that comes back in an earlier unit is the unit's, never its
     // own review.
     QSet<QString> seen;
-    const QList<BankPair> unitPairs = distinctPairs(bank, chosen, &seen);
-    const QList<BankPair> reviewPairs = distinctPairs(bank, earlier, &seen);
+    const QList<qsizetype> unitPairs = distinctPairs(bank, chosen, &seen);
+    const QList<qsizetype> reviewPairs = distinctPairs(bank, earlier, &seen);
     // Review beyond what the earlier units hold is asked of the unit instead
     // (the first unit of a book has nothing before it).
     int review = std::clamp(choice.review, 0, kPairs);
@@ -119,14 +118,14 @@ BankDraw drawFromBank(const WordBank &bank, const BankDrawChoice &choice)
         heading << choice.headings.value(i);
     for (int form = 0; form < std::max(choice.forms, 1); ++form) {
         RandomEngine engine = bankFormEngine(choice.seed, form);
-        QList<BankPair> pairs = drawSome(unitPairs, kPairs - review, engine);
+        QList<qsizetype> pairs = drawSome(unitPairs, kPairs - review, engine);
         pairs += drawSome(reviewPairs, review, engine);
         pairs = drawSome(pairs, kPairs, engine);
         QStringList lines = heading;
-        for (const BankPair &pair : pairs)
-            lines << pair.prompt;
-        for (const BankPair &pair : pairs)
-            lines << pair.answer;
+        for (qsizetype pair : std::as_const(pairs))
+            lines << bank.promptAt(pair).toString();
+        for (qsizetype pair : std::as_const(pairs))
+            lines << bank.answerAt(pair).toString();
         result.forms << listBytes(lines);
     }
     return result;

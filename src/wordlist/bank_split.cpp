@@ -39,19 +39,19 @@ QString safeFileName(const QString &title)
     return name;
 }
 
-// The unit's pairs, each pair of words once, in file order.
-QList<BankPair> distinctPairsOf(const WordBank &bank, const QString &unit)
+// Each unit's pairs (by place in the bank's units), each pair of words once
+// within its unit, in file order: one pass, however many units there are.
+QList<QList<qsizetype>> distinctPairsOfUnits(const WordBank &bank)
 {
-    QList<BankPair> found;
-    QSet<QString> seen;
-    for (const BankPair &pair : bank.pairs) {
-        if (pair.unit != unit)
+    QList<QList<qsizetype>> found(bank.units().size());
+    QList<QSet<QString>> seen(bank.units().size());
+    for (qsizetype i = 0; i < bank.pairCount(); ++i) {
+        const int unit = bank.unitIndexAt(i);
+        const QString key = bank.promptAt(i).toString() + QChar(0) + bank.answerAt(i).toString();
+        if (seen.at(unit).contains(key))
             continue;
-        const QString key = pair.prompt + QChar(0) + pair.answer;
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        found.append(pair);
+        seen[unit].insert(key);
+        found[unit].append(i);
     }
     return found;
 }
@@ -62,8 +62,10 @@ BankSplit splitBank(const WordBank &bank, const QStringList &headings, const QSt
 {
     BankSplit split;
     QSet<QString> names;
-    for (const QString &unit : bank.units) {
-        const QList<BankPair> pairs = distinctPairsOf(bank, unit);
+    const QList<QList<qsizetype>> pairsOfUnits = distinctPairsOfUnits(bank);
+    for (qsizetype u = 0; u < bank.units().size(); ++u) {
+        const QString &unit = bank.units().at(u);
+        const QList<qsizetype> &pairs = pairsOfUnits.at(u);
         const QString unitTitle = unit.isEmpty() ? fallbackTitle : unit;
         if (pairs.size() < kPairs) {
             split.leftOut.append({unitTitle, int(pairs.size())});
@@ -80,7 +82,7 @@ BankSplit splitBank(const WordBank &bank, const QStringList &headings, const QSt
                 base = QStringLiteral("%1 [%2]").arg(safeFileName(list.title)).arg(n);
             names.insert(base.toCaseFolded());
             list.fileName = base + QLatin1String(".dat");
-            QList<BankPair> these = pairs.mid(part * kPairs, kPairs);
+            QList<qsizetype> these = pairs.mid(part * kPairs, kPairs);
             list.pairs = int(these.size());
             // The unit has ten or more: its first pairs are in no other
             // place of this list.
@@ -89,10 +91,10 @@ BankSplit splitBank(const WordBank &bank, const QStringList &headings, const QSt
             QStringList lines{list.title};
             for (int i = 0; i < kHeadingLines - 1; ++i)
                 lines << headings.value(i);
-            for (const BankPair &pair : std::as_const(these))
-                lines << pair.prompt;
-            for (const BankPair &pair : std::as_const(these))
-                lines << pair.answer;
+            for (qsizetype pair : std::as_const(these))
+                lines << bank.promptAt(pair).toString();
+            for (qsizetype pair : std::as_const(these))
+                lines << bank.answerAt(pair).toString();
             list.bytes = listBytes(lines);
             split.lists.append(std::move(list));
         }

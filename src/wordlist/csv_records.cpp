@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <vector>
 
 namespace wordlist {
 
@@ -130,36 +131,88 @@ QList<CsvRecord> parseCsv(QStringView text, QChar separator)
     return records;
 }
 
-void forEachCsvRecord(QStringView text, QChar separator, const std::function<bool(CsvRecord &&)> &take)
+namespace {
+
+// A field as it is read: while its characters follow one another in the text
+// it is only where they start and end; a character skipped (a quote undone)
+// makes it a copy from then on.
+class FieldReader
 {
-    CsvRecord record;
+public:
+    void append(QStringView text, qsizetype at)
+    {
+        const QChar c = text[at];
+        m_hasCr = m_hasCr || c == QLatin1Char('\r');
+        if (m_copied) {
+            m_copy.append(c);
+        } else if (m_begin == m_end) {
+            m_begin = at;
+            m_end = at + 1;
+        } else if (at == m_end) {
+            ++m_end;
+        } else {
+            m_copy = text.sliced(m_begin, m_end - m_begin).toString();
+            m_copy.append(c);
+            m_copied = true;
+        }
+    }
+    bool isEmpty() const { return m_copied ? m_copy.isEmpty() : m_begin == m_end; }
+    // The field, made good (line breaks inside quotes become "\n") into
+    // owned when it cannot be a view of the text; the reader starts again.
+    QStringView take(QStringView text, std::vector<QString> *owned)
+    {
+        QStringView field = text.sliced(m_begin, m_end - m_begin);
+        if (m_copied || m_hasCr) {
+            owned->push_back(withLfBreaks(m_copied ? std::move(m_copy) : field.toString()));
+            field = owned->back();
+        }
+        *this = FieldReader();
+        return field;
+    }
+
+private:
+    qsizetype m_begin = 0;
+    qsizetype m_end = 0;
+    QString m_copy;
+    bool m_copied = false;
+    bool m_hasCr = false;
+};
+
+}  // namespace
+
+void forEachCsvRow(QStringView text, QChar separator, const std::function<bool(const CsvRowView &)> &take)
+{
+    CsvRowView record;
     record.row = 1;
-    QString field;
+    // Copies of the current record's fields that could not be views; a
+    // QString's characters stay where they are when the vector grows.
+    std::vector<QString> owned;
+    FieldReader field;
     State state = FieldStart;
-    for (QChar c : text) {
-        const Step step = kSteps[state][kindOf(c, separator)];
+    const qsizetype size = text.size();
+    for (qsizetype at = 0; at < size; ++at) {
+        const Step step = kSteps[state][kindOf(text[at], separator)];
         switch (step.action) {
         case Nothing:
             break;
         case AppendLoose:
             record.looseQuotes = true;
-            field.append(c);
+            field.append(text, at);
             break;
         case Append:
-            field.append(c);
+            field.append(text, at);
             break;
         case EndField:
-            record.fields.append(withLfBreaks(std::move(field)));
-            field.clear();
+            record.fields.append(field.take(text, &owned));
             break;
         case EndRecord: {
-            record.fields.append(withLfBreaks(std::move(field)));
-            field.clear();
-            const int row = record.row;
-            if (!take(std::move(record)))
+            record.fields.append(field.take(text, &owned));
+            if (!take(record))
                 return;
-            record = CsvRecord();
-            record.row = row + 1;
+            record.fields.clear();
+            record.looseQuotes = false;
+            ++record.row;
+            owned.clear();
             break;
         }
         }
@@ -169,9 +222,23 @@ void forEachCsvRecord(QStringView text, QChar separator, const std::function<boo
     // further record.
     if ((state != FieldStart && state != AfterCr) || !record.fields.isEmpty() || !field.isEmpty()) {
         record.unclosedQuote = state == Quoted;
-        record.fields.append(withLfBreaks(std::move(field)));
-        take(std::move(record));
+        record.fields.append(field.take(text, &owned));
+        take(record);
     }
+}
+
+void forEachCsvRecord(QStringView text, QChar separator, const std::function<bool(CsvRecord &&)> &take)
+{
+    forEachCsvRow(text, separator, [&](const CsvRowView &row) {
+        CsvRecord record;
+        record.row = row.row;
+        record.unclosedQuote = row.unclosedQuote;
+        record.looseQuotes = row.looseQuotes;
+        record.fields.reserve(row.fields.size());
+        for (QStringView field : row.fields)
+            record.fields.append(field.toString());
+        return take(std::move(record));
+    });
 }
 
 }  // namespace wordlist

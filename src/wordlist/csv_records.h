@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <functional>
 
 namespace wordlist {
@@ -43,5 +44,19 @@ QList<CsvRecord> parseCsv(QStringView text, QChar separator);
 // complete (a bank is turned into pairs row by row, never held whole twice);
 // stops early when take returns false.
 void forEachCsvRecord(QStringView text, QChar separator, const std::function<bool(CsvRecord &&)> &take);
+
+// A record as CsvRecord holds it, its fields seen rather than copied: a field
+// written whole in the text is a view of the text; only one whose quotes or
+// line breaks had to be undone is copied, and its view lasts only as long as
+// the call it is handed to. A bank of a quarter of a million rows is read
+// without a string for each of its cells.
+struct CsvRowView
+{
+    QVarLengthArray<QStringView, 8> fields;
+    int row = 0;
+    bool unclosedQuote = false;
+    bool looseQuotes = false;
+};
+void forEachCsvRow(QStringView text, QChar separator, const std::function<bool(const CsvRowView &)> &take);
 
 }  // namespace wordlist

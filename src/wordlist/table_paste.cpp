@@ -15,7 +15,7 @@ TablePaste pasteTable(const QString &listText, const QString &table)
     // (an English cell may hold commas), read as a bank so that its columns,
     // header row and quoting are understood the same way.
     const WordBank bank = parseWordBankText(table, QLatin1Char('\t'));
-    if (bank.pairs.isEmpty()) {
+    if (!bank.hasPairs()) {
         result.note = QCoreApplication::translate("TablePaste",
                                                   "貼り付けられる表がありません。\n表計算ソフトで、日本語と英語の２列"
                                                   "（または単元を加えた３列）を選んでコピーしてから、もう一度選んでください。");
@@ -26,17 +26,17 @@ TablePaste pasteTable(const QString &listText, const QString &table)
         lines.removeLast();  // the text's last line end
     while (lines.size() < kWordListLines)
         lines.append(QString());
-    const int pairs = qMin<int>(int(bank.pairs.size()), kPairs);
+    const int pairs = qMin<int>(int(bank.pairCount()), kPairs);
     for (int i = 0; i < kPairs; ++i) {
-        lines[kHeadingLines + i] = i < pairs ? bank.pairs.at(i).prompt : QString();
-        lines[kHeadingLines + kPairs + i] = i < pairs ? bank.pairs.at(i).answer : QString();
+        lines[kHeadingLines + i] = i < pairs ? bank.promptAt(i).toString() : QString();
+        lines[kHeadingLines + kPairs + i] = i < pairs ? bank.answerAt(i).toString() : QString();
     }
     result.text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     result.pairs = pairs;
     QStringList notes;
-    if (bank.pairs.size() > kPairs)
+    if (bank.pairCount() > kPairs)
         notes << QCoreApplication::translate("TablePaste", "表の%1組のうち、最初の%2組を入れました。")
-                     .arg(bank.pairs.size())
+                     .arg(bank.pairCount())
                      .arg(kPairs);
     else if (pairs < kPairs)
         notes << QCoreApplication::translate("TablePaste", "表は%1組なので、残りの%2組は空いています。", nullptr, pairs)

@@ -7,7 +7,6 @@
 #include "wordlist/reading.h"
 
 #include <QCoreApplication>
-#include <QSet>
 #include <QStringDecoder>
 
 namespace wordlist {
@@ -67,18 +66,18 @@ bool readHeader(const QStringList &fields, Columns *columns)
     return true;
 }
 
-QString fieldAt(const QStringList &fields, int column)
+// A cell as a pair keeps it: without the blanks around it (line breaks
+// inside it are made spaces as it is stored).
+QStringView cellAt(const CsvRowView &record, int column)
 {
-    if (column < 0 || column >= fields.size())
-        return QString();
-    QString field = fields.at(column);
-    field.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return field.trimmed();
+    if (column < 0 || column >= record.fields.size())
+        return QStringView();
+    return record.fields.at(column).trimmed();
 }
 
-bool isEmptyRow(const QStringList &fields)
+bool isEmptyRow(const CsvRowView &record)
 {
-    for (const QString &field : fields)
+    for (QStringView field : record.fields)
         if (!field.trimmed().isEmpty())
             return false;
     return true;
@@ -86,9 +85,9 @@ bool isEmptyRow(const QStringList &fields)
 
 // Bytes that are no text in the file's encoding, or control characters no
 // spreadsheet writes into a cell (tab and line breaks aside).
-bool holdsNonText(const QStringList &fields)
+bool holdsNonText(const CsvRowView &record)
 {
-    for (const QString &field : fields)
+    for (QStringView field : record.fields)
         for (QChar c : field)
             if (c == QChar(platform::kUndecodable)
                 || ((c.unicode() < 0x20 || c.unicode() == 0x7f) && c != QLatin1Char('\t') && c != QLatin1Char('\n')))
@@ -96,19 +95,19 @@ bool holdsNonText(const QStringList &fields)
     return false;
 }
 
-QString rowProblem(const CsvRecord &record, const BankPair &pair, bool *unreadable)
+QString rowProblem(const CsvRowView &record, QStringView prompt, QStringView answer, bool *unreadable)
 {
     *unreadable = true;
     if (record.unclosedQuote)
         return QCoreApplication::translate("WordBank", "引用符 (\") が閉じられていません");
-    if (holdsNonText(record.fields))
+    if (holdsNonText(record))
         return QCoreApplication::translate("WordBank", "文字として読めないバイトがあります");
     if (record.fields.size() < 2)
         return QCoreApplication::translate("WordBank", "列が1つしかありません (区切りは , ; タブのどれかです)");
     *unreadable = false;
-    if (pair.prompt.isEmpty())
+    if (prompt.isEmpty())
         return QCoreApplication::translate("WordBank", "日本語が空です");
-    if (pair.answer.isEmpty())
+    if (answer.isEmpty())
         return QCoreApplication::translate("WordBank", "英語が空です");
     return QString();
 }
@@ -121,13 +120,101 @@ QChar separatorOf(const BankText &decoded, BankSeparator separator)
 
 }  // namespace
 
+int WordBank::addUnit(const QString &unit)
+{
+    const auto found = m_unitIndex.constFind(unit);
+    if (found != m_unitIndex.cend())
+        return found.value();
+    m_units.append(unit);
+    m_unitIndex.insert(unit, int(m_units.size() - 1));
+    return int(m_units.size() - 1);
+}
+
+void WordBank::appendPair(const BankPair &pair)
+{
+    appendCells(pair.prompt, pair.answer, pair.sentence, addUnit(pair.unit), pair.row);
+}
+
+void WordBank::appendCells(QStringView prompt, QStringView answer, QStringView sentence, int unitIndex, int row)
+{
+    StoredPair stored;
+    stored.start = m_cells.size();
+    stored.promptLength = int(prompt.size());
+    stored.answerLength = int(answer.size());
+    stored.sentenceLength = int(sentence.size());
+    stored.unit = unitIndex;
+    stored.row = row;
+    m_cells.append(prompt).append(answer).append(sentence);
+    // A word list holds one line a word.
+    QChar *cells = m_cells.data();
+    for (qsizetype at = stored.start; at < m_cells.size(); ++at)
+        if (cells[at] == QLatin1Char('\n'))
+            cells[at] = QLatin1Char(' ');
+    m_pairs.append(stored);
+}
+
+void WordBank::squeeze()
+{
+    m_cells.squeeze();
+    m_pairs.squeeze();
+}
+
+QStringView WordBank::promptAt(qsizetype i) const
+{
+    const StoredPair &stored = m_pairs.at(i);
+    return QStringView(m_cells).sliced(stored.start, stored.promptLength);
+}
+
+QStringView WordBank::answerAt(qsizetype i) const
+{
+    const StoredPair &stored = m_pairs.at(i);
+    return QStringView(m_cells).sliced(stored.start + stored.promptLength, stored.answerLength);
+}
+
+QStringView WordBank::sentenceAt(qsizetype i) const
+{
+    const StoredPair &stored = m_pairs.at(i);
+    return QStringView(m_cells).sliced(stored.start + stored.promptLength + stored.answerLength, stored.sentenceLength);
+}
+
+BankPair WordBank::pairAt(qsizetype i) const
+{
+    BankPair pair;
+    pair.prompt = promptAt(i).toString();
+    pair.answer = answerAt(i).toString();
+    pair.unit = unitAt(i);
+    pair.row = rowAt(i);
+    pair.sentence = sentenceAt(i).toString();
+    return pair;
+}
+
+QList<BankPair> WordBank::pairs() const
+{
+    QList<BankPair> all;
+    all.reserve(m_pairs.size());
+    for (qsizetype i = 0; i < m_pairs.size(); ++i)
+        all.append(pairAt(i));
+    return all;
+}
+
 QList<BankPair> WordBank::pairsOf(const QString &unit) const
 {
     QList<BankPair> found;
-    for (const BankPair &pair : pairs)
-        if (pair.unit == unit)
-            found.append(pair);
+    const auto index = m_unitIndex.constFind(unit);
+    if (index == m_unitIndex.cend())
+        return found;
+    for (qsizetype i = 0; i < m_pairs.size(); ++i)
+        if (m_pairs.at(i).unit == index.value())
+            found.append(pairAt(i));
     return found;
+}
+
+QList<int> WordBank::pairCountsOfUnits() const
+{
+    QList<int> counts(m_units.size(), 0);
+    for (const StoredPair &stored : m_pairs)
+        ++counts[stored.unit];
+    return counts;
 }
 
 BankSeparator separatorForFile(const QString &fileName)
@@ -161,45 +248,53 @@ WordBank parseWordBankText(QStringView text, QChar separator)
     bank.separator = separator;
     Columns columns;
     bool first = true;
+    // The unit of the rows read so far, and its place in the bank's units
+    // once a pair of it is kept (-1 until then).
     QString unit;
-    // Beside the list, so that a bank of a unit a row stays linear.
-    QSet<QString> units;
-    forEachCsvRecord(text, separator, [&](CsvRecord &&record) {
-        if (isEmptyRow(record.fields))
+    int unitIndex = -1;
+    // Room for every cell and a pair a line, asked for once: grown a piece at
+    // a time, the copies left behind would stay in the process's memory (a
+    // bank at the size limit peaked 10 MB higher).
+    bank.m_cells.reserve(text.size());
+    bank.m_pairs.reserve(text.count(QLatin1Char('\n')) + 1);
+    forEachCsvRow(text, separator, [&](const CsvRowView &record) {
+        if (isEmptyRow(record))
             return true;
         if (first) {
             first = false;
-            bank.hasHeader = readHeader(record.fields, &columns);
+            QStringList names;
+            for (QStringView field : record.fields)
+                names.append(field.toString());
+            bank.hasHeader = readHeader(names, &columns);
             if (bank.hasHeader)
                 return true;
         }
         ++bank.rows;
-        BankPair pair;
-        pair.row = record.row;
-        pair.prompt = fieldAt(record.fields, columns.prompt);
-        pair.answer = fieldAt(record.fields, columns.answer);
-        // A field grew a character at a time; kept for long, it keeps
-        // only its characters (a fifth less for an 8 MiB bank).
-        pair.prompt.squeeze();
-        pair.answer.squeeze();
-        pair.sentence = fieldAt(record.fields, columns.sentence);
-        const QString ownUnit = fieldAt(record.fields, columns.unit);
-        if (!ownUnit.isEmpty() && ownUnit != unit)
-            unit = ownUnit;
-        pair.unit = unit;  // shared with the rows before it, not copied
+        const QStringView prompt = cellAt(record, columns.prompt);
+        const QStringView answer = cellAt(record, columns.answer);
+        const QStringView ownUnit = cellAt(record, columns.unit);
+        if (ownUnit.contains(QLatin1Char('\n'))) {
+            const QString named = ownUnit.toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (named != unit) {
+                unit = named;
+                unitIndex = -1;
+            }
+        } else if (!ownUnit.isEmpty() && ownUnit != unit) {
+            unit = ownUnit.toString();
+            unitIndex = -1;
+        }
         bool unreadable = false;
-        if (const QString reason = rowProblem(record, pair, &unreadable); !reason.isEmpty()) {
+        if (const QString reason = rowProblem(record, prompt, answer, &unreadable); !reason.isEmpty()) {
             bank.unreadableRows += unreadable;
             bank.problems.append({record.row, reason});
             return true;
         }
-        if (!units.contains(pair.unit)) {
-            units.insert(pair.unit);
-            bank.units.append(pair.unit);
-        }
-        bank.pairs.append(std::move(pair));
+        if (unitIndex < 0)
+            unitIndex = bank.addUnit(unit);
+        bank.appendCells(prompt, answer, cellAt(record, columns.sentence), unitIndex, record.row);
         return true;
     });
+    bank.squeeze();
     return bank;
 }
 

@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace wordlist {
 
@@ -33,21 +35,67 @@ struct BankProblem
     QString reason;
 };
 
-struct WordBank
+// A bank as read. Its pairs are kept packed (the characters of every cell in
+// one string, each pair where its cells start and how long they are), so
+// that a bank at the size limit, a quarter of a million rows, costs a few
+// bytes a pair beyond its text rather than five strings each; a pair is
+// made whole (pairAt) only where it is used.
+class WordBank
 {
-    QList<BankPair> pairs;
-    QStringList units;  // in the order they first appear
+public:
     QList<BankProblem> problems;
     bool hasHeader = false;
     QChar separator;
     int rows = 0;            // rows with any text, the header row left out
     int unreadableRows = 0;  // of them, rows that are not a table's row (see isUnreadable)
 
+    // The units in the order they first appear.
+    const QStringList &units() const { return m_units; }
+    // The unit's place in units(), added at the end when it is new.
+    int addUnit(const QString &unit);
+    // Adds a pair after the others (its unit too, when it is new).
+    void appendPair(const BankPair &pair);
+
+    qsizetype pairCount() const { return m_pairs.size(); }
+    bool hasPairs() const { return !m_pairs.isEmpty(); }
+    BankPair pairAt(qsizetype i) const;
+    QStringView promptAt(qsizetype i) const;
+    QStringView answerAt(qsizetype i) const;
+    QStringView sentenceAt(qsizetype i) const;
+    int unitIndexAt(qsizetype i) const { return m_pairs.at(i).unit; }
+    const QString &unitAt(qsizetype i) const { return m_units.at(m_pairs.at(i).unit); }
+    int rowAt(qsizetype i) const { return m_pairs.at(i).row; }
+
+    // Every pair, in file order.
+    QList<BankPair> pairs() const;
     // The pairs of one unit, in file order.
     QList<BankPair> pairsOf(const QString &unit) const;
+    // How many pairs each unit holds, in the order of units().
+    QList<int> pairCountsOfUnits() const;
     // Whether most rows are not rows of a table at all (bytes that are no
     // text, one column, an unclosed quote): the file is something else.
     bool isUnreadable() const { return unreadableRows > 0 && unreadableRows * 2 > rows; }
+
+private:
+    friend WordBank parseWordBankText(QStringView text, QChar separator);
+    // Adds a pair of the unit at unitIndex from its cells as read: line
+    // breaks inside a cell become spaces.
+    void appendCells(QStringView prompt, QStringView answer, QStringView sentence, int unitIndex, int row);
+    void squeeze();
+
+    struct StoredPair
+    {
+        qsizetype start = 0;  // in m_cells: the prompt, then the answer, then the sentence
+        int promptLength = 0;
+        int answerLength = 0;
+        int sentenceLength = 0;
+        int unit = 0;  // in m_units
+        int row = 0;
+    };
+    QString m_cells;
+    QList<StoredPair> m_pairs;
+    QStringList m_units;
+    QHash<QString, int> m_unitIndex;
 };
 
 // No spreadsheet of words comes near this.

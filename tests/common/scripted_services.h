@@ -108,7 +108,7 @@ public:
     std::optional<wordlist::BankUnitChoice> askBankUnit(QWidget *, const wordlist::WordBank &bank) override
     {
         ++bankDialogs;
-        bankUnitsOffered = bank.units;
+        bankUnitsOffered = bank.units();
         return bankUnitAnswer;
     }
 

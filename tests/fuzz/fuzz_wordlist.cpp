@@ -133,10 +133,10 @@ static void checkWordBank(const QByteArray &bytes)
         check(record.row == previousRow + 1 && !record.fields.isEmpty());
         previousRow = record.row;
     }
-    check(bank.pairs.size() + bank.problems.size() <= records.size());
+    check(bank.pairCount() + bank.problems.size() <= records.size());
     QSet<int> rows;
-    for (const wordlist::BankPair &pair : bank.pairs) {
-        check(!pair.prompt.isEmpty() && !pair.answer.isEmpty() && bank.units.contains(pair.unit));
+    for (const wordlist::BankPair &pair : bank.pairs()) {
+        check(!pair.prompt.isEmpty() && !pair.answer.isEmpty() && bank.units().contains(pair.unit));
         check(!pair.prompt.contains(QLatin1Char('\n')) && !pair.answer.contains(QLatin1Char('\r')));
         check(pair.row >= 1 && pair.row <= previousRow && !rows.contains(pair.row));
         rows.insert(pair.row);

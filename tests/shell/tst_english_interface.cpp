@@ -424,9 +424,7 @@ void TestEnglishInterface::listsInSentences()
     } else {
         wordlist::WordBank bank;
         for (const QString &unit : items) {
-            if (!bank.units.contains(unit))
-                bank.units.append(unit);
-            bank.pairs.append({QStringLiteral("ねこ%1").arg(bank.pairs.size()), QStringLiteral("cat%1").arg(bank.pairs.size()), unit});
+            bank.appendPair({QStringLiteral("ねこ%1").arg(bank.pairCount()), QStringLiteral("cat%1").arg(bank.pairCount()), unit});
         }
         wordlist::BankDrawChoice choice;
         choice.units = {kind == "units" ? QStringLiteral("Unit 9") : QStringLiteral("Unit 1")};
@@ -497,8 +495,7 @@ void TestEnglishInterface::noJapaneseReachesTheEnglishInterface()
     shell::WaitWindow wait;
     window_parts::FormsDialog forms;
     wordlist::WordBank bank;
-    bank.units = QStringList{"Unit 1"};
-    bank.pairs.append({"neko", "cat", "Unit 1"});
+    bank.appendPair({"neko", "cat", "Unit 1"});
     window_parts::BankUnitDialog units(bank);
     for (QWidget *window : std::initializer_list<QWidget *>{&about, &splash, &wait, &forms, &units})
         scan(window);
@@ -546,7 +543,7 @@ void TestEnglishInterface::mnemonicsAreWesternAndDistinct()
     editor::EditorWindow editor(services);
     window_parts::FormsDialog forms;
     wordlist::WordBank bank;
-    bank.units = QStringList{"Unit 1"};
+    bank.addUnit("Unit 1");
     window_parts::BankUnitDialog units(bank);
     QStringList problems;
     auto check = [&problems](const QString &scope, const QStringList &texts) {

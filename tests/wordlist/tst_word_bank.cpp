@@ -61,10 +61,10 @@ QStringList linesOf(const QByteArray &bytes)
 // A unit of n pairs "<tag>q01" = "<tag>a01" … added to the bank.
 void addUnit(WordBank *bank, const QString &unit, int n, const QString &tag)
 {
+    bank->addUnit(unit);
     for (int i = 1; i <= n; ++i)
-        bank->pairs.append({QString("%1q%2").arg(tag).arg(i, 2, 10, QChar('0')),
-            QString("%1a%2").arg(tag).arg(i, 2, 10, QChar('0')), unit, int(bank->pairs.size()) + 2});
-    bank->units.append(unit);
+        bank->appendPair({QString("%1q%2").arg(tag).arg(i, 2, 10, QChar('0')),
+            QString("%1a%2").arg(tag).arg(i, 2, 10, QChar('0')), unit, int(bank->pairCount()) + 2});
 }
 
 }  // namespace
@@ -176,8 +176,8 @@ void TestWordBank::bankFiles()
     QFETCH(QStringList, units);
     QFETCH(QString, problems);
     const WordBank bank = bankFile(file);
-    QCOMPARE(shown(bank.pairs), pairs);
-    QCOMPARE(bank.units, units);
+    QCOMPARE(shown(bank.pairs()), pairs);
+    QCOMPARE(bank.units(), units);
     QCOMPARE(bankProblemsNote(bank), problems);
 }
 
@@ -203,9 +203,9 @@ void TestWordBank::bankReadUpToItsOwnLimit()
     WordBank bank;
     QString error;
     QVERIFY2(readWordBank(big, &bank, &error), qPrintable(error));
-    QCOMPARE(bank.pairs.size(), rows.count("\r\n") - 1);
-    QCOMPARE(bank.units.size(), (bank.pairs.size() + 99) / 100);
-    QCOMPARE(bank.pairs.last().unit, bank.units.last());
+    QCOMPARE(bank.pairCount(), rows.count("\r\n") - 1);
+    QCOMPARE(bank.units().size(), (bank.pairCount() + 99) / 100);
+    QCOMPARE(bank.unitAt(bank.pairCount() - 1), bank.units().last());
 
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(file.resize(kWordBankByteLimit + 1));
@@ -241,7 +241,7 @@ void TestWordBank::randomBytesAreNoTable()
     QVERIFY2(error.contains(path)
             && error.contains(QString("%1 行のうち %2 行").arg(parsed.rows).arg(parsed.unreadableRows)),
         qPrintable(error));
-    QVERIFY(bank.pairs.isEmpty());
+    QVERIFY(!bank.hasPairs());
 }
 
 void TestWordBank::drawsUnitAndReview()
@@ -342,8 +342,8 @@ void TestWordBank::rowsAlikeComeOnceOnAForm()
     addUnit(&bank, "Unit 1", 3, "u");
     addUnit(&bank, "Unit 2", 9, "u");
     for (int i = 1; i <= 5; ++i)
-        bank.pairs.append({"uq01", "ua01", "Unit 2", 100 + i});
-    bank.pairs.append({"uq02", "another", "Unit 2", 200});
+        bank.appendPair({"uq01", "ua01", "Unit 2", 100 + i});
+    bank.appendPair({"uq02", "another", "Unit 2", 200});
     BankDrawChoice choice;
     choice.units = {"Unit 2"};
     choice.forms = 30;
@@ -419,11 +419,10 @@ void TestWordBank::tooFewPairsSaysHowMany()
 void TestWordBank::splitsEveryUnit()
 {
     WordBank bank = bankFile("three-units-of-15.csv");
-    bank.pairs.append({"q3x01", "a3x01", "../Unit 3", 99});  // a name that must not climb out, too small
-    bank.units.append("../Unit 3");
+    bank.appendPair({"q3x01", "a3x01", "../Unit 3", 99});  // a name that must not climb out, too small
     addUnit(&bank, "../Unit 4", 10, "x");
     for (int i = 0; i < 3; ++i)  // rows alike count once: nine pairs are too few
-        bank.pairs.append({"yq", "ya", "Unit 5", 200 + i});
+        bank.appendPair({"yq", "ya", "Unit 5", 200 + i});
     addUnit(&bank, "Unit 5", 8, "y");
     const BankSplit split = splitBank(bank, {"5年"}, "words");
     QStringList titles, files;
