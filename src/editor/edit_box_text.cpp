@@ -19,8 +19,8 @@ constexpr int kLongLine = 256;
 void replaceBoxText(QPlainTextEdit *box, const QString &text)
 {
     // The box lays every line out again whenever its view changes width,
-    // making a layout object for each: for 64 Ki empty lines that costs more
-    // than putting them in. A text taller than the view narrows it once the
+    // making a layout object for each: for 64 Ki empty lines nearly as long as
+    // putting them in. A text taller than the view narrows it once the
     // scroll bar appears, after the text is in; with the bar shown first, the
     // view narrows while the box still holds the old text, and the bar then
     // simply stays. A text that fits keeps the view as it is.
