@@ -391,10 +391,12 @@ void TestEditBox::aLongLineDrawsAsItReadsAfterEdits_data()
     QTest::addColumn<int>("at");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
-    QTest::newRow("wide letters typed at its start") << 0 << QString::fromUtf8("ＷＷ") << 0;
-    QTest::newRow("typed at its end") << 480 << QString("x") << 0;
-    QTest::newRow("a letter deleted near its start") << 3 << QString() << int(Qt::Key_Backspace);
-    QTest::newRow("split in two") << 240 << QString() << int(Qt::Key_Return);
+    QTest::addColumn<QString>("composing");  // left in the input method's preedit
+    QTest::newRow("wide letters typed at its start") << 0 << QString::fromUtf8("ＷＷ") << 0 << QString();
+    QTest::newRow("typed at its end") << 480 << QString("x") << 0 << QString();
+    QTest::newRow("a letter deleted near its start") << 3 << QString() << int(Qt::Key_Backspace) << QString();
+    QTest::newRow("split in two") << 240 << QString() << int(Qt::Key_Return) << QString();
+    QTest::newRow("composed at its start") << 0 << QString() << 0 << QString::fromUtf8("りんご");
 }
 
 void TestEditBox::aLongLineDrawsAsItReadsAfterEdits()
@@ -404,6 +406,7 @@ void TestEditBox::aLongLineDrawsAsItReadsAfterEdits()
     QFETCH(int, at);
     QFETCH(QString, typed);
     QFETCH(int, key);
+    QFETCH(QString, composing);
     QString line;
     while (line.size() < 480)
         line += QString::fromUtf8("apple りんご ");
@@ -414,17 +417,27 @@ void TestEditBox::aLongLineDrawsAsItReadsAfterEdits()
         QApplication::processEvents();
         return m_box->viewport()->grab().toImage();
     };
+    const auto compose = [this, &composing] {
+        if (composing.isEmpty())
+            return;
+        QInputMethodEvent preedit(composing, {});
+        QCoreApplication::sendEvent(m_box, &preedit);
+    };
     picture();  // drawn once before the edit
     if (!typed.isEmpty())
         commit(m_box, typed);
     if (key)
         QTest::keyClick(m_box, Qt::Key(key));
+    const QImage beforeComposing = picture();
+    compose();
     const QImage edited = picture();
     QVERIFY(inkIn(m_box->viewport()) > 100);
+    QCOMPARE(edited == beforeComposing, composing.isEmpty());  // the preedit is drawn
     const int caret = position();
     const int scrolled = m_box->horizontalScrollBar()->value();
 
     start(m_box->toPlainText(), caret);
+    compose();
     m_box->horizontalScrollBar()->setValue(scrolled);
     QCOMPARE(picture(), edited);
 }
