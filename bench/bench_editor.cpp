@@ -189,6 +189,13 @@ int main(int argc, char *argv[])
     std::printf("data editor, 64 KiB lists and a 1 MiB file refused, %d runs each, min / median / max (targets: "
                 "under 0.5 s each, under 60 MB over the empty editor)\n",
                 kRuns);
+    // The machine's load beside the figures: on a shared machine they say
+    // little without it.
+    const auto loadAverage = [] {
+        QFile file(QStringLiteral("/proc/loadavg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').mid(0, 3).join(' ') : QByteArray("unknown");
+    };
+    std::printf("load average before: %s\n", loadAverage().constData());
     int failures = 0;
     for (const char *shape : {"ends", "long", "lines", "refused"}) {
         std::vector<std::vector<double>> figures(8);
@@ -228,5 +235,6 @@ int main(int argc, char *argv[])
                     qPrintable(spread(figures[3], "%.3f")), qPrintable(spread(figures[4], "%.3f")),
                     qPrintable(spread(figures[6], "%.1f")), figures[7][figures[7].size() / 2]);
     }
+    std::printf("load average after: %s\n", loadAverage().constData());
     return failures;
 }

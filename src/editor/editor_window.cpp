@@ -2,6 +2,7 @@
 
 #include "wordlist/table_paste.h"
 
+#include "editor/edit_box_text.h"
 #include "editor/word_list_file.h"
 #include "job/overflow_check.h"
 #include "printing/fonts.h"
@@ -115,6 +116,7 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     QFont editFont(QStringLiteral("ＭＳ Ｐゴシック"));
     editFont.setPointSizeF(10.5);
     ui->listTextBox->setFont(editFont);
+    keepLongLinesShaped(ui->listTextBox);
 
     m_browser = new window_parts::FolderBrowser(ui->driveList, ui->folderTree, ui->fileList, this);
     connect(m_browser, &window_parts::FolderBrowser::fileChosen, this, &EditorWindow::fileChosen);
@@ -256,7 +258,7 @@ void EditorWindow::showText(const QByteArray &text)
 {
     m_list = wordlist::EditableWordList(text);
     m_replacingText = true;
-    ui->listTextBox->setPlainText(m_list.text());  // and marks it unmodified, with no undo steps
+    replaceBoxText(ui->listTextBox, m_list.text());  // and marks it unmodified, with no undo steps
     m_replacingText = false;
     // A list of another length prints with empty places or lines left out.
     ui->lengthNote->setText(wordlist::lineCountNote(m_list.lineCount()));

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTimer>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void backspaceAfterAnEmojiTakesItWhole();
     void theCaretNeverStandsInsideASurrogatePair();
     void screenReaderReadsTheText();
+    void aLongLineDrawsAsItReadsAfterEdits_data();
+    void aLongLineDrawsAsItReadsAfterEdits();
 
 private:
     ScriptedServices m_services;
@@ -378,6 +381,65 @@ void TestEditBox::screenReaderReadsTheText()
     QVERIFY(read->editableTextInterface());
     read->editableTextInterface()->replaceText(0, 2, "見出し");
     QCOMPARE(m_box->toPlainText(), QString("見出し\nねこ cat\n"));
+}
+
+void TestEditBox::aLongLineDrawsAsItReadsAfterEdits_data()
+{
+    // Edits of a line of 480 characters, far longer than any a sheet prints,
+    // whose layout keeps its glyphs between layouts; at is where the caret
+    // starts.
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("composing");  // left in the input method's preedit
+    QTest::newRow("wide letters typed at its start") << 0 << QString::fromUtf8("ＷＷ") << 0 << QString();
+    QTest::newRow("typed at its end") << 480 << QString("x") << 0 << QString();
+    QTest::newRow("a letter deleted near its start") << 3 << QString() << int(Qt::Key_Backspace) << QString();
+    QTest::newRow("split in two") << 240 << QString() << int(Qt::Key_Return) << QString();
+    QTest::newRow("composed at its start") << 0 << QString() << 0 << QString::fromUtf8("りんご");
+}
+
+void TestEditBox::aLongLineDrawsAsItReadsAfterEdits()
+{
+    // Drawn after the edit, the box shows what it shows when the edited text
+    // is put in fresh: no glyph of the line as it was stays on the screen.
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, composing);
+    QString line;
+    while (line.size() < 480)
+        line += QString::fromUtf8("apple りんご ");
+    line.truncate(480);
+    start("H1\n" + line + "\nQ3\n", 3 + at);
+    m_box->setCursorWidth(0);  // no caret, so that it cannot blink between the pictures
+    const auto picture = [this] {
+        QApplication::processEvents();
+        return m_box->viewport()->grab().toImage();
+    };
+    const auto compose = [this, &composing] {
+        if (composing.isEmpty())
+            return;
+        QInputMethodEvent preedit(composing, {});
+        QCoreApplication::sendEvent(m_box, &preedit);
+    };
+    picture();  // drawn once before the edit
+    if (!typed.isEmpty())
+        commit(m_box, typed);
+    if (key)
+        QTest::keyClick(m_box, Qt::Key(key));
+    const QImage beforeComposing = picture();
+    compose();
+    const QImage edited = picture();
+    QVERIFY(inkIn(m_box->viewport()) > 100);
+    QCOMPARE(edited == beforeComposing, composing.isEmpty());  // the preedit is drawn
+    const int caret = position();
+    const int scrolled = m_box->horizontalScrollBar()->value();
+
+    start(m_box->toPlainText(), caret);
+    compose();
+    m_box->horizontalScrollBar()->setValue(scrolled);
+    QCOMPARE(picture(), edited);
 }
 
 QTEST_MAIN(TestEditBox)

@@ -20,6 +20,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void opensEmpty();
     void designedSizeShowsEverything();
     void loadFillsBothBoxes();
+    void aLoadedTextIsLaidOutForTheViewItGets_data();
+    void aLoadedTextIsLaidOutForTheViewItGets();
     void reorderReplacesUnsavedTextOnYes();
     void filesBiggerThanAnyListAreRefusedUnread_data();
     void filesBiggerThanAnyListAreRefusedUnread();
@@ -108,6 +112,57 @@ void TestEditorWindow::loadFillsBothBoxes()
     QCOMPARE(w.editText(), QString::fromLatin1(joinLines(taggedLines(23), "\n")));
     QCOMPARE(readBytes(dir.filePath("mirovela.da1")), joinLines(taggedLines(23), "\r\n") + "\r\n");
     QVERIFY(!QFile::exists(dir.filePath("vela.da1")));
+}
+
+void TestEditorWindow::aLoadedTextIsLaidOutForTheViewItGets_data()
+{
+    // The files loaded one after another: a short list, 2,000 lines (taller
+    // than the box), one line of 20,000 characters; the last one is checked.
+    QTest::addColumn<QStringList>("loads");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("a list") << QStringList{"list"} << false;
+    QTest::newRow("many lines") << QStringList{"many"} << true;
+    QTest::newRow("many lines after a list") << QStringList{"list", "many"} << true;
+    QTest::newRow("a list after many lines") << QStringList{"many", "list"} << false;
+    QTest::newRow("many lines after many lines") << QStringList{"many", "many"} << true;
+    QTest::newRow("a long line after many lines") << QStringList{"many", "long"} << false;
+    QTest::newRow("many lines after a long line") << QStringList{"long", "many"} << true;
+}
+
+void TestEditorWindow::aLoadedTextIsLaidOutForTheViewItGets()
+{
+    // The box shows the scroll bar a tall text needs before the text goes in
+    // (see editor/edit_box_text.cpp): whatever the text before, the bar ends
+    // as the text needs it, the lines are laid out for the view's final
+    // width, and the load is no edit.
+    QFETCH(QStringList, loads);
+    QFETCH(bool, scrolls);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("list.txt"), joinLines(taggedLines(5), "\r\n"));
+    writeBytes(dir.filePath("many.txt"), joinLines(taggedLines(2000), "\r\n"));
+    writeBytes(dir.filePath("long.txt"), QByteArray(20000, 'w') + "\r\n");
+    ScriptedServices services;
+    EditorWindow w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setFolder(dir.path());
+    auto *box = w.findChild<QPlainTextEdit *>("listTextBox");
+    for (const QString &name : std::as_const(loads)) {
+        typeText(box, "書きかけ");
+        services.scriptedMessages.nextAnswers = {true};  // throw the typing away
+        w.loadFile(name + ".txt");
+    }
+    QCOMPARE(w.editText(), QString::fromLatin1(readBytes(dir.filePath(loads.last() + ".txt")).replace("\r\n", "\n")));
+    QApplication::processEvents();  // a bar no longer needed is hidden once the box lays itself out
+    QScrollBar *bar = box->verticalScrollBar();
+    QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(bar->maximum() > 0, scrolls);
+    QCOMPARE(bar->isVisible(), scrolls);
+    const QTextLayout *first = box->document()->firstBlock().layout();
+    QCOMPARE(first->lineCount(), 1);
+    QCOMPARE(first->lineAt(0).width(), box->viewport()->width() - 2 * box->document()->documentMargin());
+    QVERIFY(!box->document()->isModified());
+    QVERIFY(!box->document()->isUndoAvailable());
 }
 
 void TestEditorWindow::reorderReplacesUnsavedTextOnYes()
