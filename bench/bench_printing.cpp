@@ -359,17 +359,19 @@ int main(int argc, char *argv[])
     std::printf("100 one-page lists: one run %7.1f ms, 100 runs %7.1f ms: ratio %.3f (target <= 0.15)\n", term, runs,
                 term / runs);
 
-    // A class set: 26 forms with their answer pages, against one form.
-    std::vector<double> oneForm, manyForms;
-    for (int i = 0; i < 11; ++i) {
-        oneForm.push_back(timedRun(tool, {"--answers", "page", "-o", dir.filePath("one.pdf"), list}));
-        manyForms.push_back(
-            timedRun(tool, {"--forms", "26", "--answers", "page", "-o", dir.filePath("forms.pdf"), list}));
-        if (oneForm.back() < 0 || manyForms.back() < 0)
+    // A class set: 26 forms with their answer pages, against one form, in
+    // turns.
+    {
+        const Interleaved r = interleaved(
+            {{tool, {"--answers", "page", "-o", dir.filePath("one.pdf"), list}},
+             {tool, {"--forms", "26", "--answers", "page", "-o", dir.filePath("forms.pdf"), list}}},
+            kPairs);
+        if (r.medianCpu.empty())
             return 1;
+        std::printf("answer pages, %d pairs: 26 forms (52 pages) %.1f ms against one form (2 pages) %.1f ms of "
+                    "processor: ratio %.2f (median of the pairs' %.2f; target <= 1.4)\n",
+                    kPairs, r.medianCpu[1], r.medianCpu[0], r.medianCpu[1] / r.medianCpu[0], r.medianRatio[1]);
     }
-    std::printf("answer pages: 26 forms (52 pages) %6.1f ms, one form (2 pages) %6.1f ms: ratio %.2f (target <= 4)\n",
-                median(manyForms), median(oneForm), median(manyForms) / median(oneForm));
 
     // Page images for tablets against the PDF of the same two pages, and
     // what the images weigh.

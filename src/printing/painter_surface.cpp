@@ -1,6 +1,7 @@
 #include "printing/painter_surface.h"
 
 #include "platform/logging.h"
+#include "printing/page_buffers.h"
 #include "printing/queue_state.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,7 @@ void PainterSurface::begin()
         if (!refusal.isEmpty())
             throw PrintFailure(refusal);
     }
+    keepPageBuffersForReuse();
     if (!m_painter.begin(m_printer))
         throw PrintFailure(QCoreApplication::translate("PrintFailure", "プリンター %1 で印刷を始められませんでした").arg(deviceName()));
     m_dotsPerMm = m_printer->resolution() / 25.4;

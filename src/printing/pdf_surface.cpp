@@ -5,6 +5,7 @@
 #include "platform/pdf_check.h"
 #include "printing/fonts.h"
 #include "printing/line_weight.h"
+#include "printing/page_buffers.h"
 #include "printing/text_paint.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,7 @@ void PdfSurface::begin()
 
 void PdfSurface::beginPdf()
 {
+    keepPageBuffersForReuse();
     if (!m_painter.begin(m_pdf->writer.get()))
         throw PrintFailure(
             QCoreApplication::translate("PrintFailure", "%1: PDF を書き始められませんでした").arg(m_pdf->target));
