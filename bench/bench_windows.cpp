@@ -244,8 +244,12 @@ int main(int argc, char *argv[])
     QElapsedTimer gap;
     double worstGap = 0;
     QTimer ticker;
+    double worstGapEnd = 0;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        worstGap = std::max(worstGap, gap.nsecsElapsed() / 1e6);
+        if (gap.nsecsElapsed() / 1e6 > worstGap) {
+            worstGap = gap.nsecsElapsed() / 1e6;
+            worstGapEnd = timer.nsecsElapsed() / 1e6;
+        }
         gap.start();
     });
     ticker.start(5);
@@ -258,8 +262,8 @@ int main(int argc, char *argv[])
     ticker.stop();
     std::printf("20,001 lists: listed after %6.0f ms; a key pressed as the window showed answered %6.1f ms after "
                 "it showed (target <= 100 ms; %.0f ms after the window was made); longest pause in the first 10 s "
-                "%6.1f ms\n",
-                listed, keyAnswered - shown, keyAnswered, worstGap);
+                "%6.1f ms (target <= 100 ms), ending %.0f ms after the window was made\n",
+                listed, keyAnswered - shown, keyAnswered, worstGap, worstGapEnd);
 
     // Let the lists settle before timing loads.
     timer.start();
