@@ -1,8 +1,16 @@
-// Prints how quickly the main window appears, lists a big folder, loads a
-// list and opens the print preview of a three-page job.
+// Prints how quickly the main window appears (in a program of its own,
+// beside a hello-world Qt Widgets program), lists a big folder, loads a list
+// and opens the print preview of a three-page job.
+//   bench_windows                        the figures
+//   bench_windows --first-window FOLDER  (what the figures start) shows the
+//                                        main window on FOLDER and prints the
+//                                        milliseconds until it was painted
+#include "first_paint.h"
+#include "platform/interface_language.h"
 #include "printing/fonts.h"
 #include "shell/main_window.h"
 #include "window_parts/dialog_ports.h"
+#include "window_parts/qt_japanese.h"
 #include "window_parts/window_services.h"
 
 #include <QAbstractButton>
@@ -16,8 +24,10 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -88,14 +98,115 @@ double medianOf(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The main window as the program shows it once its splash has gone: the
+// interface's language, Qt's own Japanese, the font substitutions, the
+// desktop's services, the window, its folder.
+int showMainWindowOnce(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const platform::InterfaceLanguage language = window_parts::DesktopServices::startLanguage();
+    platform::installInterfaceLanguage(language);
+    QTranslator qtJapanese;
+    if (language == platform::InterfaceLanguage::Japanese)
+        window_parts::installQtJapanese(qtJapanese);
+    printing::registerFontSubstitutions();
+    window_parts::DesktopServices services;
+    auto *window = new shell::MainWindow(services);
+    window->setFolder(QString::fromLocal8Bit(argv[2]));
+    FirstPaint watch(window);
+    window->show();
+    return app.exec();
+}
+
+// Starts a program and returns the milliseconds it reports until its first
+// window was painted; -1 when it reported none.
+double firstWindowShown(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BENCH_STARTED_NS"), QString::number(monotonicNs()));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return -1;
+    bool ok = false;
+    const double ms = process.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? ms : -1;
+}
+
+QString minMedianMax(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return QStringLiteral("%1 / %2 / %3")
+        .arg(values.front(), 0, 'f', 1)
+        .arg(values[values.size() / 2], 0, 'f', 1)
+        .arg(values.back(), 0, 'f', 1);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--first-window") == 0)
+        return showMainWindowOnce(argc, argv);
     QApplication app(argc, argv);
     printing::registerFontSubstitutions();
     PreviewTimingServices services;
     QElapsedTimer timer;
+
+    QTemporaryDir dir;
+    QByteArray list;
+    for (int n = 1; n <= 23; ++n)
+        list += "line " + QByteArray::number(n) + "\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        QFile file(dir.filePath(QStringLiteral("list%1.dat").arg(i, 5, 10, QLatin1Char('0'))));
+        file.open(QIODevice::WriteOnly);
+        file.write(list);
+    }
+    QFile small(dir.filePath("a.dat"));
+    small.open(QIODevice::WriteOnly);
+    small.write(list);
+    small.close();
+
+    // The first window of a program of its own, from its start to its first
+    // paint: the main window on an empty folder and on the folder of 20,001
+    // lists, and the hello-world program, run in turns (each round in
+    // another order).
+    {
+        QTemporaryDir empty;
+        const QString self = QCoreApplication::applicationFilePath();
+        const QString hello = QStringLiteral(MIROVELA_HELLO_WINDOW);
+        constexpr int rounds = 21;
+        std::vector<double> helloTimes, emptyTimes, bigTimes, emptyRatios, bigRatios;
+        for (int round = 0; round < rounds; ++round) {
+            double times[3];
+            for (int turn = 0; turn < 3; ++turn) {
+                const int which = (round + turn) % 3;
+                times[which] = which == 0 ? firstWindowShown(hello, {})
+                                          : firstWindowShown(self, {QStringLiteral("--first-window"),
+                                                                    which == 1 ? empty.path() : dir.path()});
+            }
+            if (times[0] <= 0 || times[1] <= 0 || times[2] <= 0) {
+                std::printf("first window shown: a run reported no time\n");
+                return 1;
+            }
+            helloTimes.push_back(times[0]);
+            emptyTimes.push_back(times[1]);
+            bigTimes.push_back(times[2]);
+            emptyRatios.push_back(times[1] / times[0]);
+            bigRatios.push_back(times[2] / times[0]);
+        }
+        std::printf("first window shown, from the program's start to its first paint (%d rounds in turns, min / "
+                    "median / max ms):\n  hello-world Qt Widgets window %s\n  main window, empty folder     %s: "
+                    "%.2f of the hello world's median (the rounds' ratios %.2f; goal <= 1.0)\n  main window, 20,001 "
+                    "lists    %s: %.2f of it (the rounds' ratios %.2f)\n",
+                    rounds, qPrintable(minMedianMax(helloTimes)), qPrintable(minMedianMax(emptyTimes)),
+                    medianOf(emptyTimes) / medianOf(helloTimes), medianOf(emptyRatios),
+                    qPrintable(minMedianMax(bigTimes)), medianOf(bigTimes) / medianOf(helloTimes),
+                    medianOf(bigRatios));
+        std::fflush(stdout);
+    }
 
     // From the splash's timer to a shown main window.
     std::vector<double> shows;
@@ -115,19 +226,6 @@ int main(int argc, char *argv[])
     // until the file list shows them, until the window answers a key pressed
     // just after it showed, and the longest the window went without handling
     // events in its first ten seconds (the folder tree is read meanwhile).
-    QTemporaryDir dir;
-    QByteArray list;
-    for (int n = 1; n <= 23; ++n)
-        list += "line " + QByteArray::number(n) + "\r\n";
-    for (int i = 0; i < 20000; ++i) {
-        QFile file(dir.filePath(QStringLiteral("list%1.dat").arg(i, 5, 10, QLatin1Char('0'))));
-        file.open(QIODevice::WriteOnly);
-        file.write(list);
-    }
-    QFile small(dir.filePath("a.dat"));
-    small.open(QIODevice::WriteOnly);
-    small.write(list);
-    small.close();
 
     timer.start();
     shell::MainWindow window(services);
@@ -146,8 +244,12 @@ int main(int argc, char *argv[])
     QElapsedTimer gap;
     double worstGap = 0;
     QTimer ticker;
+    double worstGapEnd = 0;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        worstGap = std::max(worstGap, gap.nsecsElapsed() / 1e6);
+        if (gap.nsecsElapsed() / 1e6 > worstGap) {
+            worstGap = gap.nsecsElapsed() / 1e6;
+            worstGapEnd = timer.nsecsElapsed() / 1e6;
+        }
         gap.start();
     });
     ticker.start(5);
@@ -160,8 +262,8 @@ int main(int argc, char *argv[])
     ticker.stop();
     std::printf("20,001 lists: listed after %6.0f ms; a key pressed as the window showed answered %6.1f ms after "
                 "it showed (target <= 100 ms; %.0f ms after the window was made); longest pause in the first 10 s "
-                "%6.1f ms\n",
-                listed, keyAnswered - shown, keyAnswered, worstGap);
+                "%6.1f ms (target <= 100 ms), ending %.0f ms after the window was made\n",
+                listed, keyAnswered - shown, keyAnswered, worstGap, worstGapEnd);
 
     // Let the lists settle before timing loads.
     timer.start();

@@ -8,6 +8,7 @@
 #include "platform/text_encoding.h"
 #include "shell/about_window.h"
 #include "shell/answer_option_rule.h"
+#include "window_parts/after_first_paint.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
 #include "window_parts/status_panel.h"
@@ -188,9 +189,10 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     // What the window does when it loads. The print system may take a
     // while to name the default printer (a scheduler that is slow to
     // answer): the window shows meanwhile, and the panel fills in when the
-    // answer comes.
+    // answer comes. It is asked once the window has been painted: loading
+    // the print system's module competes with the window's start.
     m_panels[1]->setText(QCoreApplication::translate("MainWindow", "通常使うプリンタ ： "));
-    askDefaultPrinter();
+    afterFirstPaint(this, [this] { askDefaultPrinter(); });
     m_helpFile = kHelpFileName;
 
     updateListInfo();

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStorageInfo>
 #include <QStringListModel>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 
@@ -75,7 +76,57 @@ void FolderBrowser::showWordBanks()
 
 void FolderBrowser::listFiles()
 {
-    m_fileModel->setStringList(filesEndingIn(m_folder, m_suffixes));
+    // Reading and sorting 20,000 names takes a fifth of a second on a busy
+    // machine: the window shows (or goes on answering) meanwhile, and the
+    // list fills when they come.
+    const quint64 ticket = ++m_listTicket;
+    m_latestListing->store(ticket);
+    m_listing = true;
+    m_fileModel->setStringList({});
+    struct Read
+    {
+        QStringList names;
+        bool subfolders = false;
+    };
+    auto read = std::make_shared<Read>();
+    QThread *reader = QThread::create(
+        [folder = m_folder, suffixes = m_suffixes, latest = m_latestListing, ticket, read] {
+            read->names = filesEndingIn(folder, suffixes, [&] { return latest->load() != ticket; });
+            read->subfolders = latest->load() == ticket && hasSubfolders(folder);
+        });
+    reader->setParent(this);
+    connect(reader, &QThread::finished, this, [this, reader, ticket, read] {
+        reader->wait();
+        delete reader;
+        if (ticket == m_listTicket)
+            filesRead(read->names, read->subfolders);
+    });
+    reader->start();
+}
+
+void FolderBrowser::filesRead(const QStringList &names, bool subfolders)
+{
+    m_listing = false;
+    // The tree's model reads every entry of a folder it opens, files too, and
+    // takes them in on the window's thread: for 20,000 lists a pause the
+    // teacher feels. The chosen folder is opened only to show its folders.
+    if (subfolders)
+        m_folders->expand(m_folderModel->index(m_folder));
+    m_fileModel->setStringList(names);
+    // A file chosen while the list was read (the list a window restores,
+    // one loaded meanwhile) is the one the list points at.
+    if (!m_chosen.isEmpty())
+        selectFile(m_chosen);
+    Q_EMIT filesListed();
+}
+
+FolderBrowser::~FolderBrowser()
+{
+    // A read still running stops at its next check; it touches nothing of
+    // this browser's, but must end before its thread object goes.
+    m_latestListing->store(0);
+    for (QThread *reader : findChildren<QThread *>(Qt::FindDirectChildrenOnly))
+        reader->wait();
 }
 
 QStringList FolderBrowser::driveRoots()
@@ -157,6 +208,8 @@ FolderBrowser::FolderBrowser(QComboBox *drives, QTreeView *folders, FileListView
 
 QString FolderBrowser::selectedFileName() const
 {
+    if (m_listing)
+        return m_chosen;
     const QModelIndexList selected = m_files->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return {};
@@ -185,13 +238,14 @@ void FolderBrowser::showFolder(const QString &path, Scroll scroll)
         const QSignalBlocker block(m_folders->selectionModel());
         m_folders->setCurrentIndex(index);
     }
-    for (QModelIndex up = index; up.isValid(); up = up.parent())
+    // The folder itself is opened when its files have been read, if it holds
+    // folders (filesRead).
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         m_folders->expand(up);
     m_following = true;
     m_scroll = scroll;
     scrollToFolder();
     listFiles();
-    m_files->selectionModel()->clearSelection();
     Q_EMIT folderChanged(clean);
 }
 
@@ -266,6 +320,8 @@ void FolderBrowser::showChosen(const QString &fileName)
 
 void FolderBrowser::selectFile(const QString &fileName)
 {
+    if (m_listing)
+        return;  // the list selects it when it arrives
     const int row = fileName.isEmpty() ? -1 : int(m_fileModel->stringList().indexOf(fileName));
     QItemSelectionModel *selection = m_files->selectionModel();
     if (row < 0) {

@@ -4,6 +4,10 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
 
 class QComboBox;
 class QFileSystemModel;
@@ -40,10 +44,15 @@ class FolderBrowser : public QObject
     Q_OBJECT
 public:
     FolderBrowser(QComboBox *drives, QTreeView *folders, FileListView *files, QObject *parent = nullptr);
+    ~FolderBrowser() override;
 
     QString folder() const { return m_folder; }
-    // The file selected in the file list; empty when none is.
+    // The file selected in the file list; empty when none is. While the list
+    // is read, the file that will be selected when it arrives.
     QString selectedFileName() const;
+    // Whether the folder's files are still being read: a folder of many
+    // thousand lists is read beside the window, which answers meanwhile.
+    bool listing() const { return m_listing; }
     void setFolder(const QString &path);
     // A window that declines the file just chosen puts the list back as it
     // was before that choice.
@@ -63,6 +72,8 @@ Q_SIGNALS:
     void fileChosen(const QString &fileName);
     // The folder whose files the list shows has changed.
     void folderChanged(const QString &folder);
+    // The file list shows the folder's files (and the chosen one selected).
+    void filesListed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,8 +86,10 @@ private:
     void folderPicked(const QModelIndex &index);
     void filePicked(const QModelIndex &index);
     void selectFile(const QString &fileName);
-    // Reads the folder's files into the file list, sorted by name.
+    // Reads the folder's files into the file list, sorted by name, on a
+    // thread of its own; the list is empty until they arrive.
     void listFiles();
+    void filesRead(const QStringList &names, bool subfolders);
     void scrollToFolder();
 
     QComboBox *m_drives;
@@ -89,6 +102,11 @@ private:
     QString m_chosen;          // the file last chosen in this folder
     QString m_chosenBefore;    // and the one chosen before it
     QStringList m_suffixes = wordListSuffixes();
+    // Each read has a number; only the latest one's files are shown, and an
+    // older read still running stops early.
+    quint64 m_listTicket = 0;
+    std::shared_ptr<std::atomic<quint64>> m_latestListing = std::make_shared<std::atomic<quint64>>(0);
+    bool m_listing = false;
     // The tree's rows arrive in the background and are sorted after they
     // arrive, which moves the chosen folder; it is followed until the user
     // scrolls or clicks in the tree.

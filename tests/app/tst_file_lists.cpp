@@ -133,7 +133,7 @@ void TestFileLists::loadsOncePerChoiceNeverOnFocus()
     Window w = makeWindow(window, services);
     QVERIFY(showOnListsThatFailToLoad(w, window, dir.path(), {"a.dat", "b.dat", "c.dat"}));
     QListView *files = w.files();
-    QCOMPARE(files->model()->rowCount(files->rootIndex()), 3);
+    QTRY_COMPARE(files->model()->rowCount(files->rootIndex()), 3);  // read beside the window
     w.folders()->setFocus();
     QCOMPARE(loadFailures(services), 0);
 

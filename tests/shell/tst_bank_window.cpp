@@ -220,6 +220,7 @@ void TestBankWindow::listsAndBanksOfTheFolderTheWindowOpensOn()
     QDir::setCurrent(before);
     w.setFolder(dir.path());
     auto *files = w.findChild<QListView *>("fileList");
+    QTRY_COMPARE(files->model()->rowCount(files->rootIndex()), 4);  // read beside the window
     QStringList listed;
     for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row)
         listed << files->model()->index(row, 0, files->rootIndex()).data().toString();
