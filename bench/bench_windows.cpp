@@ -9,6 +9,7 @@
 #include "platform/interface_language.h"
 #include "printing/fonts.h"
 #include "shell/main_window.h"
+#include "shell/small_windows.h"
 #include "window_parts/dialog_ports.h"
 #include "window_parts/qt_japanese.h"
 #include "window_parts/window_services.h"
@@ -118,6 +119,23 @@ int showMainWindowOnce(int argc, char *argv[])
     return app.exec();
 }
 
+// The program's first window: the splash, after the same start as the
+// program's (the language, Qt's own Japanese, the font substitutions).
+int showSplashOnce(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const platform::InterfaceLanguage language = window_parts::DesktopServices::startLanguage();
+    platform::installInterfaceLanguage(language);
+    QTranslator qtJapanese;
+    if (language == platform::InterfaceLanguage::Japanese)
+        window_parts::installQtJapanese(qtJapanese);
+    printing::registerFontSubstitutions();
+    auto *splash = new shell::SplashWindow;
+    FirstPaint watch(splash);
+    splash->show();
+    return app.exec();
+}
+
 // Starts a program and returns the milliseconds it reports until its first
 // window was painted; -1 when it reported none.
 double firstWindowShown(const QString &program, const QStringList &arguments)
@@ -150,6 +168,8 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--first-window") == 0)
         return showMainWindowOnce(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--first-splash") == 0)
+        return showSplashOnce(argc, argv);
     QApplication app(argc, argv);
     printing::registerFontSubstitutions();
     PreviewTimingServices services;
@@ -178,16 +198,19 @@ int main(int argc, char *argv[])
         const QString self = QCoreApplication::applicationFilePath();
         const QString hello = QStringLiteral(MIROVELA_HELLO_WINDOW);
         constexpr int rounds = 21;
-        std::vector<double> helloTimes, emptyTimes, bigTimes, emptyRatios, bigRatios;
+        std::vector<double> helloTimes, emptyTimes, bigTimes, emptyRatios, bigRatios, splashTimes, splashRatios,
+            japaneseHelloTimes, splashToJapaneseRatios;
         for (int round = 0; round < rounds; ++round) {
-            double times[3];
-            for (int turn = 0; turn < 3; ++turn) {
-                const int which = (round + turn) % 3;
-                times[which] = which == 0 ? firstWindowShown(hello, {})
-                                          : firstWindowShown(self, {QStringLiteral("--first-window"),
-                                                                    which == 1 ? empty.path() : dir.path()});
+            double times[5];
+            for (int turn = 0; turn < 5; ++turn) {
+                const int which = (round + turn) % 5;
+                times[which] = which == 0   ? firstWindowShown(hello, {})
+                               : which == 3 ? firstWindowShown(self, {QStringLiteral("--first-splash")})
+                               : which == 4 ? firstWindowShown(hello, {QStringLiteral("ja")})
+                                            : firstWindowShown(self, {QStringLiteral("--first-window"),
+                                                                      which == 1 ? empty.path() : dir.path()});
             }
-            if (times[0] <= 0 || times[1] <= 0 || times[2] <= 0) {
+            if (*std::min_element(times, times + 5) <= 0) {
                 std::printf("first window shown: a run reported no time\n");
                 return 1;
             }
@@ -196,6 +219,10 @@ int main(int argc, char *argv[])
             bigTimes.push_back(times[2]);
             emptyRatios.push_back(times[1] / times[0]);
             bigRatios.push_back(times[2] / times[0]);
+            splashTimes.push_back(times[3]);
+            splashRatios.push_back(times[3] / times[0]);
+            japaneseHelloTimes.push_back(times[4]);
+            splashToJapaneseRatios.push_back(times[3] / times[4]);
         }
         std::printf("first window shown, from the program's start to its first paint (%d rounds in turns, min / "
                     "median / max ms):\n  hello-world Qt Widgets window %s\n  main window, empty folder     %s: "
@@ -205,6 +232,12 @@ int main(int argc, char *argv[])
                     medianOf(emptyTimes) / medianOf(helloTimes), medianOf(emptyRatios),
                     qPrintable(minMedianMax(bigTimes)), medianOf(bigTimes) / medianOf(helloTimes),
                     medianOf(bigRatios));
+        std::printf("  the program's first window, its splash (the main window follows it after 2 s) %s: %.2f of "
+                    "the hello world's median (the rounds' ratios %.2f; goal <= 1.0)\n  the hello world greeting in "
+                    "Japanese %s: the splash %.2f of it (the rounds' ratios %.2f)\n",
+                    qPrintable(minMedianMax(splashTimes)), medianOf(splashTimes) / medianOf(helloTimes),
+                    medianOf(splashRatios), qPrintable(minMedianMax(japaneseHelloTimes)),
+                    medianOf(splashTimes) / medianOf(japaneseHelloTimes), medianOf(splashToJapaneseRatios));
         std::fflush(stdout);
     }
 

@@ -18,7 +18,11 @@ int main(int argc, char *argv[])
     QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Quit"), &app, &QApplication::quit);
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Hello, world"), &window));
+    // "ja": the same window greeting in Japanese, as any window of a
+    // Japanese interface must, which loads a Japanese face as well.
+    const bool japanese = argc > 1 && qstrcmp(argv[1], "ja") == 0;
+    window.setCentralWidget(
+        new QLabel(japanese ? QStringLiteral("こんにちは、世界") : QStringLiteral("Hello, world"), &window));
     window.statusBar()->showMessage(QStringLiteral("Ready"));
     window.resize(640, 480);
     FirstPaint watch(&window);

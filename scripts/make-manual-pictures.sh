@@ -167,7 +167,7 @@ mkdir -p "$work/bin" "$work/lists" "$work/runtime" "$work/pages" "$work/images"
 chmod 700 "$work/runtime"
 # Copies, so that they stay reachable when /home is replaced below.
 cp build/tools/window_shots build/bin/mirovela-print "$work/bin/"
-cp examples/animals.dat examples/fruits.txt examples/wordbank.csv "$work/lists/"
+cp examples/animals.dat examples/fruits.txt examples/colors.txt examples/wordbank.csv "$work/lists/"
 cp "$0" "$work/bin/make-manual-pictures.sh"
 
 private=no
