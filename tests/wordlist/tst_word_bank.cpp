@@ -77,6 +77,7 @@ private Q_SLOTS:
     void csvRecords();
     void bankFiles_data();
     void bankFiles();
+    void unitsComingBackKeepTheirPlace();
     void missingFileIsNamed();
     void bankReadUpToItsOwnLimit();
     void randomBytesAreNoTable();
@@ -179,6 +180,27 @@ void TestWordBank::bankFiles()
     QCOMPARE(shown(bank.pairs()), pairs);
     QCOMPARE(bank.units(), units);
     QCOMPARE(bankProblemsNote(bank), problems);
+}
+
+void TestWordBank::unitsComingBackKeepTheirPlace()
+{
+    // A unit whose rows come back after another unit's is still one unit,
+    // in the place it first had; a unit of bad rows only is none; a cell's
+    // line break is a space.
+    const WordBank bank = parseWordBankText(u"単元,日本語,英語,例文\n"
+                                            u"A,いぬ,dog,I have a dog.\n"
+                                            u"C,ねこ,\n"
+                                            u"B,ねこ,cat\n"
+                                            u"A,\"とり\n\",\"bi\"\"rd\"\n"
+                                            u",うし,cow\n",
+                                            QLatin1Char(','));
+    QCOMPARE(bank.units(), QStringList({"A", "B"}));
+    QCOMPARE(bank.pairCountsOfUnits(), QList<int>({3, 1}));
+    QCOMPARE(shown(bank.pairsOf("A")), QStringList({"2 A: いぬ = dog", "5 A: とり = bi\"rd", "6 A: うし = cow"}));
+    QCOMPARE(bank.sentenceAt(0), u"I have a dog.");
+    QCOMPARE(bank.sentenceAt(1), u"");
+    QCOMPARE(bank.problems.size(), 1);
+    QCOMPARE(bank.problems.first().row, 3);
 }
 
 void TestWordBank::missingFileIsNamed()
