@@ -6,7 +6,9 @@
 #include "ui_splash_window.h"
 
 #include <QGuiApplication>
+#include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QPainter>
 #include <QScreen>
 
@@ -28,6 +30,34 @@ void centerOnScreen(QWidget *window)
 SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SplashForm>())
 {
     ui->setupUi(this);
+    // Fonts and colours set directly rather than through style sheets: a
+    // style sheet brings Qt's style sheet engine to the program's very first
+    // window, a few milliseconds before anything is seen.
+    const auto dress = [](QWidget *widget, const QString &family, qreal points, bool bold, bool italic,
+                          const QColor &color) {
+        QFont font = widget->font();
+        if (!family.isEmpty())
+            font.setFamily(family);
+        if (points > 0)
+            font.setPointSizeF(points);
+        font.setBold(bold);
+        font.setItalic(italic);
+        widget->setFont(font);
+        if (color.isValid()) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::WindowText, color);
+            widget->setPalette(palette);
+        }
+    };
+    dress(ui->TitleLabel, QStringLiteral("ＭＳ Ｐ明朝"), 16.5, true, false, QColor(0x00, 0x80, 0x00));
+    dress(ui->NameLabel, QStringLiteral("Times New Roman"), 26.25, false, true, QColor(0xC0, 0x00, 0xC0));
+    dress(ui->VersionLabel, QStringLiteral("Times New Roman"), 13.5, false, false, QColor());
+    dress(ui->SubtitleLabel, QString(), 0, false, false, QColor(0x60, 0x60, 0x60));
+    QPalette yellow = ui->YellowLine->palette();
+    yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80));
+    ui->YellowLine->setPalette(yellow);
+    ui->YellowLine->setAutoFillBackground(true);
+    ui->YellowLine->setFrameShape(QFrame::NoFrame);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(369, 209);  // 5535 x 3135 twips
