@@ -3,6 +3,7 @@
 #include "job/bingo_job.h"
 #include "job/page_image_files.h"
 #include "platform/replacement_batch.h"
+#include "platform/translated.h"
 #include "wordlist/bank_draw.h"
 #include "wordlist/reading.h"
 #include "wordlist/word_bank.h"
@@ -201,14 +202,20 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
         printErr(refusal);
         return 2;
     }
-    class Quiet : public platform::MessagePort
+    // Notes (a learner's font that is missing) are said as they come; the
+    // print message is left out, its reason said below from lastFailure.
+    class Notes : public platform::MessagePort
     {
     public:
-        void inform(const QString &, const QString &, Icon) override { }
+        void inform(const QString &text, const QString &, Icon) override
+        {
+            if (text != platform::translated(job::kPrintFailureMessage))
+                printErr(text);
+        }
         bool askYesNo(const QString &, const QString &, Icon, Answer) override { return false; }
-    } quiet; // the reason is said below, from lastFailure
+    } notes;
     platform::ReplacementBatch pdfs;
-    if (!command.print(program, bingoOptions, output.target, quiet)) {
+    if (!command.print(program, bingoOptions, output.target, notes)) {
         printErr(stopped());
         printErr(command.lastFailure());
         return 1;

@@ -65,6 +65,8 @@ public:
     printing::NameLabel nameLabel() const override { return m_asked.nameLabel(); }
     printing::Paper paper() const override { return m_asked.paper(); }
     QString modelFont() const override { return m_asked.modelFont(); }
+    // The cards' English words and the caller's sheet.
+    bool setsWordsInModelFont() const override { return true; }
     printing::StaffStyle staffStyle() const override { return m_asked.staffStyle(); }
     printing::TwoUp twoUp() const override
     {

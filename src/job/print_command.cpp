@@ -409,7 +409,7 @@ void PrintCommand::drawSentenceSheet(PrintJob &job, QChar form, QStringList *not
 
 QString PrintCommand::modelFontNote(const PrintOptions &options)
 {
-    if (options.sheet() != Sheet::Trace && options.sheet() != Sheet::Sentences)
+    if (!options.setsWordsInModelFont())
         return {};
     const QString wanted = options.modelFont();
     if (!layouts::trace_sheet::modelFamilyInEffect(wanted).isEmpty() || m_font->missingModelFonts.contains(wanted))

@@ -50,6 +50,9 @@ public:
     virtual Paper paper() const = 0;
     // The family of the models on the trace-and-copy sheet.
     virtual QString modelFont() const { return kAndikaFont; }
+    // Whether the job sets words in that family (so that its absence is
+    // worth saying before printing).
+    virtual bool setsWordsInModelFont() const { return sheet() == Sheet::Trace || sheet() == Sheet::Sentences; }
     // How every staff is ruled; the evenly spaced staff unless chosen.
     virtual StaffStyle staffStyle() const { return {}; }
     // Whether half-size pages go two to a sheet; off unless chosen.

@@ -165,6 +165,7 @@ private Q_SLOTS:
     void cardsReadBack();
     void callerHasEveryWordOnce();
     void seedGivesTheSameCards();
+    void missingLearnersFontIsSaid();
     void gridIsSquareAndCentred_data();
     void gridIsSquareAndCentred();
     void writeCellsKeepTheirStavesInside();
@@ -344,6 +345,22 @@ void TestBingoCli::seedGivesTheSameCards()
     QVERIFY(first.contains("BINGO"));
     QCOMPARE(textOf("8"), first);
     QVERIFY(textOf("9") != first);
+}
+
+// The cards' words are in the learner's font: one that is not installed is
+// said, as for the trace sheet, and the cards print in the print font.
+void TestBingoCli::missingLearnersFontIsSaid()
+{
+    const QString pdf = m_dir.filePath("nofont.pdf");
+    const testfiles::Run missing
+        = bingo(QStringList { "--bingo", "3", "--cards", "2", "--model-font", "No Such Learner Font", "-o", pdf }
+                + m_lists);
+    QCOMPARE(missing.exitCode, 0);
+    QVERIFY2(missing.err.contains("「No Such Learner Font」"), qPrintable(missing.err));
+    QVERIFY(testfiles::run("pdftotext", { pdf, "-" }).out.contains("BINGO"));
+    const testfiles::Run found = bingo(QStringList { "--bingo", "3", "--cards", "2", "-o", pdf } + m_lists);
+    QCOMPARE(found.exitCode, 0);
+    QVERIFY2(!found.err.contains("「"), qPrintable(found.err));
 }
 
 void TestBingoCli::gridIsSquareAndCentred_data()
