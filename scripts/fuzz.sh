@@ -26,7 +26,12 @@ fi
 echo "fuzz: building the fuzz target with clang into build-fuzz/ (a few minutes the first time)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMIROVELA_FUZZ=ON -DBUILD_TESTING=ON >/dev/null
-cmake --build build-fuzz --target fuzz_wordlist >/dev/null
+# Quiet when it builds; when it does not, the compiler's words are shown.
+if ! build_log="$(cmake --build build-fuzz --target fuzz_wordlist 2>&1)"; then
+  printf '%s\n' "$build_log" | grep -E -A4 'error|FAILED' | head -60 >&2 || true
+  echo "fuzz: the fuzz target does not build" >&2
+  exit 1
+fi
 # The fuzzer's own corpus grows in build-fuzz/corpus; the seeds in the
 # repository (one list per encoding case, plus the examples) are read from.
 corpus="build-fuzz/corpus"

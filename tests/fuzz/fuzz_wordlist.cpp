@@ -145,7 +145,7 @@ static void checkWordBank(const QByteArray &bytes)
         check(!rows.contains(problem.row) && !problem.reason.isEmpty());
 
     wordlist::BankDrawChoice choice;
-    choice.units = bank.units.mid(bank.units.size() - 1);
+    choice.units = bank.units().mid(bank.units().size() - 1);
     choice.review = int(bytes.size() % 4);
     choice.forms = 2;
     const wordlist::BankDraw draw = wordlist::drawFromBank(bank, choice);
