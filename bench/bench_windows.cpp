@@ -1,10 +1,12 @@
-// Prints how quickly the main window appears (in a program of its own,
-// beside a hello-world Qt Widgets program), lists a big folder, loads a list
-// and opens the print preview of a three-page job.
+// Prints how quickly the program's first window (its splash) and the main
+// window appear (each in a program of its own, beside a hello-world Qt
+// Widgets program), lists a big folder, loads a list and opens the print
+// preview of a three-page job.
 //   bench_windows                        the figures
 //   bench_windows --first-window FOLDER  (what the figures start) shows the
 //                                        main window on FOLDER and prints the
 //                                        milliseconds until it was painted
+//   bench_windows --first-splash         the same for the splash
 #include "first_paint.h"
 #include "platform/interface_language.h"
 #include "printing/fonts.h"
@@ -99,10 +101,11 @@ double medianOf(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The main window as the program shows it once its splash has gone: the
-// interface's language, Qt's own Japanese, the font substitutions, the
-// desktop's services, the window, its folder.
-int showMainWindowOnce(int argc, char *argv[])
+// A window of the program, after the program's own start (the interface's
+// language, Qt's own Japanese, the font substitutions), timed to its first
+// paint: the splash, or the main window on a folder as it shows once the
+// splash has gone.
+int showOnce(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const platform::InterfaceLanguage language = window_parts::DesktopServices::startLanguage();
@@ -112,27 +115,16 @@ int showMainWindowOnce(int argc, char *argv[])
         window_parts::installQtJapanese(qtJapanese);
     printing::registerFontSubstitutions();
     window_parts::DesktopServices services;
-    auto *window = new shell::MainWindow(services);
-    window->setFolder(QString::fromLocal8Bit(argv[2]));
+    QWidget *window = nullptr;
+    if (argc == 3) {
+        auto *main = new shell::MainWindow(services);
+        main->setFolder(QString::fromLocal8Bit(argv[2]));
+        window = main;
+    } else {
+        window = new shell::SplashWindow;
+    }
     FirstPaint watch(window);
     window->show();
-    return app.exec();
-}
-
-// The program's first window: the splash, after the same start as the
-// program's (the language, Qt's own Japanese, the font substitutions).
-int showSplashOnce(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    const platform::InterfaceLanguage language = window_parts::DesktopServices::startLanguage();
-    platform::installInterfaceLanguage(language);
-    QTranslator qtJapanese;
-    if (language == platform::InterfaceLanguage::Japanese)
-        window_parts::installQtJapanese(qtJapanese);
-    printing::registerFontSubstitutions();
-    auto *splash = new shell::SplashWindow;
-    FirstPaint watch(splash);
-    splash->show();
     return app.exec();
 }
 
@@ -166,10 +158,8 @@ QString minMedianMax(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--first-window") == 0)
-        return showMainWindowOnce(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], "--first-splash") == 0)
-        return showSplashOnce(argc, argv);
+    if ((argc == 3 && qstrcmp(argv[1], "--first-window") == 0) || (argc == 2 && qstrcmp(argv[1], "--first-splash") == 0))
+        return showOnce(argc, argv);
     QApplication app(argc, argv);
     printing::registerFontSubstitutions();
     PreviewTimingServices services;
