@@ -8,12 +8,11 @@
 //                                        milliseconds until it was painted
 //   bench_windows --first-splash         the same for the splash
 #include "first_paint.h"
-#include "platform/interface_language.h"
 #include "printing/fonts.h"
 #include "shell/main_window.h"
 #include "shell/small_windows.h"
 #include "window_parts/dialog_ports.h"
-#include "window_parts/qt_japanese.h"
+#include "window_parts/interface_start.h"
 #include "window_parts/window_services.h"
 
 #include <QAbstractButton>
@@ -108,12 +107,8 @@ double medianOf(std::vector<double> values)
 int showOnce(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const platform::InterfaceLanguage language = window_parts::DesktopServices::startLanguage();
-    platform::installInterfaceLanguage(language);
     QTranslator qtJapanese;
-    if (language == platform::InterfaceLanguage::Japanese)
-        window_parts::installQtJapanese(qtJapanese);
-    printing::registerFontSubstitutions();
+    window_parts::startInterface(qtJapanese);
     window_parts::DesktopServices services;
     QWidget *window = nullptr;
     if (argc == 3) {

@@ -1,12 +1,10 @@
 // mirovela: the window program.
 #include "platform/command_line.h"
 #include "platform/instance_lock.h"
-#include "platform/interface_language.h"
 #include "platform/runtime_folder.h"
-#include "printing/fonts.h"
 #include "app/app_flow.h"
 #include "app/program_identity.h"
-#include "window_parts/qt_japanese.h"
+#include "window_parts/interface_start.h"
 #include "window_parts/window_services.h"
 
 #include <QApplication>
@@ -122,12 +120,8 @@ int main(int argc, char *argv[])
 
     // Japanese, or English for an English locale or when chosen in the
     // window's menu; Qt's own buttons follow the same choice.
-    const platform::InterfaceLanguage language = window_parts::DesktopServices::startLanguage();
-    platform::installInterfaceLanguage(language);
     QTranslator qtJapanese;
-    if (language == platform::InterfaceLanguage::Japanese)
-        window_parts::installQtJapanese(qtJapanese);
-    printing::registerFontSubstitutions();
+    window_parts::startInterface(qtJapanese);
 
     window_parts::DesktopServices services;
     platform::InstanceLock lock;
