@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/small_windows.h"
 #include "window_parts/dialog_ports.h"
+#include "window_parts/font_config_ahead.h"
 #include "window_parts/interface_start.h"
 #include "window_parts/window_services.h"
 
@@ -100,12 +101,14 @@ double medianOf(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// A window of the program, after the program's own start (the interface's
-// language, Qt's own Japanese, the font substitutions), timed to its first
+// A window of the program, after the program's own start (fontconfig read
+// ahead, the interface's language, Qt's own Japanese, the font
+// substitutions), timed to its first
 // paint: the splash, or the main window on a folder as it shows once the
 // splash has gone.
 int showOnce(int argc, char *argv[])
 {
+    const window_parts::FontConfigAhead fontsAhead;
     QApplication app(argc, argv);
     QTranslator qtJapanese;
     window_parts::startInterface(qtJapanese);

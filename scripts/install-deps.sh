@@ -10,6 +10,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   # whether a printer's queue takes jobs
   libcups2-dev
+  # fontconfig's start, read ahead as the window program starts
+  libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   # the learner's letter shapes for the trace-and-copy sheet's models
   fonts-sil-andika fonts-klee

@@ -4,6 +4,7 @@
 #include "platform/runtime_folder.h"
 #include "app/app_flow.h"
 #include "app/program_identity.h"
+#include "window_parts/font_config_ahead.h"
 #include "window_parts/interface_start.h"
 #include "window_parts/window_services.h"
 
@@ -110,6 +111,7 @@ int main(int argc, char *argv[])
     }
 
     platform::provideRuntimeFolder();
+    const window_parts::FontConfigAhead fontsAhead;
     QApplication app(argc, argv);
     app::setProgramIdentity();
     // The main window's close ends the program; the way back from the

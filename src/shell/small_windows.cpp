@@ -2,6 +2,7 @@
 
 #include "shell/about_window.h"
 #include "platform/translated.h"
+#include "window_parts/fixed_text_font.h"
 #include "window_parts/icons.h"
 #include "ui_splash_window.h"
 
@@ -32,24 +33,31 @@ SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     ui->setupUi(this);
     // Fonts and colours set directly rather than through style sheets: a
     // style sheet brings Qt's style sheet engine to the program's very first
-    // window, a few milliseconds before anything is seen.
-    const auto dress = [](QWidget *widget, const QString &family, qreal points, bool bold, bool italic,
+    // window, a few milliseconds before anything is seen. A label's face
+    // that holds its whole text is drawn without fallback faces.
+    const auto dress = [](QLabel *label, const QString &family, qreal points, bool bold, bool italic,
                           const QColor &color) {
-        QFont font = widget->font();
+        QFont font = label->font();
         if (!family.isEmpty())
             font.setFamily(family);
         if (points > 0)
             font.setPointSizeF(points);
         font.setBold(bold);
         font.setItalic(italic);
-        widget->setFont(font);
+        label->setFont(fontForFixedText(font, label->text()));
         if (color.isValid()) {
-            QPalette palette = widget->palette();
+            QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, color);
-            widget->setPalette(palette);
+            label->setPalette(palette);
         }
     };
-    dress(ui->TitleLabel, QStringLiteral("ＭＳ Ｐ明朝"), 16.5, true, false, QColor(0x00, 0x80, 0x00));
+    ui->VersionLabel->setText(versionText());
+    // In English the program's title and its display name are the same
+    // words: the name is shown once.
+    const bool titleShown = ui->TitleLabel->text() != ui->NameLabel->text();
+    ui->TitleLabel->setVisible(titleShown);
+    if (titleShown)
+        dress(ui->TitleLabel, QStringLiteral("ＭＳ Ｐ明朝"), 16.5, true, false, QColor(0x00, 0x80, 0x00));
     dress(ui->NameLabel, QStringLiteral("Times New Roman"), 26.25, false, true, QColor(0xC0, 0x00, 0xC0));
     dress(ui->VersionLabel, QStringLiteral("Times New Roman"), 13.5, false, false, QColor());
     dress(ui->SubtitleLabel, QString(), 0, false, false, QColor(0x60, 0x60, 0x60));
@@ -62,10 +70,6 @@ SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(369, 209);  // 5535 x 3135 twips
     ui->Logo->setPixmap(icon(Picture::App).pixmap(ui->Logo->size(), devicePixelRatioF()));
-    ui->VersionLabel->setText(versionText());
-    // In English the program's title and its display name are the same
-    // words: the name is shown once.
-    ui->TitleLabel->setVisible(ui->TitleLabel->text() != ui->NameLabel->text());
     setAutoFillBackground(true);
     centerOnScreen(this);
 }
