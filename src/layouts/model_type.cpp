@@ -12,17 +12,30 @@
 namespace layouts {
 namespace {
 
-// The ink of the glyphs of text, each at the origin, in font units (y
+// How far the glyphs of text reach, each at the origin, in font units (y
 // downwards): what matters is how far any of them reaches, not the run.
-QRectF inkOfGlyphs(const QRawFont &raw, const QString &text)
+// Read from each glyph's control box, the outline's points, at 64 times
+// the size (to 1/64 of a unit), rather than from its outline as a path: Qt
+// hints every outline it hands out at the font's own size, which ran the
+// font's hinting program for each glyph and was most of a trace sheet's
+// extra time. A font drawn with points at its curves' extremes, as fonts
+// are, has the control box of its ink; anywhere else the box is larger,
+// never smaller, so a model never grows past its band.
+QRectF reachOfGlyphs(const QFont &font, const QString &text)
 {
-    QRectF ink;
+    constexpr int kFiner = 64;
+    QFont finer = font;
+    finer.setPixelSize(font.pixelSize() * kFiner);
+    const QRawFont raw = QRawFont::fromFont(finer);
+    QRectF reach;
     for (quint32 glyph : raw.glyphIndexesForString(text)) {
-        const QRectF bounds = raw.pathForGlyph(glyph).boundingRect();
-        if (!bounds.isEmpty())
-            ink = ink.isNull() ? bounds : ink.united(bounds);
+        const QRectF box = raw.boundingRect(glyph);
+        if (box.isEmpty())
+            continue;
+        const QRectF bounds(box.topLeft() / kFiner, box.size() / kFiner);
+        reach = reach.isNull() ? bounds : reach.united(bounds);
     }
-    return ink;
+    return reach;
 }
 
 // Every letter and digit a model word may hold, and its usual marks.
@@ -44,19 +57,18 @@ FamilyMetrics measureFamily(const QFont &font, int unitsPerEm)
     const QRawFont raw = QRawFont::fromFont(font);
     FamilyMetrics metrics;
     metrics.ascent = raw.ascent();
-    metrics.xHeight = -inkOfGlyphs(raw, QStringLiteral("x")).top();
+    metrics.xHeight = -reachOfGlyphs(font, QStringLiteral("x")).top();
     if (metrics.xHeight <= 0)
         metrics.xHeight = raw.xHeight() > 0 ? raw.xHeight() : unitsPerEm / 2.0;
-    const QRectF ink = inkOfGlyphs(raw, kModelCharacters);
+    const QRectF ink = reachOfGlyphs(font, kModelCharacters);
     metrics.above = -ink.top();
     metrics.below = ink.bottom();
     return metrics;
 }
 
-// Reading the outlines runs the font's hinting for every glyph; a trace
-// sheet sets ten rows of one family, the overflow check the same ten again,
-// and the font dialog's sample redraws at every change, so a family is
-// measured once per process. The print preview and the window's workers
+// A trace sheet sets ten rows of one family, the overflow check the same
+// ten again, and the font dialog's sample redraws at every change, so a
+// family is measured once per process. The print preview and the window's workers
 // may lay out pages beside the window's thread, hence the lock. The value
 // is worked out outside the lock: two threads measuring the same family at
 // once find the same figures.
