@@ -156,6 +156,24 @@ public:
             m_copied = true;
         }
     }
+    // The characters from to to join the field, none of them a CR.
+    void appendRun(QStringView text, qsizetype from, qsizetype to)
+    {
+        if (from == to)
+            return;
+        if (m_copied) {
+            m_copy.append(text.sliced(from, to - from));
+        } else if (m_begin == m_end) {
+            m_begin = from;
+            m_end = to;
+        } else if (from == m_end) {
+            m_end = to;
+        } else {
+            m_copy = text.sliced(m_begin, m_end - m_begin).toString();
+            m_copy.append(text.sliced(from, to - from));
+            m_copied = true;
+        }
+    }
     bool isEmpty() const { return m_copied ? m_copy.isEmpty() : m_begin == m_end; }
     // The field, made good (line breaks inside quotes become "\n") into
     // owned when it cannot be a view of the text; the reader starts again.
@@ -191,6 +209,18 @@ void forEachCsvRow(QStringView text, QChar separator, const std::function<bool(c
     State state = FieldStart;
     const qsizetype size = text.size();
     for (qsizetype at = 0; at < size; ++at) {
+        // Inside an unquoted field every character up to the next separator,
+        // quote or line end joins it: taken as one run rather than a
+        // character at a time, the bulk of a bank's text.
+        if (state == Plain) {
+            qsizetype end = at;
+            while (end < size && kindOf(text[end], separator) == Other)
+                ++end;
+            field.appendRun(text, at, end);
+            at = end;
+            if (at == size)
+                break;
+        }
         const Step step = kSteps[state][kindOf(text[at], separator)];
         switch (step.action) {
         case Nothing:

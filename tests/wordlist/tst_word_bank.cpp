@@ -108,6 +108,8 @@ void TestWordBank::csvRecords_data()
         << "\"a\r\nb\rc\",d\ne,f" << QStringList {"1[a\nb\nc|d]", "2[e|f]"};
     QTest::newRow("quote inside a plain field is text") << "it\"s,x" << QStringList {"1~[it\"s|x]"};
     QTest::newRow("text after a closing quote is kept") << "\"ab\"c,x" << QStringList {"1~[abc|x]"};
+    QTest::newRow("words after a closing quote are kept")
+        << "\"ab\"cd ef,x\n\"g\"\"h\"i j" << QStringList {"1~[abcd ef|x]", "2~[g\"hi j]"};
     QTest::newRow("quoted field at the end of a CR line") << "\"a\"\r\"b\"" << QStringList{"1[a]", "2[b]"};
     QTest::newRow("unclosed quote runs to the end") << "a\n\"b,c\nd" << QStringList{"1[a]", "2![b,c\nd]"};
     QTest::newRow("no text") << "" << QStringList{};
