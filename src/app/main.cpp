@@ -89,6 +89,9 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(platform::translateEarly(
         "mirovela", QT_TRANSLATE_NOOP("mirovela", "ミロベラ Miro-VELA: 英単語ワークシートを印刷する")));
     parser.addOptions({platform::helpOption(), platform::versionOption()});
+    // Qt's own options are words after one dash (-platform, -display,
+    // -style): read letter by letter, they would be a usage error.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  platform::translateEarly("mirovela",
                                                           QT_TRANSLATE_NOOP("mirovela", "このフォルダーを開く (既定: 前回選んだフォルダー)")),

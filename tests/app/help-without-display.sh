@@ -32,6 +32,12 @@ for program in "$window" "$print"; do
     grep -qF -- "$try" <<<"$out" || fail "$name --no-such-option under LANGUAGE=$language says '$out'"
   done
 done
+# Qt's own options after one dash are the window system's, not a usage
+# error; the program's own options are still read after them.
+out="$(QT_QPA_PLATFORM= "$window" -platform offscreen --version 2>&1)"; rc=$?
+[ $rc -eq 0 ] && [[ "$out" =~ ^mirovela\ [0-9] ]] || fail "mirovela -platform offscreen --version exits $rc: $out"
+out="$("$window" -platform offscreen --no-such-option 2>&1)"; rc=$?
+[ $rc -eq 2 ] && grep -qF -- "no-such-option" <<<"$out" || fail "mirovela -platform offscreen --no-such-option exits $rc: $out"
 # The window program itself, with nowhere to show its window, ends with one
 # line saying what to do, in the interface's language (not Qt's abort).
 for language in ja en; do
