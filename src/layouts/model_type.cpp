@@ -9,30 +9,33 @@
 #include <QPainterPath>
 #include <QRawFont>
 
+#include <algorithm>
+
 namespace layouts {
 namespace {
 
 // How far the glyphs of text reach, each at the origin, in font units (y
 // downwards): what matters is how far any of them reaches, not the run.
-// Read from each glyph's control box, the outline's points, at 64 times
-// the size (to 1/64 of a unit), rather than from its outline as a path: Qt
-// hints every outline it hands out at the font's own size, which ran the
-// font's hinting program for each glyph and was most of a trace sheet's
-// extra time. A font drawn with points at its curves' extremes, as fonts
-// are, has the control box of its ink; anywhere else the box is larger,
-// never smaller, so a model never grows past its band.
+// Read from each glyph's control box, the outline's points, at about 64
+// times the size (to 1/64 of a unit; FreeType takes sizes up to 65,535
+// pixels), rather than from its outline as a path: Qt hints every outline
+// it hands out at the font's own size, which ran the font's hinting
+// program for each glyph and was most of a trace sheet's extra time. A
+// font drawn with points at its curves' extremes, as fonts are, has the
+// control box of its ink; anywhere else the box is larger, never smaller,
+// so a model never grows past its band.
 QRectF reachOfGlyphs(const QFont &font, const QString &text)
 {
-    constexpr int kFiner = 64;
+    const int times = std::max(1, 65000 / std::max(1, font.pixelSize()));
     QFont finer = font;
-    finer.setPixelSize(font.pixelSize() * kFiner);
+    finer.setPixelSize(font.pixelSize() * times);
     const QRawFont raw = QRawFont::fromFont(finer);
     QRectF reach;
     for (quint32 glyph : raw.glyphIndexesForString(text)) {
         const QRectF box = raw.boundingRect(glyph);
         if (box.isEmpty())
             continue;
-        const QRectF bounds(box.topLeft() / kFiner, box.size() / kFiner);
+        const QRectF bounds(box.topLeft() / times, box.size() / times);
         reach = reach.isNull() ? bounds : reach.united(bounds);
     }
     return reach;
