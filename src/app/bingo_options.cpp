@@ -182,6 +182,8 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
             printErr(QCoreApplication::translate("mirovela-print", "%1: フォルダーがありません。").arg(output.pngFolder));
             return 1;
         }
+        if (const QString note = command.modelFontNote(bingoOptions); !note.isEmpty())
+            printErr(note);
         QString error;
         try {
             const QList<job::PageImage> images = job::pageImages(command, program, bingoOptions, baseName, output.dpi);

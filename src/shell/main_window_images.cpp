@@ -39,6 +39,9 @@ void MainWindow::savePageImages()
         return;
     const QString base = m_loadedFile.isEmpty() ? QStringLiteral("mirovela") : QFileInfo(m_loadedFile).completeBaseName();
     tellStaffFit();
+    // Said as a print says it: a learner's font that is missing.
+    if (const QString note = m_print.modelFontNote(*this); !note.isEmpty())
+        m_services.messages().inform(note, platform::programTitle(), platform::MessagePort::Icon::Warning);
     QString error;
     QList<job::PageImage> images;
     try {

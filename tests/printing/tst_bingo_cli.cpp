@@ -361,6 +361,14 @@ void TestBingoCli::missingLearnersFontIsSaid()
     const testfiles::Run found = bingo(QStringList { "--bingo", "3", "--cards", "2", "-o", pdf } + m_lists);
     QCOMPARE(found.exitCode, 0);
     QVERIFY2(!found.err.contains("「"), qPrintable(found.err));
+    // Cards written as page images say it too.
+    const QString images = m_dir.filePath("nofont-images");
+    QVERIFY(QDir().mkpath(images));
+    const testfiles::Run asImages = bingo(
+        QStringList { "--bingo", "3", "--cards", "2", "--model-font", "No Such Learner Font", "--png", images } + m_lists);
+    QCOMPARE(asImages.exitCode, 0);
+    QVERIFY2(asImages.err.contains("「No Such Learner Font」"), qPrintable(asImages.err));
+    QVERIFY(!QDir(images).entryList({ "*.png" }).isEmpty());
 }
 
 void TestBingoCli::gridIsSquareAndCentred_data()

@@ -296,6 +296,14 @@ void TestTraceSheet::tooLongWordsAndAMissingFontAreNamed()
     QCOMPARE(print.err.count("No Such Learner Font"), 1);
     const QString fonts = testfiles::run("pdffonts", {pdf}).out;
     QVERIFY2(!fonts.contains("Andika") && fonts.contains("IPAGothic"), qPrintable(fonts));
+    // Page images say it as the PDF does.
+    const QString images = m_dir.filePath("images");
+    QVERIFY(QDir().mkpath(images));
+    print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
+                           {"--sheet", "3", "--model-font", "No Such Learner Font", "--png", images, list});
+    QCOMPARE(print.exitCode, 0);
+    QCOMPARE(print.err.count("No Such Learner Font"), 1);
+    QVERIFY(QFileInfo(QDir(images).filePath(QFileInfo(list).completeBaseName() + "-1.png")).size() > 0);
 }
 
 void TestTraceSheet::learnersFontFoundInEveryLocale_data()

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void tickedPrintsAndPreviewsSheets();
     void saveImages_data();
     void saveImages();
+    void imagesSayAMissingLearnersFont();
 };
 
 void TestTwoUpWindow::initTestCase()
@@ -190,6 +191,29 @@ void TestTwoUpWindow::saveImages()
     QVERIFY2(said.contains(QDir::toNativeSeparators(images.path())) && said.contains("unit-1.png")
                  && said.contains("unit-2.png"),
              qPrintable(said));
+}
+
+// A trace sheet saved as images on a machine without the learner's font
+// says so, as its print does, before where the images went.
+void TestTwoUpWindow::imagesSayAMissingLearnersFont()
+{
+    QTemporaryDir dir, images;
+    ScriptedServices services;
+    shell::MainWindow w(services);
+    loadUnit(w, dir);
+    // Klee One as a school machine without it would have it.
+    QAction *klee = w.findChild<QAction *>("kleeOneFontAction");
+    QVERIFY(klee);
+    klee->setData(QStringLiteral("No Such Learner Font"));
+    klee->trigger();
+    w.findChild<QAbstractButton *>("traceSheetOption")->click();
+    services.imageFolderAnswer = images.path();
+    w.findChild<QAction *>("saveImagesAction")->trigger();
+    QVERIFY(!QDir(images.path()).entryList({"*.png"}).isEmpty());
+    const auto &shown = services.scriptedMessages.shown;
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown.first().text.contains("「No Such Learner Font」"), qPrintable(shown.first().text));
+    QVERIFY2(shown.last().text.contains(QDir::toNativeSeparators(images.path())), qPrintable(shown.last().text));
 }
 
 QTEST_MAIN(TestTwoUpWindow)
