@@ -13,11 +13,6 @@ using namespace printing;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("mirovela-print", text);
-}
-
 void printErr(const QString &text)
 {
     std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
@@ -45,7 +40,7 @@ public:
         }
         choice.surface = openPrinterFromModule(printerName, paper);
         if (!choice.surface)
-            throw PrintFailure(tr("%1 という名前のプリンターはありません").arg(printerName));
+            throw PrintFailure(QCoreApplication::translate("mirovela-print", "%1 という名前のプリンターはありません").arg(printerName));
         return choice;
     }
 };
@@ -54,21 +49,21 @@ public:
 
 DuplicatorOptions::DuplicatorOptions()
     : lines("lines",
-        tr("罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、"
+        QCoreApplication::translate("mirovela-print", "罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、"
            "基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)"),
         "fine|bold", "fine")
     , modelStyle("model-style",
-          tr("用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。"
+          QCoreApplication::translate("mirovela-print", "用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。"
              "outline と dots は印刷機でも消えない"),
           "grey|outline|dots", "grey")
     , modelGrey("model-grey",
-          tr("grey の手本の明るさ (%)、%1〜%2 (既定 %3。小さいほど濃い)")
+          QCoreApplication::translate("mirovela-print", "grey の手本の明るさ (%)、%1〜%2 (既定 %3。小さいほど濃い)")
               .arg(kDarkestModelGrey)
               .arg(kLightestModelGrey)
               .arg(kDefaultModelGrey),
           "PERCENT", QString::number(kDefaultModelGrey))
     , testPage("test-page",
-          tr("ワードリストの代わりに、印刷機の試し刷りのページを1枚印刷する (灰色・線の太さ・手本・4本線の見本。"
+          QCoreApplication::translate("mirovela-print", "ワードリストの代わりに、印刷機の試し刷りのページを1枚印刷する (灰色・線の太さ・手本・4本線の見本。"
              "-o がなければ %1)")
               .arg(kTestPagePdf))
 {
@@ -88,7 +83,7 @@ QString applyDuplicatorOptions(
     else if (lines == QLatin1String("bold"))
         options->lineWeightValue = LineWeight::Bold;
     else
-        return tr("--lines は fine か bold です ('%1' ではなく)").arg(parser.value(given.lines));
+        return QCoreApplication::translate("mirovela-print", "--lines は fine か bold です ('%1' ではなく)").arg(parser.value(given.lines));
 
     const QString style = parser.value(given.modelStyle).toLower();
     if (style == QLatin1String("grey") || style == QLatin1String("gray"))
@@ -98,22 +93,22 @@ QString applyDuplicatorOptions(
     else if (style == QLatin1String("dots"))
         options->modelStyleValue = ModelStyle::Dots;
     else
-        return tr("--model-style は grey、outline、dots のどれかです ('%1' ではなく)")
+        return QCoreApplication::translate("mirovela-print", "--model-style は grey、outline、dots のどれかです ('%1' ではなく)")
             .arg(parser.value(given.modelStyle));
 
     bool number = false;
     const int grey = parser.value(given.modelGrey).remove(QLatin1Char('%')).toInt(&number);
     if (!number || grey < kDarkestModelGrey || grey > kLightestModelGrey)
-        return tr("--model-grey は %1 から %2 までの数です ('%3' ではなく)")
+        return QCoreApplication::translate("mirovela-print", "--model-grey は %1 から %2 までの数です ('%3' ではなく)")
             .arg(kDarkestModelGrey)
             .arg(kLightestModelGrey)
             .arg(parser.value(given.modelGrey));
     if (parser.isSet(given.modelGrey) && options->modelStyleValue != ModelStyle::Grey)
-        return tr("--model-grey は --model-style grey の手本の明るさです");
+        return QCoreApplication::translate("mirovela-print", "--model-grey は --model-style grey の手本の明るさです");
     options->modelGreyValue = grey;
 
     if (parser.isSet(given.testPage) && wordListsGiven)
-        return tr("--test-page はワードリストなしで使います (試し刷りのページだけを印刷します)");
+        return QCoreApplication::translate("mirovela-print", "--test-page はワードリストなしで使います (試し刷りのページだけを印刷します)");
     return {};
 }
 
@@ -126,14 +121,14 @@ int printTestPageCommand(const QString &pdfFile, const QString &printerName, con
     platform::ReplacementBatch pdfs;
     QString failure;
     if (!job::printTestPage(options, target, messages, &failure)) {
-        printErr(tr("印刷を中止しました。"));
+        printErr(QCoreApplication::translate("mirovela-print", "印刷を中止しました。"));
         printErr(failure);
         return 1;
     }
     QStringList replaced;
     QString error;
     if (!pdfs.commit(&replaced, &error)) {
-        printErr(tr("印刷を中止しました。"));
+        printErr(QCoreApplication::translate("mirovela-print", "印刷を中止しました。"));
         printErr(error);
         return 1;
     }

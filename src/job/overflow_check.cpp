@@ -185,7 +185,8 @@ QString longSentenceNote(const QList<Overflow> &overflows)
         return {};
     return QCoreApplication::translate("Overflow",
                                        "次の文は長いため、用紙４の２段の４本線に入りません"
-                                       "（３段目以降に続けて印刷します）：%1")
+                                       "（３段目以降に続けて印刷します）：%1",
+                                       nullptr, int(items.size()))
         .arg(platform::listInSentence(items));
 }
 

@@ -17,7 +17,7 @@ constexpr double kStavesTop = 178;
 
 // Printed pages read the same whatever the interface's language, as every
 // sheet does: the page is the Japanese teacher's, like the sheets it tests.
-QString tr(const char *text)
+QString printed(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -99,18 +99,18 @@ QString patchLabel(int luminance)
 
 QString lineLabel(double widthMm, bool dotted)
 {
-    return (dotted ? tr("点線 %1 mm") : tr("実線 %1 mm")).arg(widthMm, 0, 'f', 2);
+    return (dotted ? printed("点線 %1 mm") : printed("実線 %1 mm")).arg(widthMm, 0, 'f', 2);
 }
 
 void draw(printing::PrintJob &job)
 {
     Canvas page(job);
     page.size(16);
-    page.text(15, 8, tr("印刷機の試し刷り"));
+    page.text(15, 8, printed("印刷機の試し刷り"));
     page.size(8);
-    page.text(15, 16, tr("この紙を印刷機の「文字」と「写真」で刷り比べ、残る灰色・線・手本を見てください。"));
+    page.text(15, 16, printed("この紙を印刷機の「文字」と「写真」で刷り比べ、残る灰色・線・手本を見てください。"));
 
-    heading(page, kPatchTop - 7, tr("灰色の明るさ（手本の灰色は 40%〜85%）"));
+    heading(page, kPatchTop - 7, printed("灰色の明るさ（手本の灰色は 40%〜85%）"));
     const QList<int> greys = patchLuminances();
     for (int i = 0; i < greys.size(); ++i) {
         const double left = kPatchLeft + kPatchPitch * i;
@@ -120,7 +120,7 @@ void draw(printing::PrintJob &job)
         page.text(left + 3, kPatchTop + kPatchHeight + 1, patchLabel(greys.at(i)));
     }
 
-    heading(page, kLinesTop - 7, tr("線の太さ"));
+    heading(page, kLinesTop - 7, printed("線の太さ"));
     const QList<double> widths = lineWidthsMm();
     printing::PageSurface &surface = job.surface;
     for (int i = 0; i < widths.size(); ++i) {
@@ -137,27 +137,27 @@ void draw(printing::PrintJob &job)
     }
     surface.setDrawLeastMm(0);
 
-    heading(page, kModelsTop - 7, tr("手本の濃さと形"));
+    heading(page, kModelsTop - 7, printed("手本の濃さと形"));
     const QString family = job.options.modelFont();
     const struct
     {
         printing::ModelStyle style;
         int grey;
         QString label;
-    } models[] = { { printing::ModelStyle::Grey, 80, tr("うすい 80%") },
-        { printing::ModelStyle::Grey, printing::kDefaultModelGrey, tr("ふつう %1%").arg(printing::kDefaultModelGrey) },
-        { printing::ModelStyle::Grey, 50, tr("こい 50%") }, { printing::ModelStyle::Outline, 0, tr("中抜き") },
-        { printing::ModelStyle::Dots, 0, tr("点線の字") } };
+    } models[] = { { printing::ModelStyle::Grey, 80, printed("うすい 80%") },
+        { printing::ModelStyle::Grey, printing::kDefaultModelGrey, printed("ふつう %1%").arg(printing::kDefaultModelGrey) },
+        { printing::ModelStyle::Grey, 50, printed("こい 50%") }, { printing::ModelStyle::Outline, 0, printed("中抜き") },
+        { printing::ModelStyle::Dots, 0, printed("点線の字") } };
     for (int i = 0; i < 5; ++i)
         model(page, family, 15 + 33 * i, kModelsTop, models[i].style, models[i].grey, models[i].label);
 
-    heading(page, kStavesTop - 7, tr("４本線"));
+    heading(page, kStavesTop - 7, printed("４本線"));
     using printing::LineWeight;
     using printing::StaffPreset;
-    staff(job, 15, kStavesTop + 6, StaffPreset::Even, LineWeight::Fine, tr("1:1:1 細い罫線"));
-    staff(job, 95, kStavesTop + 6, StaffPreset::Even, LineWeight::Bold, tr("1:1:1 太い罫線"));
-    staff(job, 15, kStavesTop + 36, StaffPreset::Elementary, LineWeight::Fine, tr("5:9:5 細い罫線"));
-    staff(job, 95, kStavesTop + 36, StaffPreset::Elementary, LineWeight::Bold, tr("5:9:5 太い罫線"));
+    staff(job, 15, kStavesTop + 6, StaffPreset::Even, LineWeight::Fine, printed("1:1:1 細い罫線"));
+    staff(job, 95, kStavesTop + 6, StaffPreset::Even, LineWeight::Bold, printed("1:1:1 太い罫線"));
+    staff(job, 15, kStavesTop + 36, StaffPreset::Elementary, LineWeight::Fine, printed("5:9:5 細い罫線"));
+    staff(job, 95, kStavesTop + 36, StaffPreset::Elementary, LineWeight::Bold, printed("5:9:5 太い罫線"));
 }
 
 } // namespace layouts::test_page

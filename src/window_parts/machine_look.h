@@ -29,7 +29,9 @@ struct GreyStep
     int luminance;
 };
 inline constexpr GreyStep kGreySteps[]
-    = { { "うすい", 80 }, { "ふつう", printing::kDefaultModelGrey }, { "こい", 50 } };
+    = { { QT_TRANSLATE_NOOP("MainWindow", "うすい"), 80 },
+        { QT_TRANSLATE_NOOP("MainWindow", "ふつう"), printing::kDefaultModelGrey },
+        { QT_TRANSLATE_NOOP("MainWindow", "こい"), 50 } };
 
 // Read back as saved; a value out of range, or none, gives the default.
 MachineLook machineLookFromSettings(QSettings &settings);
