@@ -40,7 +40,8 @@ public:
         }
         choice.surface = openPrinterFromModule(printerName, paper);
         if (!choice.surface)
-            throw PrintFailure(QCoreApplication::translate("mirovela-print", "%1 という名前のプリンターはありません").arg(printerName));
+            throw PrintFailure(QCoreApplication::translate("mirovela-print", "%1 という名前のプリンターはありません")
+                                   .arg(printerName));
         return choice;
     }
 };
@@ -49,12 +50,14 @@ public:
 
 DuplicatorOptions::DuplicatorOptions()
     : lines("lines",
-        QCoreApplication::translate("mirovela-print", "罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、"
-           "基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)"),
+        QCoreApplication::translate("mirovela-print",
+            "罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、"
+            "基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)"),
         "fine|bold", "fine")
     , modelStyle("model-style",
-          QCoreApplication::translate("mirovela-print", "用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。"
-             "outline と dots は印刷機でも消えない"),
+          QCoreApplication::translate("mirovela-print",
+              "用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。"
+              "outline と dots は印刷機でも消えない"),
           "grey|outline|dots", "grey")
     , modelGrey("model-grey",
           QCoreApplication::translate("mirovela-print", "grey の手本の明るさ (%)、%1〜%2 (既定 %3。小さいほど濃い)")
@@ -63,8 +66,9 @@ DuplicatorOptions::DuplicatorOptions()
               .arg(kDefaultModelGrey),
           "PERCENT", QString::number(kDefaultModelGrey))
     , testPage("test-page",
-          QCoreApplication::translate("mirovela-print", "ワードリストの代わりに、印刷機の試し刷りのページを1枚印刷する (灰色・線の太さ・手本・4本線の見本。"
-             "-o がなければ %1)")
+          QCoreApplication::translate("mirovela-print",
+              "ワードリストの代わりに、印刷機の試し刷りのページを1枚印刷する (灰色・線の太さ・手本・4本線の見本。"
+              "-o がなければ %1)")
               .arg(kTestPagePdf))
 {
 }
@@ -83,7 +87,8 @@ QString applyDuplicatorOptions(
     else if (lines == QLatin1String("bold"))
         options->lineWeightValue = LineWeight::Bold;
     else
-        return QCoreApplication::translate("mirovela-print", "--lines は fine か bold です ('%1' ではなく)").arg(parser.value(given.lines));
+        return QCoreApplication::translate("mirovela-print", "--lines は fine か bold です ('%1' ではなく)")
+            .arg(parser.value(given.lines));
 
     const QString style = parser.value(given.modelStyle).toLower();
     if (style == QLatin1String("grey") || style == QLatin1String("gray"))
@@ -93,7 +98,8 @@ QString applyDuplicatorOptions(
     else if (style == QLatin1String("dots"))
         options->modelStyleValue = ModelStyle::Dots;
     else
-        return QCoreApplication::translate("mirovela-print", "--model-style は grey、outline、dots のどれかです ('%1' ではなく)")
+        return QCoreApplication::translate(
+            "mirovela-print", "--model-style は grey、outline、dots のどれかです ('%1' ではなく)")
             .arg(parser.value(given.modelStyle));
 
     bool number = false;
@@ -108,7 +114,8 @@ QString applyDuplicatorOptions(
     options->modelGreyValue = grey;
 
     if (parser.isSet(given.testPage) && wordListsGiven)
-        return QCoreApplication::translate("mirovela-print", "--test-page はワードリストなしで使います (試し刷りのページだけを印刷します)");
+        return QCoreApplication::translate(
+            "mirovela-print", "--test-page はワードリストなしで使います (試し刷りのページだけを印刷します)");
     return {};
 }
 

@@ -145,8 +145,10 @@ void draw(printing::PrintJob &job)
         int grey;
         QString label;
     } models[] = { { printing::ModelStyle::Grey, 80, printed("うすい 80%") },
-        { printing::ModelStyle::Grey, printing::kDefaultModelGrey, printed("ふつう %1%").arg(printing::kDefaultModelGrey) },
-        { printing::ModelStyle::Grey, 50, printed("こい 50%") }, { printing::ModelStyle::Outline, 0, printed("中抜き") },
+        { printing::ModelStyle::Grey, printing::kDefaultModelGrey,
+            printed("ふつう %1%").arg(printing::kDefaultModelGrey) },
+        { printing::ModelStyle::Grey, 50, printed("こい 50%") },
+        { printing::ModelStyle::Outline, 0, printed("中抜き") },
         { printing::ModelStyle::Dots, 0, printed("点線の字") } };
     for (int i = 0; i < 5; ++i)
         model(page, family, 15 + 33 * i, kModelsTop, models[i].style, models[i].grey, models[i].label);
