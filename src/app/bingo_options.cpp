@@ -176,17 +176,27 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
     }
     const QFileInfo sourceInfo(source);
     const QString baseName = sourceInfo.completeBaseName() + QStringLiteral("-bingo");
+    // Notes (a learner's font that is missing) are said as they come; the
+    // print message is left out, its reason said below from lastFailure.
+    class Notes : public platform::MessagePort
+    {
+    public:
+        void inform(const QString &text, const QString &, Icon) override
+        {
+            if (text != platform::translated(job::kPrintFailureMessage))
+                printErr(text);
+        }
+        bool askYesNo(const QString &, const QString &, Icon, Answer) override { return false; }
+    } notes;
     if (!output.pngFolder.isEmpty()) {
         if (!QFileInfo(output.pngFolder).isDir()) {
             printErr(stopped());
             printErr(QCoreApplication::translate("mirovela-print", "%1: フォルダーがありません。").arg(output.pngFolder));
             return 1;
         }
-        if (const QString note = command.modelFontNote(bingoOptions); !note.isEmpty())
-            printErr(note);
         QString error;
         try {
-            const QList<job::PageImage> images = job::pageImages(command, program, bingoOptions, baseName, output.dpi);
+            const QList<job::PageImage> images = job::pageImages(command, program, bingoOptions, baseName, output.dpi, notes);
             if (job::writePageImages(output.pngFolder, images, &error))
                 return 0;
         } catch (const PrintFailure &failure) {
@@ -204,18 +214,6 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
         printErr(refusal);
         return 2;
     }
-    // Notes (a learner's font that is missing) are said as they come; the
-    // print message is left out, its reason said below from lastFailure.
-    class Notes : public platform::MessagePort
-    {
-    public:
-        void inform(const QString &text, const QString &, Icon) override
-        {
-            if (text != platform::translated(job::kPrintFailureMessage))
-                printErr(text);
-        }
-        bool askYesNo(const QString &, const QString &, Icon, Answer) override { return false; }
-    } notes;
     platform::ReplacementBatch pdfs;
     if (!command.print(program, bingoOptions, output.target, notes)) {
         printErr(stopped());

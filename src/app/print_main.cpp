@@ -510,10 +510,7 @@ int main(int argc, char *argv[])
         QList<ListSource> lists;
         for (const OutputJob &job : jobs)
             lists.append(job.lists.first());
-        // Said as a PDF's print says it: a learner's font that is missing.
-        if (const QString note = command.modelFontNote(options); !note.isEmpty())
-            printErr(note);
-        const QString error = writeImages(command, lists, wordLists, options, pngFolder, dpi);
+        const QString error = writeImages(command, lists, wordLists, options, pngFolder, dpi, messages);
         if (!error.isEmpty()) {
             printErr(stoppedMessage());
             printErr(error);

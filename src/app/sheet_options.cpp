@@ -66,12 +66,13 @@ QStringList takeTwoUpValue(const QStringList &arguments, TwoUp *mode, QString *m
 }
 
 QString writeImages(job::PrintCommand &command, const QList<job::ListSource> &lists, const QStringList &wordLists,
-                    const PrintOptions &options, const QString &folder, int dpi)
+                    const PrintOptions &options, const QString &folder, int dpi, platform::MessagePort &messages)
 {
     QList<job::PageImage> images;
     try {
         for (int i = 0; i < lists.size(); ++i)
-            images += job::pageImages(command, lists.at(i), options, QFileInfo(wordLists.at(i)).completeBaseName(), dpi);
+            images += job::pageImages(command, lists.at(i), options, QFileInfo(wordLists.at(i)).completeBaseName(), dpi,
+                                     messages);
     } catch (const PrintFailure &failure) {
         return failure.reason();
     }

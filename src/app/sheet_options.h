@@ -29,7 +29,8 @@ QStringList takeTwoUpValue(const QStringList &arguments, printing::TwoUp *mode, 
 // --png: the pages of each list (one job each, named after its word list)
 // as images in the folder, all or none. Empty when written, else why not.
 QString writeImages(job::PrintCommand &command, const QList<job::ListSource> &lists, const QStringList &wordLists,
-                    const printing::PrintOptions &options, const QString &folder, int dpi);
+                    const printing::PrintOptions &options, const QString &folder, int dpi,
+                    platform::MessagePort &messages);
 
 // What is wrong with the two-up and image options as given, for a usage
 // error; empty when nothing is. *dpi gets the images' resolution.

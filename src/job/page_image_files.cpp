@@ -65,8 +65,10 @@ namespace {
 
 QList<PageImage> imagesOf(PrintCommand &command,
                           const std::function<Recording(const PageSurface &device)> &record,
-                          const PrintOptions &options, const QString &baseName, int dpi)
+                          const PrintOptions &options, const QString &baseName, int dpi,
+                          platform::MessagePort &messages)
 {
+    command.tellModelFontMissing(options, messages);
     // Measured and placed as a PDF of the job would be.
     const Paper paper = sheetPaperOf(options);
     const PdfSurface pdfLike(QString(), paper);
@@ -91,19 +93,19 @@ QList<PageImage> imagesOf(PrintCommand &command,
 }  // namespace
 
 QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const PrintOptions &options,
-                            const QString &baseName, int dpi)
+                            const QString &baseName, int dpi, platform::MessagePort &messages)
 {
     return imagesOf(
         command, [&](const PageSurface &device) { return command.record(QList<ListSource>{list}, options, device); },
-        options, baseName, dpi);
+        options, baseName, dpi, messages);
 }
 
 QList<PageImage> pageImages(PrintCommand &command, const PageProgram &program, const PrintOptions &options,
-                            const QString &baseName, int dpi)
+                            const QString &baseName, int dpi, platform::MessagePort &messages)
 {
     return imagesOf(
         command, [&](const PageSurface &device) { return command.record(program, options, device); }, options,
-        baseName, dpi);
+        baseName, dpi, messages);
 }
 
 bool writePageImages(const QString &folder, const QList<PageImage> &images, QString *error)

@@ -20,12 +20,13 @@ struct PageImage
 // recording a PDF of the job is drawn from. They are named after
 // the list: BASE-1.png, BASE-2.png, …; with forms BASE-A-1.png, … (each
 // form's pages counted on their own, its key among them); two up, one image
-// a sheet, BASE-1.png, …. Throws PrintFailure when the job cannot be made.
+// a sheet, BASE-1.png, …. A learner's font that is missing is told first,
+// as a print tells it. Throws PrintFailure when the job cannot be made.
 QList<PageImage> pageImages(PrintCommand &command, const ListSource &list, const PrintOptions &options,
-                            const QString &baseName, int dpi);
+                            const QString &baseName, int dpi, platform::MessagePort &messages);
 // The same for a job of its own pages (the bingo cards): BASE-1.png, ….
 QList<PageImage> pageImages(PrintCommand &command, const PageProgram &program, const PrintOptions &options,
-                            const QString &baseName, int dpi);
+                            const QString &baseName, int dpi, platform::MessagePort &messages);
 
 // Writes the images into the folder, all or none: every one written and
 // synced through the checked write, and read back from the disk (the bytes

@@ -165,6 +165,8 @@ public:
     // models take instead, once a run (empty afterwards, and otherwise).
     // Print and preview tell it before the print dialog.
     QString modelFontNote(const PrintOptions &options);
+    // The same note, told as a warning (nothing when there is none).
+    void tellModelFontMissing(const PrintOptions &options, platform::MessagePort &messages);
     // Why the last print failed, for logs and the command-line tool.
     QString lastFailure() const { return m_lastFailure; }
     // How many jobs were recorded: the preview must not record again on
@@ -187,7 +189,6 @@ private:
     static void drawTraceSheet(PrintJob &job, QStringList *notes);
     static void drawSentenceSheet(PrintJob &job, QChar form, QStringList *notes,
                                   const std::function<void()> &nextPage);
-    void tellModelFontMissing(const PrintOptions &options, platform::MessagePort &messages);
     static void tellNotes(const QStringList &notes, platform::MessagePort &messages);
     // Replays the pages asked for onto the device; false, with a message and
     // the device aborted, when the job has none of them.

@@ -39,13 +39,11 @@ void MainWindow::savePageImages()
         return;
     const QString base = m_loadedFile.isEmpty() ? QStringLiteral("mirovela") : QFileInfo(m_loadedFile).completeBaseName();
     tellStaffFit();
-    // Said as a print says it: a learner's font that is missing.
-    if (const QString note = m_print.modelFontNote(*this); !note.isEmpty())
-        m_services.messages().inform(note, platform::programTitle(), platform::MessagePort::Icon::Warning);
     QString error;
     QList<job::PageImage> images;
     try {
-        images = job::pageImages(m_print, job::workingCopySource(folder()), *this, base, kDefaultImageDpi);
+        images = job::pageImages(m_print, job::workingCopySource(folder()), *this, base, kDefaultImageDpi,
+                                  m_services.messages());
     } catch (const PrintFailure &failure) {
         error = failure.reason();
     }

@@ -3,6 +3,7 @@
 // pixels wide, the baseline heavier than the dotted guides and in its
 // colour; and the images' write, which reads every file back before it
 // replaces one.
+#include "common/scripted_ports.h"
 #include "common/test_files.h"
 #include "job/page_image_files.h"
 #include "printing/fonts.h"
@@ -197,7 +198,9 @@ void TestPageImageFiles::staffLinesOfEveryPage()
     PrintCommand command;
     const PdfSurface pdfLike(QString(), paper);
     const std::unique_ptr<RecordingSurface> recording = command.record({list}, options, pdfLike).pages;
-    const QList<PageImage> images = pageImages(command, list, options, "unit", dpi);
+    ScriptedMessages messages;
+    const QList<PageImage> images = pageImages(command, list, options, "unit", dpi, messages);
+    QVERIFY(messages.shown.isEmpty());  // the learner's font is installed
     QCOMPARE(images.size(), recording->pageCount());
     QCOMPARE(images.first().fileName, QString("unit-1.png"));
 
