@@ -6,6 +6,7 @@
 #include "editor/word_list_file.h"
 #include "job/overflow_check.h"
 #include "printing/fonts.h"
+#include "platform/interface_language.h"
 #include "platform/text_encoding.h"
 #include "window_parts/folder_browser.h"
 #include "window_parts/icons.h"
@@ -32,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextBlock>
 
 namespace editor {
@@ -100,6 +102,39 @@ int clearedPairs(const QString &before, const QString &after, int pasted)
     return cleared;
 }
 
+// A note of the status bar that gives way when the bar is short of room:
+// its end is cut with "…" (notes begin with what matters, the lines they
+// name) rather than the bar running past the window's edge; the whole
+// text is its tooltip. An empty note takes no room from the others.
+class StatusNote : public QLabel
+{
+public:
+    explicit StatusNote(const char *name, QWidget *parent) : QLabel(parent)
+    {
+        setObjectName(QLatin1String(name));
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    void say(const QString &text)
+    {
+        setText(text);
+        setToolTip(text);
+        setVisible(!text.isEmpty());
+    }
+    // Whether the note is shown cut at its present width.
+    bool isCut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+        style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
+};
+
 }  // namespace
 
 EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *parent)
@@ -161,21 +196,19 @@ EditorWindow::EditorWindow(window_parts::WindowServices &services, QWidget *pare
     auto *statusBar = new QStatusBar(this);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setSizeGripEnabled(false);
-    m_statusLabel = new QLabel(statusBar);
-    m_statusLabel->setObjectName(QStringLiteral("statusText"));
-    m_statusLabel->setTextFormat(Qt::PlainText);
-    m_overflowLabel = new QLabel(statusBar);
-    m_overflowLabel->setObjectName(QStringLiteral("overflowNote"));
-    m_overflowLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel = new StatusNote("statusText", statusBar);
+    m_overflowLabel = new StatusNote("overflowNote", statusBar);
     m_overflowLabel->setStyleSheet(QStringLiteral("color: #C00000;"));
     statusBar->addWidget(m_statusLabel, 1);
     statusBar->addWidget(m_overflowLabel, 1);
-    m_braceNote = new QLabel(statusBar);
-    m_braceNote->setObjectName(QStringLiteral("braceNote"));
-    m_braceNote->setTextFormat(Qt::PlainText);
+    m_braceNote = new StatusNote("braceNote", statusBar);
     statusBar->addWidget(m_braceNote, 1);
     layout()->addWidget(statusBar);
-    resize(width(), height() + statusBar->sizeHint().height());
+    // The bar keeps the height of a line of text while its notes come and go.
+    statusBar->setMinimumHeight(qMax(statusBar->sizeHint().height(), m_statusLabel->fontMetrics().height() + 4));
+    resize(width(), height() + statusBar->minimumHeight());
+    for (QLabel *note : {m_statusLabel, m_overflowLabel, m_braceNote})
+        note->hide();
     window_parts::pressButtonsOnEnter(this);
 }
 
@@ -220,8 +253,7 @@ QString EditorWindow::statusText() const
 
 void EditorWindow::showStatus(const QString &text)
 {
-    m_statusLabel->setText(text);
-    m_statusLabel->setToolTip(text);
+    static_cast<StatusNote *>(m_statusLabel)->say(text);
 }
 
 QString EditorWindow::overflowText() const
@@ -231,7 +263,9 @@ QString EditorWindow::overflowText() const
 
 // While the teacher types, each line is measured against its place on every
 // sheet (the editor does not know which one will be printed). Only the 23
-// lines a sheet prints are taken from the box, however long the list is.
+// lines a sheet prints are taken from the box, however long the list is. A
+// list of sentences is meant for sheet 4 and measured for it alone: its
+// answers would be too long for every other sheet, and that is no fault.
 void EditorWindow::checkOverflows()
 {
     QStringList lines;
@@ -239,18 +273,27 @@ void EditorWindow::checkOverflows()
          block.isValid() && lines.size() < wordlist::kWordListLines; block = block.next())
         lines.append(block.text());
     const job::MeasuringFont font{printing::kPrintFontName};
-    const QList<job::Overflow> overflows = job::findOverflowsInAnyLayout(lines, printing::Paper::B5, font);
+    const bool sentences = job::isSentenceList(lines);
+    const QList<job::Overflow> overflows =
+        sentences ? job::findOverflows(lines, printing::Sheet::Sentences, printing::AnswerPlacement::None,
+                                       printing::Paper::B5, font)
+                  : job::findOverflowsInAnyLayout(lines, printing::Paper::B5, font);
     m_overflowing.clear();
     for (const job::Overflow &overflow : overflows)
-        m_overflowing << overflow.line;
+        if (!overflow.sentenceTooLong)
+            m_overflowing << overflow.line;
     const QString note = job::overflowNote(overflows);
-    m_overflowLabel->setText(note);
-    m_overflowLabel->setToolTip(note);
-    // Braces that make no blank are said beside it, as a note: the line
-    // prints as it is.
-    const QString braces = job::braceNote(lines);
-    m_braceNote->setText(braces);
-    m_braceNote->setToolTip(braces);
+    static_cast<StatusNote *>(m_overflowLabel)->say(note);
+    // Braces that make no blank, and what a sentence list is checked as,
+    // are said beside it as notes: the lines print as they are.
+    QStringList notes;
+    for (const QString &said : {job::braceNote(lines), job::longSentenceNote(overflows)})
+        if (!said.isEmpty())
+            notes << said;
+    if (sentences)
+        notes << job::sentenceListNote();
+    const bool english = platform::currentInterfaceLanguage() == platform::InterfaceLanguage::English;
+    static_cast<StatusNote *>(m_braceNote)->say(notes.join(english ? QStringLiteral("  ") : QStringLiteral("　")));
     static_cast<OverflowMarks *>(m_overflowMarks)->setLines(m_overflowing, note);
 }
 

@@ -1,5 +1,6 @@
 #include "job/overflow_check.h"
 
+#include "layouts/heading_fit.h"
 #include "layouts/sentence_sheet.h"
 #include "layouts/sentence_words.h"
 #include "layouts/text_places.h"
@@ -94,6 +95,15 @@ QList<Overflow> findOverflows(const QStringList &lines, const PrintOptions &opti
                 found.append({place.line, placeName(place.line), 0, text, true});
             continue;
         }
+        if (place.kind == layouts::TextPlace::Heading) {
+            // A heading goes smaller and onto a second line as the layouts
+            // set it; only one cut short to stay in its cell is named.
+            const layouts::FittedHeading fit = layouts::fitHeading(place, text, {font.family, font.bold, font.italic});
+            if (fit.cut)
+                found.append({place.line, placeName(place.line),
+                              overrunMm(text, place.x, fit.points, place.limit, factor, font), text});
+            continue;
+        }
         // A text set smaller when long runs past only at its smallest.
         const double points = place.kind == layouts::TextPlace::Shrinking ? place.smallestPoints : place.points;
         const double over = overrunMm(text, place.x, points, place.limit, factor, font);
@@ -137,6 +147,29 @@ QList<Overflow> findOverflowsInAnyLayout(const QStringList &lines, Paper paper, 
     for (const auto &entry : worst)
         found.append(entry.second);
     return found;
+}
+
+bool isSentenceList(const QStringList &lines)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    int answers = 0, sentences = 0;
+    for (int i = 13; i < qMin(int(lines.size()), 23); ++i) {
+        const QString answer = lines.at(i).trimmed();
+        if (answer.isEmpty())
+            continue;
+        ++answers;
+        const qsizetype words = answer.split(spaces).size();
+        const QChar last = answer.back();
+        if (answer.contains(QLatin1Char('{')) || words >= 4
+            || (words >= 2 && (last == QLatin1Char('.') || last == QLatin1Char('?') || last == QLatin1Char('!'))))
+            ++sentences;
+    }
+    return answers > 0 && 2 * sentences > answers;
+}
+
+QString sentenceListNote()
+{
+    return QCoreApplication::translate("Overflow", "答えが文のため、用紙４（文）として確かめています");
 }
 
 QStringList linesOf(const QString &text)
@@ -198,8 +231,9 @@ QString braceNote(const QStringList &lines)
             items << QCoreApplication::translate("Overflow", "%1行目").arg(i + 1);
     if (items.isEmpty())
         return {};
+    // The lines first: a status bar short of room cuts the end.
     return QCoreApplication::translate(
-               "Overflow", "{ } の組が合わない行（用紙４の空所は1つの文に1つ、{apples/bananas} と書きます）：%1")
+               "Overflow", "{ } の組が合わない行：%1（用紙４の空所は1つの文に1つ、{apples/bananas} と書きます）")
         .arg(platform::listInSentence(items));
 }
 

@@ -52,6 +52,14 @@ QList<Overflow> findOverflows(const QStringList &lines, printing::Sheet sheet, p
 // furthest it runs past anywhere.
 QList<Overflow> findOverflowsInAnyLayout(const QStringList &lines, printing::Paper paper, const MeasuringFont &font);
 
+// Whether a list is written for the sentence sheet: most of its answers are
+// sentences (a blank "{a/b}", four words or more, or two or more ending in
+// ".", "?" or "!"). Such answers never fit sheets 1 to 3, and are not meant to.
+bool isSentenceList(const QStringList &lines);
+// What the editor says of such a list, as information: the check it makes
+// is the sentence sheet's.
+QString sentenceListNote();
+
 // The lines of a list's text as every reader counts them: CR LF, LF or CR
 // ends a line, and a line end at the very end starts no new line.
 QStringList linesOf(const QString &text);

@@ -1,5 +1,6 @@
 #include "layouts/canvas.h"
 
+#include "layouts/heading_fit.h"
 #include "printing/line_weight.h"
 
 namespace layouts {
@@ -121,18 +122,29 @@ QString circledNumber(int n)
     return QString(QChar(0x2460 + n - 1));
 }
 
-QList<TextPlace> headingPlaces()
+QList<TextPlace> headingPlaces(double line3Y, double line3Right)
 {
-    return {{1, 18, 18, kNameDivider}, {2, 18, 15, kNameDivider}, {3, 15, 15, kFrameRight}};
+    // Line 1 down to line 2; line 2 down to the frame's heavy bottom line
+    // (at 33), clear of its ink.
+    const auto place = [](int line, double x, double points, double limit, double top, double bottom) {
+        TextPlace heading{line, x, points, limit, TextPlace::Heading, kSmallestHeadingPoints};
+        heading.top = top;
+        heading.bottom = bottom;
+        return heading;
+    };
+    return {place(1, 18, 18, kNameDivider, 17, 26), place(2, 18, 15, kNameDivider, 26, 32.5),
+            place(3, 15, 15, line3Right, line3Y, kHeadingBelowFrameBottom)};
 }
 
-void headingLines(Canvas &page, double line3Y)
+void headingLines(Canvas &page, double line3Y, double line3Right)
 {
-    const QList<TextPlace> places = headingPlaces();
-    const double ys[] = {17, 26, line3Y};
-    for (int i = 0; i < 3; ++i) {
-        page.size(places.at(i).points);
-        page.nextLine(places.at(i).x, ys[i]);
+    const printing::SurfaceFont &font = page.job().surface.font();
+    for (const TextPlace &place : headingPlaces(line3Y, line3Right)) {
+        const QString text = page.job().input.next();
+        const FittedHeading fit = fitHeading(place, text, {font.name, font.bold, font.italic});
+        page.size(fit.points);
+        for (int i = 0; i < fit.lines.size(); ++i)
+            page.text(place.x, place.top + i * fit.lineHeight, fit.lines.at(i));
     }
 }
 

@@ -90,11 +90,18 @@ constexpr double kNameDivider = 79;
 // The B5 page is 182 mm wide; printers leave about 5 mm at the edge unprinted.
 constexpr double kPrintableRight = 182 - 5;
 
+// Where the third heading line's cell ends below: the first row of every
+// sheet starts lower (sheet 1's questions at 47, sheet 2's at 48, the
+// staves of sheets 3 and 4 at 46).
+constexpr double kHeadingBelowFrameBottom = 46;
+
 // The three heading lines at the top left: the first two inside the header
-// frame's left field, the third below the frame.
-QList<TextPlace> headingPlaces();
-// Draws them; the third at y line3Y.
-void headingLines(Canvas &page, double line3Y);
+// frame's left field (before the name field's divider), the third below the
+// frame at y line3Y, to line3Right (the printable edge unless the sheet
+// prints something beside it). Each is fitted to its cell (heading_fit.h).
+QList<TextPlace> headingPlaces(double line3Y = 37, double line3Right = kPrintableRight);
+// Draws them: as designed when they fit, as fitHeading sets them when not.
+void headingLines(Canvas &page, double line3Y, double line3Right = kPrintableRight);
 
 // Date line, name label and the score mark of the worksheet header.
 void sheetHeaderTexts(Canvas &page);

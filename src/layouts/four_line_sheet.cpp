@@ -26,12 +26,17 @@ constexpr double kAnswerPitch = 7;
 constexpr double kTextHeight = 7;  // room a line of text below takes (15 pt and its leading)
 
 // Where the questions and the answers at the foot stand, and the room
-// each has: a question ends where its staff starts (it stands above the
-// staff's left end, at the number's height), an answer at the next one.
+// each has. A question stands at its number's height above its staff's top
+// line (the staff starts under its fourth letter or so), and only its
+// number's and its own row's ink share that height: a left question has
+// room up to the right column's number, a right one up to the printable
+// edge. An answer at the foot has room up to the next one, or the edge.
 constexpr double kColumnX[] = {19, 94};
 constexpr double kColumnStaffLeft[] = {35, 110};
+constexpr double kNumberX[] = {13, 88};
+constexpr double kQuestionLimit[] = {kNumberX[1], kPrintableRight};
 constexpr double kAnswerX[] = {40, 100};
-constexpr double kAnswerLimit[] = {100, kFrameRight};
+constexpr double kAnswerLimit[] = {kAnswerX[1], kPrintableRight};
 constexpr double kQuestionPoints = 14;
 constexpr double kAnswerPoints = 15;
 
@@ -138,13 +143,13 @@ void staffSheetRuling(Canvas &page, const SheetPlan &plan, const QString &lowerH
         if (!plan.rowFits[(k - 1) / 2])
             continue;
         page.size(14);
-        page.text(k % 2 ? 13 : 88, plan.rowY[(k - 1) / 2], circledNumber(k));
+        page.text(kNumberX[1 - k % 2], plan.rowY[(k - 1) / 2], circledNumber(k));
     }
     for (int k : {8, 10}) {
         if (!plan.rowFits[(k - 1) / 2])
             continue;
         page.size(15);
-        page.text(88, plan.rowY[(k - 1) / 2], circledNumber(k));
+        page.text(kNumberX[1], plan.rowY[(k - 1) / 2], circledNumber(k));
     }
     if (plan.lowerHeadingFits) {
         page.size(15);
@@ -215,7 +220,7 @@ QList<TextPlace> textPlaces(bool answersBelow)
     QList<TextPlace> places = headingPlaces();
     for (int k = 1; k <= 10; ++k) {
         const int column = (k - 1) % 2;
-        places.append({3 + k, kColumnX[column], kQuestionPoints, kColumnStaffLeft[column]});
+        places.append({3 + k, kColumnX[column], kQuestionPoints, kQuestionLimit[column]});
     }
     if (answersBelow)
         for (int k = 1; k <= 10; ++k) {

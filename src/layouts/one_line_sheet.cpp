@@ -12,13 +12,18 @@ double rowY(int i)
     return 48 + 19 * i;
 }
 
-// A question ends where its solid writing line starts; an answer at the
-// right runs to the printable edge.
+// A question ends where its solid writing line starts: the line lies at
+// the foot of the question's letters, and pupils write on it. An answer at
+// the right runs to the printable edge. The third heading line ends before
+// the answer check's title beside it, when that is printed.
 constexpr double kQuestionX = 22;
 constexpr double kQuestionPoints = 14;
 constexpr double kSolidLineX = 70;
 constexpr double kAnswerX = 130;
 constexpr double kAnswerPoints = 16;
+constexpr double kHeadingLine3Y = 35;
+constexpr double kAnswersTitleX = 125;
+constexpr double kHeadingBeforeAnswersTitle = kAnswersTitleX - 2;
 
 void questions(Canvas &page)
 {
@@ -52,7 +57,7 @@ namespace one_line_sheet {
 void text(printing::PrintJob &job)
 {
     Canvas page(job);
-    headingLines(page, 35);
+    headingLines(page, kHeadingLine3Y);
     questions(page);
 }
 
@@ -65,9 +70,9 @@ void ruling(printing::PrintJob &job)
 void textWithAnswersRight(printing::PrintJob &job)
 {
     Canvas page(job);
-    headingLines(page, 35);
+    headingLines(page, kHeadingLine3Y, kHeadingBeforeAnswersTitle);
     page.size(10);
-    page.text(125, 36, QStringLiteral("◆答え合わせをしましょう。"));
+    page.text(kAnswersTitleX, 36, QStringLiteral("◆答え合わせをしましょう。"));
     questions(page);
     page.size(kAnswerPoints);
     for (int i = 0; i < 10; ++i)
@@ -82,7 +87,8 @@ void rulingWithAnswersRight(printing::PrintJob &job)
 
 QList<TextPlace> textPlaces(bool answersRight)
 {
-    QList<TextPlace> places = headingPlaces();
+    QList<TextPlace> places =
+        headingPlaces(kHeadingLine3Y, answersRight ? kHeadingBeforeAnswersTitle : kPrintableRight);
     for (int k = 1; k <= 10; ++k)
         places.append({3 + k, kQuestionX, kQuestionPoints, kSolidLineX});
     if (answersRight)

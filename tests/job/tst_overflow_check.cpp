@@ -68,15 +68,16 @@ void TestOverflowCheck::namesTheLinesThatRunPast_data()
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<AnswerPlacement>("answers");
     QTest::addColumn<QList<int>>("expected");
-    // The fixture: line 1 a heading through the name field, line 6 (③) a
-    // question into the next column, line 23 (⑩) an answer off the page;
-    // every other line fits everywhere.
-    QTest::newRow("sheet 1, no answers") << Sheet::Staves << AnswerPlacement::None << QList<int>{1, 6};
-    QTest::newRow("sheet 1, answers below") << Sheet::Staves << AnswerPlacement::Bottom << QList<int>{1, 6, 23};
-    QTest::newRow("sheet 2, answers right") << Sheet::SingleLine << AnswerPlacement::Right << QList<int>{1, 6, 23};
-    QTest::newRow("sheet 1, answer page") << Sheet::Staves << AnswerPlacement::AnswerPage << QList<int>{1, 6, 23};
+    // The fixture: line 1 a heading too long for one line in its cell
+    // (printed on two), line 6 (③) a question into the next column's number
+    // on sheet 1 and over its writing line on sheet 2, line 23 (⑩) an answer
+    // off the page; every other line fits everywhere.
+    QTest::newRow("sheet 1, no answers") << Sheet::Staves << AnswerPlacement::None << QList<int>{6};
+    QTest::newRow("sheet 1, answers below") << Sheet::Staves << AnswerPlacement::Bottom << QList<int>{6, 23};
+    QTest::newRow("sheet 2, answers right") << Sheet::SingleLine << AnswerPlacement::Right << QList<int>{6, 23};
+    QTest::newRow("sheet 1, answer page") << Sheet::Staves << AnswerPlacement::AnswerPage << QList<int>{6, 23};
     QTest::newRow("sheet 2, practice print") << Sheet::SingleLine << AnswerPlacement::PracticePrint
-                                             << QList<int>{1, 6, 23};
+                                             << QList<int>{6, 23};
 }
 
 void TestOverflowCheck::namesTheLinesThatRunPast()
@@ -91,7 +92,7 @@ void TestOverflowCheck::namesTheLinesThatRunPast()
         QCOMPARE(linesOf(found), expected);
     }
     const QString note = job::overflowNote(job::findOverflows(lines, sheet, answers, Paper::B5, kPrintFont));
-    QVERIFY2(note.startsWith("枠に入らない行：1行目（見出し）、6行目（問題③）"), qPrintable(note));
+    QVERIFY2(note.startsWith("枠に入らない行：6行目（問題③）"), qPrintable(note));
     QCOMPARE(note.contains("23行目（答え⑩）"), expected.contains(23));
     // A list that fits says nothing.
     QStringList shortLines = lines;
@@ -109,9 +110,9 @@ void TestOverflowCheck::overshootGrowsWithThePaper()
     const QStringList lines = fixtureLines();
     const QList<Overflow> b5 = job::findOverflows(lines, Sheet::Staves, AnswerPlacement::None, Paper::B5, kPrintFont);
     const QList<Overflow> a4 = job::findOverflows(lines, Sheet::Staves, AnswerPlacement::None, Paper::A4, kPrintFont);
-    QCOMPARE(b5.size(), 2);
-    QCOMPARE(a4.size(), 2);
-    for (int i = 0; i < 2; ++i) {
+    QCOMPARE(b5.size(), 1);
+    QCOMPARE(a4.size(), 1);
+    for (int i = 0; i < 1; ++i) {
         QVERIFY(b5[i].overMm > 5);
         QVERIFY2(qAbs(a4[i].overMm / b5[i].overMm - paperFactor(Paper::A4)) < 0.02,
                  qPrintable(QString("%1 / %2").arg(a4[i].overMm).arg(b5[i].overMm)));
@@ -125,9 +126,10 @@ void TestOverflowCheck::everyLayoutAtOnce()
     // model answer's box nor right of sheet 2's rows.
     lines[21] = "orange orange orange";
     const QList<Overflow> any = job::findOverflowsInAnyLayout(lines, Paper::B5, kPrintFont);
-    QCOMPARE(linesOf(any), (QList<int>{1, 6, 22, 23}));
-    QCOMPARE(any[2].place, QString("答え⑨"));
-    QVERIFY(job::findOverflows(lines, Sheet::Staves, AnswerPlacement::Bottom, Paper::B5, kPrintFont).size() == 3);
+    QCOMPARE(linesOf(any), (QList<int>{6, 22, 23}));
+    QCOMPARE(any[1].place, QString("答え⑨"));
+    QCOMPARE(linesOf(job::findOverflows(lines, Sheet::Staves, AnswerPlacement::Bottom, Paper::B5, kPrintFont)),
+             (QList<int>{6, 23}));
 }
 
 void TestOverflowCheck::veryLongLines_data()
@@ -177,9 +179,9 @@ void TestOverflowCheck::printedPdfAgrees_data()
     QTest::newRow("B6") << Paper::B6;
 }
 
-// The fixture printed as a PDF: the heading's right end is past the name
-// field's divider and question ③ reaches into the right column, where the
-// check says they are; the fitting lines end before their limits.
+// The fixture printed as a PDF: question ③ reaches into the right column,
+// where the check says it does; the heading, on two lines, and the fitting
+// lines end before their limits.
 void TestOverflowCheck::printedPdfAgrees()
 {
     QFETCH(Paper, paper);
@@ -219,7 +221,7 @@ void TestOverflowCheck::printedPdfAgrees()
         }
         return end;
     };
-    QVERIFY2(rightEnd("くだもの") > 79, qPrintable(html.left(2000)));          // through the name field
+    QVERIFY2(rightEnd("くだもの") > 0 && rightEnd("くだもの") < 79, qPrintable(html.left(2000)));  // its second line
     QVERIFY(rightEnd("にんじん") > 88);                                        // into the right column
     QVERIFY(rightEnd("2学期") > 0 && rightEnd("2学期") < 79);
     QVERIFY(rightEnd("りんご") > 0 && rightEnd("りんご") < 88);
@@ -234,16 +236,21 @@ void TestOverflowCheck::linesAgainstTheirRoom_data()
     QTest::addColumn<bool>("runsPast");
     QTest::addColumn<bool>("noRoomToCopy");
     using A = AnswerPlacement;
-    // Sheet 1: a question stands above its staff and ends where the staff starts.
-    QTest::newRow("sheet 1, ① into its staff") << Sheet::Staves << A::None << 4 << "朝ごはんを食べる" << true << false;
-    QTest::newRow("sheet 1, ② into its staff") << Sheet::Staves << A::None << 5 << "くだもの" << true << false;
+    // Sheet 1: a question stands above its staff, and may reach over the
+    // staff's start; it ends at the right column's number, or the paper's edge.
+    QTest::newRow("sheet 1, ① over its staff") << Sheet::Staves << A::None << 4 << "朝ごはんを食べる" << false << false;
+    QTest::newRow("sheet 1, ② over its staff") << Sheet::Staves << A::None << 5 << "くだもの" << false << false;
     QTest::newRow("sheet 1, three characters") << Sheet::Staves << A::None << 5 << "りんご" << false << false;
+    QTest::newRow("sheet 1, ① into ②'s number") << Sheet::Staves << A::None << 4
+                                                 << "毎朝七時に起きて朝ごはんを食べる" << true << false;
     // Sheet 3: a prompt is set smaller before the staff, down to 7 pt.
     QTest::newRow("sheet 3, set smaller") << Sheet::Trace << A::None << 4 << "朝ごはんを食べました" << false << false;
     QTest::newRow("sheet 3, too long even small")
         << Sheet::Trace << A::None << 4 << "毎朝七時に起きて朝ごはんを食べてから学校へ行きます" << true << false;
-    QTest::newRow("sheet 3, heading line 2 through the name field")
-        << Sheet::Trace << A::None << 2 << "５年１組 英語の単語テスト 第12回" << true << false;
+    QTest::newRow("sheet 3, heading line 2 set smaller in its cell")
+        << Sheet::Trace << A::None << 2 << "５年１組 英語の単語テスト 第12回" << false << false;
+    QTest::newRow("sheet 3, heading line 2 cut")
+        << Sheet::Trace << A::None << 2 << QString(30, QChar(0x3042)) << true << false;
     QTest::newRow("sheet 3, a model with no room to copy") << Sheet::Trace << A::None << 18 << "internationalization"
                                                           << true << true;
     QTest::newRow("sheet 3, a model that fits") << Sheet::Trace << A::None << 18 << "yellow" << false << false;
@@ -330,7 +337,7 @@ void TestOverflowCheck::placesAreWhereTheLayoutsPrint()
             return false;
         if (place.kind == layouts::TextPlace::Text)
             return op.size == float(place.points * f);
-        if (place.kind == layouts::TextPlace::Shrinking)
+        if (place.kind == layouts::TextPlace::Shrinking || place.kind == layouts::TextPlace::Heading)
             return op.size <= float(place.points * f) && op.size >= float(place.smallestPoints * f);
         return true;
     };
