@@ -5,9 +5,11 @@
 #include "job/print_command.h"
 #include "layouts/text_places.h"
 #include "printing/fonts.h"
+#include "platform/text_encoding.h"
 #include "printing/painter_surface.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -40,6 +42,93 @@ QList<int> linesOf(const QList<Overflow> &overflows)
 
 const job::MeasuringFont kPrintFont{kPrintFontName};
 
+// A list of 23 lines printed as a PDF, as the window prints it.
+bool printPdf(const QStringList &lines, const PrintOptions &options, const QString &pdf)
+{
+    const QString list = pdf + QStringLiteral(".txt");
+    {
+        QFile file(list);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(lines.join("\r\n").toUtf8() + "\r\n");
+    }
+    struct Target : job::PrintTarget
+    {
+        QString path;
+        Choice choose(Paper paper) override
+        {
+            Choice choice;
+            choice.surface = std::make_shared<PainterSurface>(makePdfPrinter(path, paper));
+            return choice;
+        }
+    } target;
+    target.path = pdf;
+    ScriptedMessages messages;
+    job::PrintCommand command;
+    return command.print([list] { return JobInput::open(list); }, options, target, messages);
+}
+
+// The words pdftotext reads on the first page, in design millimetres.
+struct Word
+{
+    QRectF box;
+    QString text;
+};
+QList<Word> wordsOf(const QString &pdf, Paper paper)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    pdftotext.waitForFinished(30000);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const double design = 25.4 / 72 / paperFactor(paper);
+    QList<Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({QRectF(QPointF(m.captured(1).toDouble() * design, m.captured(2).toDouble() * design),
+                             QPointF(m.captured(3).toDouble() * design, m.captured(4).toDouble() * design)),
+                      m.captured(5)
+                          .replace("&apos;", "'")
+                          .replace("&quot;", "\"")
+                          .replace("&lt;", "<")
+                          .replace("&gt;", ">")
+                          .replace("&amp;", "&")});
+    }
+    return words;
+}
+
+// The first page as a grey image at 150 dpi, dark pixels true.
+QImage pageImage(const QString &pdf)
+{
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "150", "-gray", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, pdf});
+    pdftoppm.waitForFinished(30000);
+    return QImage(pdf + ".png").convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool dark(const QImage &image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 160;
+}
+
+// The letters of the Latin and the Japanese alphabet, n of them.
+QString lettersOf(const QString &script, int n)
+{
+    const QString latin = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    const QString kana = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわ");
+    const QString &alphabet = script == "Latin" ? latin : kana;
+    QString text;
+    for (int i = 0; i < n; ++i)
+        text += alphabet.at(i % alphabet.size());
+    return text;
+}
+
+bool toolsMissing()
+{
+    return QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty();
+}
+
 }  // namespace
 
 class TestOverflowCheck : public QObject
@@ -61,6 +150,13 @@ private Q_SLOTS:
     void linesAgainstTheirRoom();
     void placesAreWhereTheLayoutsPrint_data();
     void placesAreWhereTheLayoutsPrint();
+    void promptsOfEveryLength_data();
+    void promptsOfEveryLength();
+    void inkMeetsInkOnlyWhereNamed_data();
+    void inkMeetsInkOnlyWhereNamed();
+    void headingsStayInTheirCells_data();
+    void headingsStayInTheirCells();
+    void examplesFitEverywhere();
 };
 
 void TestOverflowCheck::namesTheLinesThatRunPast_data()
@@ -349,6 +445,227 @@ void TestOverflowCheck::placesAreWhereTheLayoutsPrint()
     for (const RecordedOp &op : printed)
         QVERIFY2(std::any_of(places.begin(), places.end(), [&](const layouts::TextPlace &place) { return at(place, op); }),
                  qPrintable(QString("%1 printed at x %2 in %3 pt, where no place is").arg(op.text).arg(op.x1).arg(op.size)));
+}
+
+void TestOverflowCheck::promptsOfEveryLength_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<double>("limit");  // design millimetres: what the prompt must not pass
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<bool>("named");
+    // In the print font a Latin letter is half as wide as a Japanese one:
+    // at 14 pt 2.47 mm and 4.94 mm. Sheet 1's left question (x 19) has up
+    // to the right column's number (88), its right question (x 94) up to
+    // the printable edge (177); sheet 2's question (x 22) up to its writing
+    // line (70); sheet 3's prompt (x 19, 12 pt, down to 7 pt) up to its staff.
+    struct Case
+    {
+        const char *where;
+        Sheet sheet;
+        int line;
+        double limit;
+        int latinFits, kanaFits;  // the most letters that fit, by the measures above
+    };
+    const Case cases[] = {{"sheet 1 left", Sheet::Staves, 4, 88, 27, 13},
+                          {"sheet 1 right", Sheet::Staves, 5, 177, 33, 16},
+                          {"sheet 2", Sheet::SingleLine, 4, 70, 19, 9},
+                          {"sheet 3", Sheet::Trace, 4, 56, 29, 14}};
+    for (const Case &c : cases)
+        for (const char *script : {"Latin", "kana"})
+            for (int n : {2, 4, 8, 12, 16, 20, 30, 40}) {
+                const int fits = QString(script) == "Latin" ? c.latinFits : c.kanaFits;
+                if (qAbs(n - fits) <= 1)  // on the edge: decided by a fraction of a millimetre
+                    continue;
+                QTest::addRow("%s, %d %s", c.where, n, script)
+                    << c.sheet << c.line << c.limit << QString(script) << n << (n > fits);
+            }
+}
+
+// Prompts of two to forty letters: named exactly when the printed prompt
+// (read back from the PDF) passes what ends its room, and printed whole.
+void TestOverflowCheck::promptsOfEveryLength()
+{
+    QFETCH(Sheet, sheet);
+    QFETCH(int, line);
+    QFETCH(double, limit);
+    QFETCH(QString, script);
+    QFETCH(int, letters);
+    QFETCH(bool, named);
+    QStringList lines(23, QStringLiteral("ok"));
+    const QString prompt = lettersOf(script, letters);
+    lines[line - 1] = prompt;
+    const QList<Overflow> found = job::findOverflows(lines, sheet, AnswerPlacement::None, Paper::B5, kPrintFont);
+    QCOMPARE(linesOf(found), named ? QList<int>{line} : QList<int>{});
+    if (toolsMissing())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("prompt.pdf");
+    FixedPrintOptions options;
+    options.sheetValue = sheet;
+    options.paperValue = Paper::B5;
+    QVERIFY(printPdf(lines, options, pdf));
+    const QList<Word> words = wordsOf(pdf, Paper::B5);
+    const auto printed = std::find_if(words.begin(), words.end(), [&](const Word &w) { return w.text.startsWith(prompt.left(2)); });
+    QVERIFY(printed != words.end());
+    // Printed whole, whether it fits or not (as far as the paper goes).
+    QVERIFY2(named ? prompt.startsWith(printed->text) : printed->text == prompt, qPrintable(printed->text));
+    // pdftotext reads a word up to 2 % wider than its letters' advance.
+    QCOMPARE(printed->box.right() > limit + 0.02 * printed->box.width(), named);
+}
+
+void TestOverflowCheck::inkMeetsInkOnlyWhereNamed_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("sheet 1, ライオン over its staff's start") << Sheet::Staves << 4 << "ライオン" << false;
+    QTest::newRow("sheet 1, むらさき in the right column") << Sheet::Staves << 11 << "むらさき" << false;
+    QTest::newRow("sheet 1, twelve letters over the staff") << Sheet::Staves << 6 << "あいうえおかきくけこさし" << false;
+    QTest::newRow("sheet 1, into ②'s number") << Sheet::Staves << 4 << "毎朝七時に起きて朝ごはんを食べる" << true;
+    QTest::newRow("sheet 3, set smaller before the staff") << Sheet::Trace << 4 << "朝ごはんを食べました" << false;
+    QTest::newRow("sheet 3, into the staff") << Sheet::Trace << 4 << "毎朝七時に起きて朝ごはんを食べてから学校へ行きます" << true;
+}
+
+// The page's pixels: the prompt's ink (dark with it, light without it)
+// touches the ink of the rest of the page (numbers, staves, the other
+// column) exactly where the check names it.
+void TestOverflowCheck::inkMeetsInkOnlyWhereNamed()
+{
+    QFETCH(Sheet, sheet);
+    QFETCH(int, line);
+    QFETCH(QString, prompt);
+    QFETCH(bool, named);
+    if (toolsMissing())
+        QSKIP("pdftoppm is not installed");
+    QStringList lines = job::linesOf(QString::fromUtf8(
+        "英語のことば\nいろ\nつぎの日本語を英語で書きましょう。\nあか\nあお\nきいろ\nみどり\nしろ\nくろ\nピンク\n"
+        "むらさき\nオレンジ\nちゃいろ\nred\nblue\nyellow\ngreen\nwhite\nblack\npink\npurple\norange\nbrown\n"));
+    lines[line - 1] = prompt;
+    QCOMPARE(linesOf(job::findOverflows(lines, sheet, AnswerPlacement::None, Paper::B5, kPrintFont)),
+             named ? QList<int>{line} : QList<int>{});
+    QTemporaryDir dir;
+    FixedPrintOptions options;
+    options.sheetValue = sheet;
+    options.paperValue = Paper::B5;
+    QVERIFY(printPdf(lines, options, dir.filePath("with.pdf")));
+    QStringList without = lines;
+    without[line - 1] = QString();
+    QVERIFY(printPdf(without, options, dir.filePath("without.pdf")));
+    const QImage with = pageImage(dir.filePath("with.pdf"));
+    const QImage rest = pageImage(dir.filePath("without.pdf"));
+    QVERIFY(!with.isNull() && with.size() == rest.size());
+    int promptInk = 0, meeting = 0, right = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (!dark(with, x, y) || dark(rest, x, y))
+                continue;
+            ++promptInk;
+            right = qMax(right, x);
+            bool meets = false;
+            for (int dy = -1; dy <= 1 && !meets; ++dy)
+                for (int dx = -1; dx <= 1 && !meets; ++dx)
+                    meets = dark(rest, x + dx, y + dy);
+            meeting += meets;
+        }
+    QVERIFY(promptInk > 100);
+    QVERIFY2((meeting > 0) == named, qPrintable(QString("%1 of %2 pixels of the prompt touch other ink").arg(meeting).arg(promptInk)));
+    // ライオン reaches past the start of its staff (x 35) and touches nothing.
+    if (sheet == Sheet::Staves && line == 4 && !named)
+        QVERIFY(right / 150.0 * 25.4 / paperFactor(Paper::B5) > 35);
+}
+
+void TestOverflowCheck::headingsStayInTheirCells_data()
+{
+    QTest::addColumn<Paper>("paper");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("lines");  // printed on
+    QTest::addColumn<bool>("cut");
+    const QList<std::tuple<const char *, QString, int, bool>> headings = {
+        {"short", QStringLiteral("英語のことば"), 1, false},
+        {"bank unit title", QStringLiteral("Unit 2 My Summer Vacation"), 1, false},
+        {"40 letters", QStringLiteral("Unit 10 Let's Go to the Summer Festival!"), 2, false},
+        {"full-width, 20 letters", QStringLiteral("第１０課　夏休みの思い出を英語で書こう１"), 2, false},
+        {"full-width, 40 letters", QString(40, QChar(0x3042)), 2, true},
+    };
+    for (const auto &[paper, paperName] : {std::pair{Paper::A4, "A4"}, {Paper::B5, "B5"}, {Paper::A5, "A5"}})
+        for (const auto &[name, heading, printedLines, cut] : headings)
+            QTest::addRow("%s, %s", paperName, name) << paper << heading << printedLines << cut;
+}
+
+// A heading line 1 of any length stays in the frame's left field, clear of
+// the name field: read back from the PDF, on every paper. Only one cut
+// short is named.
+void TestOverflowCheck::headingsStayInTheirCells()
+{
+    QFETCH(Paper, paper);
+    QFETCH(QString, heading);
+    QFETCH(int, lines);
+    QFETCH(bool, cut);
+    QStringList list(23, QStringLiteral("ok"));
+    list[0] = heading;
+    list[1] = QStringLiteral("2学期");
+    list[2] = QStringLiteral("つぎの日本語を英語で書きましょう。");
+    FixedPrintOptions options;
+    options.paperValue = paper;
+    QCOMPARE(linesOf(job::findOverflows(list, options, kPrintFont)), cut ? QList<int>{1} : QList<int>{});
+    if (toolsMissing())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("heading.pdf");
+    QVERIFY(printPdf(list, options, pdf));
+    // The left field: from the frame's left line (15) to the name field's
+    // divider (79), from the frame's top (15) to line 2 (26).
+    QString read;
+    QSet<int> rows;
+    for (const Word &word : wordsOf(pdf, paper)) {
+        if (word.box.top() > 24.5 || word.box.bottom() < 15 || word.box.left() > 79)
+            continue;
+        if (word.text == "Name")
+            continue;
+        QVERIFY2(word.box.left() >= 15 && word.box.right() <= 79 && word.box.top() >= 15 && word.box.bottom() <= 26.5,
+                 qPrintable(QString("%1 at %2..%3 × %4..%5").arg(word.text).arg(word.box.left()).arg(word.box.right())
+                                .arg(word.box.top()).arg(word.box.bottom())));
+        read += word.text;
+        rows.insert(qRound(word.box.top() * 4));
+    }
+    QCOMPARE(int(rows.size()), lines);
+    QString whole = heading;
+    whole.remove(' ').remove(QChar(0x3000));
+    if (cut) {
+        QVERIFY2(read.endsWith(QChar(0x2026)) && whole.startsWith(read.chopped(1)), qPrintable(read));
+    } else {
+        QCOMPARE(read, whole);
+    }
+    // The name label is where it always was.
+    const QList<Word> words = wordsOf(pdf, paper);
+    QVERIFY(std::any_of(words.begin(), words.end(), [](const Word &w) { return w.text == "Name" && w.box.left() > 80; }));
+}
+
+// Every example list prints on every sheet and answer placement without a
+// line named.
+void TestOverflowCheck::examplesFitEverywhere()
+{
+    using A = AnswerPlacement;
+    const QList<std::pair<Sheet, QList<A>>> layouts = {
+        {Sheet::Staves, {A::None, A::Bottom, A::AnswerPage, A::PracticePrint}},
+        {Sheet::SingleLine, {A::None, A::Right, A::AnswerPage, A::PracticePrint}},
+        {Sheet::Trace, {A::None, A::AnswerPage, A::PracticePrint}}};
+    for (const char *name : {"animals.dat", "colors.txt", "fruits.txt"}) {
+        QFile file(QStringLiteral(MIROVELA_EXAMPLES "/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = job::linesOf(platform::decodeWordListForTextBox(file.readAll()));
+        QCOMPARE(lines.size(), 23);
+        for (const auto &[sheet, placements] : layouts)
+            for (A answers : placements)
+                for (Paper paper : {Paper::A4, Paper::B5, Paper::A5}) {
+                    const QList<Overflow> found = job::findOverflows(lines, sheet, answers, paper, kPrintFont);
+                    QVERIFY2(job::overflowNote(found).isEmpty(),
+                             qPrintable(QString("%1: %2").arg(name, job::overflowNote(found))));
+                }
+    }
 }
 
 QTEST_MAIN(TestOverflowCheck)
