@@ -1207,7 +1207,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>Overflow</name>
     <message>
-        <location filename="../src/job/overflow_check.cpp" line="+29"/>
+        <location filename="../src/job/overflow_check.cpp" line="+30"/>
         <source>見出し</source>
         <translation>heading</translation>
     </message>
@@ -1222,7 +1222,12 @@ Form A keeps the current order.</translation>
         <translation>answer %1</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+138"/>
+        <source>答えが文のため、用紙４（文）として確かめています</source>
+        <translation>The answers are sentences: checked as for sheet 4</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1行目（%2）</source>
         <translation>line %1 (%2)</translation>
     </message>
@@ -1266,9 +1271,9 @@ Form A keeps the current order.</translation>
         <translation>line %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>{ } の組が合わない行（用紙４の空所は1つの文に1つ、{apples/bananas} と書きます）：%1</source>
-        <translation>Lines whose braces do not pair up (sheet 4 takes one blank per sentence, written {apples/bananas}): %1</translation>
+        <location line="+4"/>
+        <source>{ } の組が合わない行：%1（用紙４の空所は1つの文に1つ、{apples/bananas} と書きます）</source>
+        <translation>Braces that do not pair up: %1 (sheet 4 takes one blank per sentence, written {apples/bananas})</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1400,7 @@ Please correct the page range.</translation>
 <context>
     <name>StaffFit</name>
     <message>
-        <location filename="../src/layouts/four_line_sheet.cpp" line="+59"/>
+        <location filename="../src/layouts/four_line_sheet.cpp" line="+64"/>
         <source>用紙１</source>
         <translation>sheet 1</translation>
     </message>
@@ -1479,7 +1484,7 @@ Please correct the page range.</translation>
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../src/app/sheet_options.cpp" line="+117"/>
+        <location filename="../src/app/sheet_options.cpp" line="+118"/>
         <source>1:1:1、5:9:5、または3つの帯の高さ (mm) T:M:B です</source>
         <translation>must be 1:1:1, 5:9:5 or three band heights in mm as T:M:B</translation>
     </message>
@@ -1847,12 +1852,12 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>editor::EditorWindow</name>
     <message>
-        <location filename="../src/editor/editor_window.cpp" line="+128"/>
+        <location filename="../src/editor/editor_window.cpp" line="+163"/>
         <source>表から貼り付け(&amp;T)</source>
         <translation>Paste from a &amp;table</translation>
     </message>
     <message numerus="yes">
-        <location line="+214"/>
+        <location line="+222"/>
         <source>表から%1組を貼り付けました。</source>
         <translation>
             <numerusform>Pasted %1 pair from the table.</numerusform>
@@ -1928,17 +1933,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>mirovela-print</name>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="+52"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+53"/>
         <source>罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)</source>
         <translation>the pens of the lines: fine (default, as designed) or bold (for a duplicator, which drops hairlines: thin lines at least 0.12 mm, dotted lines as short dashes, the baseline at least 0.35 mm, frames at least 0.2 mm; the same places)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。outline と dots は印刷機でも消えない</source>
         <translation>sheet 3&apos;s models: grey (default, light grey), outline (black hollow letters) or dots (black dotted letters); outline and dots come through a duplicator</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>grey の手本の明るさ (%)、%1〜%2 (既定 %3。小さいほど濃い)</source>
         <translation>the lightness of grey models in percent, %1-%2 (default %3; smaller is darker)</translation>
     </message>
@@ -1948,17 +1953,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>print the duplicator test page instead of word lists (greys, line widths, models and handwriting lines, each labelled; %1 without -o)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>--lines は fine か bold です (&apos;%1&apos; ではなく)</source>
         <translation>--lines must be fine or bold, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>--model-style は grey、outline、dots のどれかです (&apos;%1&apos; ではなく)</source>
         <translation>--model-style must be grey, outline or dots, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--model-grey は %1 から %2 までの数です (&apos;%3&apos; ではなく)</source>
         <translation>--model-grey must be a number from %1 to %2, not &apos;%3&apos;</translation>
     </message>
@@ -1979,14 +1984,14 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location filename="../src/app/bingo_options.cpp" line="-81"/>
-        <location filename="../src/app/duplicator_options.cpp" line="+13"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+14"/>
         <location line="+7"/>
         <location filename="../src/app/print_main.cpp" line="+9"/>
         <source>印刷を中止しました。</source>
         <translation>Printing stopped.</translation>
     </message>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="-88"/>
+        <location filename="../src/app/duplicator_options.cpp" line="-95"/>
         <location filename="../src/app/print_main.cpp" line="+32"/>
         <source>%1 という名前のプリンターはありません</source>
         <translation>no printer named %1 is installed</translation>
@@ -2172,7 +2177,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>%1 and %2 would both be written as %3-1.png</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="+152"/>
+        <location filename="../src/app/bingo_options.cpp" line="+164"/>
         <location filename="../src/app/print_main.cpp" line="+7"/>
         <source>%1: フォルダーがありません。</source>
         <translation>%1: no such folder.</translation>
@@ -2200,7 +2205,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>Two-up works only with A5, B6, B5 or A4 paper (two A5 pages go on A4, two B6 on B5, two B5 on B4, two A4 on A3). There is no paper to put two B4 or A3 pages on.</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる（A4 に A5、B5 に B6、B4 に B5、A3 に A4）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）はジョブのページを順に２枚ずつ並べる</source>
         <translation>two half-size pages side by side on one sheet of the double paper, landscape (A5 on A4, B6 on B5, B5 on B4, A4 on A3), with a dashed line to cut along: every page twice; with --forms form A beside B, C beside D, the keys after them; --two-up=pages (or --two-up pages) puts the job&apos;s pages in pairs as they come</translation>
     </message>
@@ -2220,7 +2225,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--two-up takes no value but pages, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>--dpi は --png と一緒にだけ使います</source>
         <translation>--dpi is only used with --png</translation>
     </message>
@@ -2377,7 +2382,7 @@ The manual is here:
         <translation>Handwriting lines</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window_list_checks.cpp" line="+42"/>
+        <location filename="../src/shell/main_window_list_checks.cpp" line="+61"/>
         <source>フォルダー：%1</source>
         <translation>Folder: %1</translation>
     </message>
@@ -2394,7 +2399,7 @@ The manual is here:
 Choose the list to print from the file list.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>%1
 このまま印刷すると、問題や答えが空いたり、枠からはみ出したりします。
 印刷しますか？</source>
@@ -2413,7 +2418,7 @@ Print anyway?</translation>
         <translation>Two-up can be used when the paper size is A5, B6, B5 or A4.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>画像を保存できませんでした。
 %1</source>
         <translation>The images could not be saved.

@@ -15,6 +15,34 @@
 #include <QLabel>
 
 namespace shell {
+namespace {
+
+// What the list checks say of a list: problems, which print badly (empty
+// places, lines past their room) and are asked about before a print, and
+// information about lines that print whole all the same.
+struct ListNotes
+{
+    QStringList problems;
+    QStringList information;
+};
+
+ListNotes listNotes(const QStringList &lines, const printing::PrintOptions &options, const job::MeasuringFont &font)
+{
+    ListNotes notes;
+    // A list of another length prints with empty places or lines left out.
+    if (const QString note = wordlist::lineCountNote(lines.size()); !note.isEmpty())
+        notes.problems << note;
+    // Every page the options print, as their layouts place the lines.
+    const QList<job::Overflow> found = job::findOverflows(lines, options, font);
+    if (const QString note = job::overflowNote(found); !note.isEmpty())
+        notes.problems << note;
+    for (const QString &note : {job::copyRoomNote(found), job::longSentenceNote(found)})
+        if (!note.isEmpty())
+            notes.information << note;
+    return notes;
+}
+
+}  // namespace
 
 QString MainWindow::listInfo() const
 {
@@ -23,18 +51,9 @@ QString MainWindow::listInfo() const
 
 QStringList MainWindow::notesFor(const QString &listText) const
 {
-    QStringList notes;
-    const QStringList lines = job::linesOf(listText);
-    // A list of another length prints with empty places or lines left out.
-    if (const QString note = wordlist::lineCountNote(lines.size()); !note.isEmpty())
-        notes << note;
     const job::MeasuringFont font{m_print.printFontFamily(), m_print.printerFont().bold, m_print.printerFont().italic};
-    // Every page the options print, as their layouts place the lines.
-    const QList<job::Overflow> found = job::findOverflows(lines, *this, font);
-    for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found), job::longSentenceNote(found)})
-        if (!note.isEmpty())
-            notes << note;
-    return notes;
+    const ListNotes notes = listNotes(job::linesOf(listText), *this, font);
+    return notes.problems + notes.information;
 }
 
 void MainWindow::updateListInfo()
@@ -87,11 +106,15 @@ bool MainWindow::mayPrintFolder()
     const QByteArray &data = *copy;
     // A list of the wrong length, or with lines that run past their place,
     // prints badly: the teacher is asked once for each list and its notes.
+    // Lines that print whole all the same (a model with no room for its
+    // copy) are said in the list's notes and asked about no more.
     // A folder loaded in another window (or before a restart) has only its
     // copy, whose own closing line end is no line of the list.
-    const QStringList notes = notesFor(folder() == m_loadedFolder
-                                           ? m_loadedText
-                                           : platform::decodeWordListForTextBox(wordlist::listOfWorkingCopy(data)));
+    const QString listText = folder() == m_loadedFolder
+                                 ? m_loadedText
+                                 : platform::decodeWordListForTextBox(wordlist::listOfWorkingCopy(data));
+    const job::MeasuringFont font{m_print.printFontFamily(), m_print.printerFont().bold, m_print.printerFont().italic};
+    const QStringList notes = listNotes(job::linesOf(listText), *this, font).problems;
     if (notes.isEmpty())
         return true;
     const QString asked = folder() + QLatin1Char('\n') + notes.join(QLatin1Char('\n'));

@@ -6,6 +6,7 @@
 #include "app/app_flow.h"
 #include "editor/editor_window.h"
 #include "editor/word_list_file.h"
+#include "platform/interface_language.h"
 #include "printing/fonts.h"
 
 #include <QApplication>
@@ -34,7 +35,29 @@ private Q_SLOTS:
     void unmatchedBracesAreANote();
     void notesClearOnTheNextEditOrUndo_data();
     void notesClearOnTheNextEditOrUndo();
+    void sentenceListsAreCheckedForSheet4_data();
+    void sentenceListsAreCheckedForSheet4();
+    void notesFitTheStatusBar();
 };
+
+namespace {
+
+// A list for sheet 4: its answers are sentences.
+QList<QByteArray> sentenceLines()
+{
+    QList<QByteArray> lines = {"英語の文", "Unit 3", "絵を見て、英語の文を書きましょう。"};
+    for (int i = 1; i <= 10; ++i)
+        lines.append("わたしは" + QByteArray::number(i) + "ばんめのくだものがすきです。");
+    const char *answers[] = {"I like {apples/bananas/grapes}.", "I want to go to {Italy/France/Kenya}.",
+                             "What do you want to be?", "I want to be a teacher.", "My favorite season is summer.",
+                             "I can swim fast.", "Let's play soccer together.", "I went to the zoo yesterday.",
+                             "This is my best friend Ken.", "Where do you live?"};
+    for (const char *answer : answers)
+        lines.append(answer);
+    return lines;
+}
+
+}  // namespace
 
 void TestEditorStatus::saveAndDeleteAreNamedInTheNextWindow_data()
 {
@@ -188,6 +211,76 @@ void TestEditorStatus::notesClearOnTheNextEditOrUndo()
     }
     QCOMPARE(editor.statusText(), QString());
     QVERIFY(editor.findChild<QLabel *>("statusText")->toolTip().isEmpty());
+}
+
+void TestEditorStatus::sentenceListsAreCheckedForSheet4_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("日本語") << false;
+    QTest::newRow("English") << true;
+}
+
+// A list of sentences is meant for sheet 4: its answers, far too long for
+// sheets 1 to 3, are not marked; the note says once, as information, that
+// the list is checked as sheet 4 prints it. A word list's long answer is
+// still marked.
+void TestEditorStatus::sentenceListsAreCheckedForSheet4()
+{
+    QFETCH(bool, english);
+    platform::installInterfaceLanguage(english ? platform::InterfaceLanguage::English
+                                               : platform::InterfaceLanguage::Japanese);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("sentences.txt"), joinLines(sentenceLines(), "\r\n"));
+    QList<QByteArray> words = taggedLines(23);
+    words[22] = "watermelon watermelon watermelon watermelon";
+    writeBytes(dir.filePath("words.txt"), joinLines(words, "\r\n"));
+    ScriptedServices services;
+    editor::EditorWindow editor(services);
+    editor.setFolder(dir.path());
+    editor.show();
+    editor.loadFile("sentences.txt");
+    auto *note = editor.findChild<QLabel *>("braceNote");
+    QCOMPARE(editor.overflowingLines(), QList<int>{});
+    QCOMPARE(editor.overflowText(), QString());
+    QCOMPARE(note->text(), english ? QString("The answers are sentences: checked as for sheet 4")
+                                   : QString("答えが文のため、用紙４（文）として確かめています"));
+    QVERIFY(note->isVisible());
+    QVERIFY(!editor.findChild<QLabel *>("overflowNote")->isVisible());
+
+    editor.loadFile("words.txt");
+    QCOMPARE(editor.overflowingLines(), QList<int>{23});
+    QCOMPARE(note->text(), QString());
+    QVERIFY(!note->isVisible());
+    platform::installInterfaceLanguage(platform::InterfaceLanguage::Japanese);
+}
+
+// However long the notes, the status bar stays inside the window, and each
+// note shows the lines it names (its end gives way, its tooltip keeps it whole).
+void TestEditorStatus::notesFitTheStatusBar()
+{
+    QTemporaryDir dir;
+    QList<QByteArray> lines = sentenceLines();
+    lines[1] = QString(40, QChar(0x3042)).toUtf8();  // a heading too long even on two lines: cut
+    lines[14] = "I want to go to {Italy/France/Kenya.";
+    writeBytes(dir.filePath("unit.txt"), joinLines(lines, "\r\n"));
+    ScriptedServices services;
+    editor::EditorWindow editor(services);
+    editor.setFolder(dir.path());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.loadFile("unit.txt");
+    QVERIFY2(editor.overflowText().contains("2行目"), qPrintable(editor.overflowText()));
+    const QList<QLabel *> notes = {editor.findChild<QLabel *>("overflowNote"), editor.findChild<QLabel *>("braceNote")};
+    for (QLabel *label : notes) {
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->toolTip(), label->text());
+        const QRect place(label->mapTo(&editor, QPoint(0, 0)), label->size());
+        QVERIFY2(editor.rect().contains(place), qPrintable(label->objectName()));
+        const QString shown = label->fontMetrics().elidedText(label->text(), Qt::ElideRight, label->contentsRect().width());
+        QVERIFY2(shown.contains(label == notes[0] ? "2行目" : "15行目"), qPrintable(shown));
+    }
+    QVERIFY(notes[1]->text().startsWith("{ } の組が合わない行：15行目"));
+    QVERIFY(notes[1]->text().contains("答えが文のため"));
 }
 
 QTEST_MAIN(TestEditorStatus)

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void askedOnceBeforePrinting();
     void linesThatDoNotFitFollowTheOptions();
     void folderShownInFullAndNamedWhenNothingIsLoadedThere();
+    void examplesPrintWithoutAQuestion();
 };
 
 // The note stands in full above the preview: nothing of it is cut off, and
@@ -114,8 +115,8 @@ void TestListChecks::linesThatDoNotFitFollowTheOptions()
     MainWindow w(services);
     w.setFolder(dir.path());
     w.loadFile("long.txt");
-    // Sheet 1 without answers: the heading and question ③.
-    QVERIFY2(w.listInfo().endsWith("\n枠に入らない行：1行目（見出し）、6行目（問題③）"), qPrintable(w.listInfo()));
+    // Sheet 1 without answers: question ③ (the heading goes on two lines).
+    QVERIFY2(w.listInfo().endsWith("\n枠に入らない行：6行目（問題③）"), qPrintable(w.listInfo()));
     // With the answers below, answer ⑩ as well; the paper does not save it.
     w.findChild<QAbstractButton *>("answersBelowOption")->click();
     w.findChild<QAbstractButton *>("a5Option")->click();
@@ -124,7 +125,7 @@ void TestListChecks::linesThatDoNotFitFollowTheOptions()
     w.print();
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     QVERIFY2(services.scriptedMessages.shown.first().text.startsWith(
-                 "枠に入らない行：1行目（見出し）、6行目（問題③）、23行目（答え⑩）\n"),
+                 "枠に入らない行：6行目（問題③）、23行目（答え⑩）\n"),
              qPrintable(services.scriptedMessages.shown.first().text));
     QCOMPARE(services.printDialogs, 0);
 }
@@ -153,6 +154,47 @@ void TestListChecks::folderShownInFullAndNamedWhenNothingIsLoadedThere()
     w.setFolder(dir.filePath("loaded"));
     w.print();
     QCOMPARE(services.printDialogs, 1);
+}
+
+// The example lists print on sheets 1 to 3, with every answer placement,
+// straight to the print dialog: their prompts of four Japanese letters reach
+// over the start of sheet 1's staves, and touch nothing there. A model with
+// no room beside it for a copy (fruits' "watermelon" on sheet 3) is told in
+// the list's notes, and is no reason to ask: it prints whole.
+void TestListChecks::examplesPrintWithoutAQuestion()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"animals.dat", "colors.txt", "fruits.txt"})
+        QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/") + name, dir.filePath(name)));
+    ScriptedServices services;
+    services.recording = std::make_shared<printing::RecordingSurface>();
+    MainWindow w(services);
+    w.setFolder(dir.path());
+    const QList<std::pair<const char *, QStringList>> layouts = {
+        {"staffSheetOption", {"noAnswersOption", "answersBelowOption", "answerPageOption", "practicePrintOption"}},
+        {"lineSheetOption", {"noAnswersOption", "answersRightOption", "answerPageOption", "practicePrintOption"}},
+        {"traceSheetOption", {"noAnswersOption", "answerPageOption", "practicePrintOption"}}};
+    int printed = 0;
+    for (const char *name : {"animals.dat", "colors.txt", "fruits.txt"}) {
+        w.loadFile(name);
+        for (const auto &[sheet, placements] : layouts) {
+            w.findChild<QAbstractButton *>(sheet)->click();
+            for (const QString &answers : placements) {
+                auto *option = w.findChild<QAbstractButton *>(answers);
+                if (!option->isEnabled())
+                    continue;
+                option->click();
+                QVERIFY2(!w.listInfo().contains("枠に入らない"), qPrintable(QString("%1 %2: %3").arg(name, sheet, w.listInfo())));
+                w.print();
+                ++printed;
+                const QString asked =
+                    services.scriptedMessages.shown.isEmpty() ? QString() : services.scriptedMessages.shown.first().text;
+                QVERIFY2(asked.isEmpty(), qPrintable(QString("%1 %2 %3: %4").arg(name, sheet, answers, asked)));
+                QCOMPARE(services.printDialogs, printed);
+            }
+        }
+    }
+    QVERIFY(printed >= 3 * 6);
 }
 
 QTEST_MAIN(TestListChecks)
