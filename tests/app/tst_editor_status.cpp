@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
@@ -229,6 +230,8 @@ void TestEditorStatus::sentenceListsAreCheckedForSheet4()
     QFETCH(bool, english);
     platform::installInterfaceLanguage(english ? platform::InterfaceLanguage::English
                                                : platform::InterfaceLanguage::Japanese);
+    const auto japaneseAgain =
+        qScopeGuard([] { platform::installInterfaceLanguage(platform::InterfaceLanguage::Japanese); });
     QTemporaryDir dir;
     writeBytes(dir.filePath("sentences.txt"), joinLines(sentenceLines(), "\r\n"));
     QList<QByteArray> words = taggedLines(23);
@@ -251,7 +254,6 @@ void TestEditorStatus::sentenceListsAreCheckedForSheet4()
     QCOMPARE(editor.overflowingLines(), QList<int>{23});
     QCOMPARE(note->text(), QString());
     QVERIFY(!note->isVisible());
-    platform::installInterfaceLanguage(platform::InterfaceLanguage::Japanese);
 }
 
 // However long the notes, the status bar stays inside the window, and each
