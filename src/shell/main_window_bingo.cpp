@@ -40,7 +40,7 @@ void MainWindow::printBingo()
     job::bingo::BingoChoice choice = request->choice;
     choice.deck.seed = m_services.random()();
     if (const QString tooFew = job::bingo::tooFewWords(*pool, choice.deck); !tooFew.isEmpty()) {
-        m_services.messages().inform(tooFew, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+        m_services.messages().inform(tooFew, platform::programTitle(), platform::MessagePort::Icon::Warning);
         return;
     }
     const job::bingo::BingoPrintOptions options(*this);
