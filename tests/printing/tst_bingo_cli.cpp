@@ -528,8 +528,17 @@ void TestBingoCli::gridIsSquareAndCentred()
                 qPrintable(
                     QStringLiteral("cell %1: %2 × %3 mm, the first %4 mm").arg(i).arg(width).arg(height).arg(first)));
         }
-        const double offCentre = (found.rect.center().x() / kPxPerMm) - mm.center().x();
-        QVERIFY2(qAbs(offCentre) <= 0.3, qPrintable(QStringLiteral("grid %1 mm off the card's centre").arg(offCentre)));
+        if (cells == "write" && perPage == 2) {
+            // A wide card keeps its grid at the left, the word box beside it.
+            const double offLeft = found.rect.left() / kPxPerMm - mm.left();
+            QVERIFY2(qAbs(offLeft) <= 0.3, qPrintable(QStringLiteral("grid %1 mm off the card's left").arg(offLeft)));
+            QVERIFY2(found.rect.width() / kPxPerMm > mm.width() * 0.5,
+                qPrintable(QStringLiteral("grid %1 mm wide").arg(found.rect.width() / kPxPerMm)));
+        } else {
+            const double offCentre = (found.rect.center().x() / kPxPerMm) - mm.center().x();
+            QVERIFY2(
+                qAbs(offCentre) <= 0.3, qPrintable(QStringLiteral("grid %1 mm off the card's centre").arg(offCentre)));
+        }
         QVERIFY(found.rect.top() / kPxPerMm > mm.top() && found.rect.bottom() / kPxPerMm < mm.bottom());
     }
 
