@@ -33,6 +33,7 @@
     <name>BankOptions</name>
     <message>
         <location filename="../src/app/bank_options.cpp" line="+37"/>
+        <location filename="../src/app/bingo_options.cpp" line="+144"/>
         <source>%1: 使わない行があります: %2</source>
         <translation>%1: rows left out: %2</translation>
     </message>
@@ -147,25 +148,79 @@
 <context>
     <name>Bingo</name>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="+164"/>
+        <location filename="../src/app/bingo_options.cpp" line="+46"/>
         <source>%1: 単語が %2 語なので、同じ単語の組み合わせのカードがあります (単語の場所はどのカードも違います)</source>
         <translation>%1: with %2 words, some cards hold the same set of words (in different places on every card)</translation>
     </message>
     <message>
-        <location filename="../src/job/bingo_job.cpp" line="+47"/>
+        <location filename="../src/job/bingo_job.cpp" line="+63"/>
         <source>単元「%1」は単語表にありません（あるのは %2）</source>
         <translation>the word bank has no unit &quot;%1&quot; (it has %2)</translation>
     </message>
     <message>
+        <location line="+42"/>
+        <source>%1（「%2」は %3 に使います）</source>
+        <translation>%1 (&quot;%2&quot; stays with %3)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>日本語のない単語は、日本語のマスには使いません: %1</source>
+        <translation>
+            <numerusform>A word without Japanese is left out of the Japanese squares: %1</numerusform>
+            <numerusform>Words without Japanese are left out of the Japanese squares: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>ほかの単語と日本語が同じ単語は、どちらのことか分からないので日本語のマスには使いません: %1</source>
+        <translation>
+            <numerusform>A word whose Japanese another word has is left out of the Japanese squares, since pupils could not tell which is meant: %1</numerusform>
+            <numerusform>Words whose Japanese another word has are left out of the Japanese squares, since pupils could not tell which is meant: %1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+17"/>
-        <source>%1×%1 のビンゴカードには %2 語が要りますが、単語は %3 語しかありません。ワードリストを増やすか、単語表の単元を増やしてください。</source>
-        <translation>A %1×%1 bingo card needs %2 words, but there are only %3. Add word lists, or more units of the word bank.</translation>
+        <source>ワードリストを増やすか、単語表の単元を使ってください。</source>
+        <translation>Add word lists, or use units of a word bank.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>単語表の単元を増やしてください。</source>
+        <translation>Choose more units of the word bank.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>単語表の単語はこれですべてです。マスの少ないカードを選んでください。</source>
+        <translation>These are all the words of the word bank: choose a card with fewer squares.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1×%1 のビンゴカードには %2 語が要りますが、単語は %3 語しかありません。</source>
+        <translation>A %1×%1 bingo card needs %2 words, but there are only %3. </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>単語が %1 語あるので、４本線のマスの単語の枠には %2 ポイントより小さい文字でしか入らず、読めません。単元やワードリストを減らすか、1ページのカードを減らすか、英語か日本語のマスを選んでください。</source>
+        <translation>With %1 words, the word box of the handwriting-line squares could only hold them smaller than %2 points, too small to read. Use fewer units or word lists, fewer cards a page, or English or Japanese squares.</translation>
+    </message>
+    <message>
+        <location filename="../src/layouts/bingo_pages.cpp" line="+564"/>
+        <source>見出しが長いので、カードには「%1」と印刷します。</source>
+        <translation>The heading is long: the cards print it as &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>マスに入りきらないので、%1 ポイントより小さく印刷する単語があります: %2</source>
+        <translation>
+            <numerusform>A word is too long for its square and prints smaller than %1 points: %2</numerusform>
+            <numerusform>Some words are too long for their squares and print smaller than %1 points: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>BingoDialog</name>
     <message>
-        <location filename="../src/window_parts/bingo_dialog.cpp" line="+38"/>
+        <location filename="../src/window_parts/bingo_dialog.cpp" line="+55"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
@@ -180,14 +235,34 @@
         <translation>Pre&amp;view</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+89"/>
         <source>単語は %1 語あります（1枚のカードに %2 語）。</source>
         <translation>There are %1 words (%2 on a card).</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>単語が足りません：1枚のカードに %1 語が要りますが、%2 語しかありません。</source>
+        <translation>Too few words: a card needs %1 words, but there are only %2. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>単語表の単元を読み込むと、多くの単語が使えます。</source>
+        <translation>A unit of a word bank gives more words.</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>単語が足りません：1枚のカードに %1 語が要りますが、%2 語しかありません。単語表の単元を読み込むと、多くの単語が使えます。</source>
-        <translation>Too few words: a card needs %1 words, but there are only %2. A unit of a word bank gives more words.</translation>
+        <source>単元を増やしてください。</source>
+        <translation>Choose more units.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>マスの少ないカードを選んでください。</source>
+        <translation>Choose a card with fewer squares.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>日本語のない単語と、ほかの単語と日本語が同じ単語は使いません。</source>
+        <translation>Words without Japanese, and words whose Japanese another word has, are left out.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +365,21 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
         <translation>4</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>単元(&amp;U):</source>
+        <translation>&amp;Units:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>単元</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>印刷に使う単語表の単元。いくつでも選べます。</source>
+        <translation>The units of the word bank the cards use. Choose as many as you like.</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>まん中を FREE にする（5×5）(&amp;F)</source>
         <translation>&amp;Free centre (5×5)</translation>
@@ -303,7 +393,7 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
 <context>
     <name>BingoOptions</name>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="-112"/>
+        <location filename="../src/app/bingo_options.cpp" line="-137"/>
         <source>ワークシートの代わりに、マスが 3×3、4×4、5×5 のビンゴカードを印刷する (どのカードも違う。最後に読み上げ用の用紙)</source>
         <translation>print bingo cards of 3×3, 4×4 or 5×5 cells instead of worksheets (every card different; the caller&apos;s sheet last)</translation>
     </message>
@@ -361,6 +451,11 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
         <location line="+5"/>
         <source>--%1 は --bingo と一緒に使えません</source>
         <translation>--%1 cannot be used with --bingo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--copies は --bingo と一緒に使えません (同じカードが2枚ずつ印刷されます)。カードを増やすには --cards を使ってください (%1 枚まで、どれも違うカード)</source>
+        <translation>--copies cannot be used with --bingo (every card would be printed twice). For more cards use --cards (up to %1, all different)</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1262,7 @@ Form A keeps the current order.</translation>
         <translation>Printing stopped: no word list is loaded, or Cancel was pressed.</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.h" line="+34"/>
+        <location filename="../src/shell/main_window.h" line="+35"/>
         <source>終了しますか？
 </source>
         <translation>Exit Miro-VELA?
@@ -1479,7 +1574,7 @@ Please correct the page range.</translation>
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../src/app/sheet_options.cpp" line="+117"/>
+        <location filename="../src/app/sheet_options.cpp" line="+118"/>
         <source>1:1:1、5:9:5、または3つの帯の高さ (mm) T:M:B です</source>
         <translation>must be 1:1:1, 5:9:5 or three band heights in mm as T:M:B</translation>
     </message>
@@ -1928,17 +2023,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>mirovela-print</name>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="+52"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+53"/>
         <source>罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)</source>
         <translation>the pens of the lines: fine (default, as designed) or bold (for a duplicator, which drops hairlines: thin lines at least 0.12 mm, dotted lines as short dashes, the baseline at least 0.35 mm, frames at least 0.2 mm; the same places)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。outline と dots は印刷機でも消えない</source>
         <translation>sheet 3&apos;s models: grey (default, light grey), outline (black hollow letters) or dots (black dotted letters); outline and dots come through a duplicator</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>grey の手本の明るさ (%)、%1〜%2 (既定 %3。小さいほど濃い)</source>
         <translation>the lightness of grey models in percent, %1-%2 (default %3; smaller is darker)</translation>
     </message>
@@ -1948,17 +2043,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>print the duplicator test page instead of word lists (greys, line widths, models and handwriting lines, each labelled; %1 without -o)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>--lines は fine か bold です (&apos;%1&apos; ではなく)</source>
         <translation>--lines must be fine or bold, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>--model-style は grey、outline、dots のどれかです (&apos;%1&apos; ではなく)</source>
         <translation>--model-style must be grey, outline or dots, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--model-grey は %1 から %2 までの数です (&apos;%3&apos; ではなく)</source>
         <translation>--model-grey must be a number from %1 to %2, not &apos;%3&apos;</translation>
     </message>
@@ -1978,15 +2073,15 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="-81"/>
-        <location filename="../src/app/duplicator_options.cpp" line="+13"/>
+        <location filename="../src/app/bingo_options.cpp" line="-86"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+14"/>
         <location line="+7"/>
         <location filename="../src/app/print_main.cpp" line="+9"/>
         <source>印刷を中止しました。</source>
         <translation>Printing stopped.</translation>
     </message>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="-88"/>
+        <location filename="../src/app/duplicator_options.cpp" line="-95"/>
         <location filename="../src/app/print_main.cpp" line="+32"/>
         <source>%1 という名前のプリンターはありません</source>
         <translation>no printer named %1 is installed</translation>
@@ -2172,7 +2267,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>%1 and %2 would both be written as %3-1.png</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="+152"/>
+        <location filename="../src/app/bingo_options.cpp" line="+192"/>
         <location filename="../src/app/print_main.cpp" line="+7"/>
         <source>%1: フォルダーがありません。</source>
         <translation>%1: no such folder.</translation>
@@ -2200,7 +2295,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>Two-up works only with A5, B6, B5 or A4 paper (two A5 pages go on A4, two B6 on B5, two B5 on B4, two A4 on A3). There is no paper to put two B4 or A3 pages on.</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる（A4 に A5、B5 に B6、B4 に B5、A3 に A4）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）はジョブのページを順に２枚ずつ並べる</source>
         <translation>two half-size pages side by side on one sheet of the double paper, landscape (A5 on A4, B6 on B5, B5 on B4, A4 on A3), with a dashed line to cut along: every page twice; with --forms form A beside B, C beside D, the keys after them; --two-up=pages (or --two-up pages) puts the job&apos;s pages in pairs as they come</translation>
     </message>
@@ -2220,7 +2315,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--two-up takes no value but pages, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>--dpi は --png と一緒にだけ使います</source>
         <translation>--dpi is only used with --png</translation>
     </message>
@@ -2413,7 +2508,7 @@ Print anyway?</translation>
         <translation>Two-up can be used when the paper size is A5, B6, B5 or A4.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>画像を保存できませんでした。
 %1</source>
         <translation>The images could not be saved.
