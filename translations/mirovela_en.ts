@@ -33,6 +33,7 @@
     <name>BankOptions</name>
     <message>
         <location filename="../src/app/bank_options.cpp" line="+37"/>
+        <location filename="../src/app/bingo_options.cpp" line="+144"/>
         <source>%1: 使わない行があります: %2</source>
         <translation>%1: rows left out: %2</translation>
     </message>
@@ -147,25 +148,79 @@
 <context>
     <name>Bingo</name>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="+164"/>
+        <location filename="../src/app/bingo_options.cpp" line="+46"/>
         <source>%1: 単語が %2 語なので、同じ単語の組み合わせのカードがあります (単語の場所はどのカードも違います)</source>
         <translation>%1: with %2 words, some cards hold the same set of words (in different places on every card)</translation>
     </message>
     <message>
-        <location filename="../src/job/bingo_job.cpp" line="+47"/>
+        <location filename="../src/job/bingo_job.cpp" line="+63"/>
         <source>単元「%1」は単語表にありません（あるのは %2）</source>
         <translation>the word bank has no unit &quot;%1&quot; (it has %2)</translation>
     </message>
     <message>
+        <location line="+42"/>
+        <source>%1（「%2」は %3 に使います）</source>
+        <translation>%1 (&quot;%2&quot; stays with %3)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>日本語のない単語は、日本語のマスには使いません: %1</source>
+        <translation>
+            <numerusform>A word without Japanese is left out of the Japanese squares: %1</numerusform>
+            <numerusform>Words without Japanese are left out of the Japanese squares: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>ほかの単語と日本語が同じ単語は、どちらのことか分からないので日本語のマスには使いません: %1</source>
+        <translation>
+            <numerusform>A word whose Japanese another word has is left out of the Japanese squares, since pupils could not tell which is meant: %1</numerusform>
+            <numerusform>Words whose Japanese another word has are left out of the Japanese squares, since pupils could not tell which is meant: %1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+17"/>
-        <source>%1×%1 のビンゴカードには %2 語が要りますが、単語は %3 語しかありません。ワードリストを増やすか、単語表の単元を増やしてください。</source>
-        <translation>A %1×%1 bingo card needs %2 words, but there are only %3. Add word lists, or more units of the word bank.</translation>
+        <source>ワードリストを増やすか、単語表の単元を使ってください。</source>
+        <translation>Add word lists, or use units of a word bank.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>単語表の単元を増やしてください。</source>
+        <translation>Choose more units of the word bank.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>単語表の単語はこれですべてです。マスの少ないカードを選んでください。</source>
+        <translation>These are all the words of the word bank: choose a card with fewer squares.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1×%1 のビンゴカードには %2 語が要りますが、単語は %3 語しかありません。</source>
+        <translation>A %1×%1 bingo card needs %2 words, but there are only %3. </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>単語が %1 語あるので、４本線のマスの単語の枠には %2 ポイントより小さい文字でしか入らず、読めません。単元やワードリストを減らすか、1ページのカードを減らすか、英語か日本語のマスを選んでください。</source>
+        <translation>With %1 words, the word box of the handwriting-line squares could only hold them smaller than %2 points, too small to read. Use fewer units or word lists, fewer cards a page, or English or Japanese squares.</translation>
+    </message>
+    <message>
+        <location filename="../src/layouts/bingo_pages.cpp" line="+564"/>
+        <source>見出しが長いので、カードには「%1」と印刷します。</source>
+        <translation>The heading is long: the cards print it as &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>マスに入りきらないので、%1 ポイントより小さく印刷する単語があります: %2</source>
+        <translation>
+            <numerusform>A word is too long for its square and prints smaller than %1 points: %2</numerusform>
+            <numerusform>Some words are too long for their squares and print smaller than %1 points: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>BingoDialog</name>
     <message>
-        <location filename="../src/window_parts/bingo_dialog.cpp" line="+38"/>
+        <location filename="../src/window_parts/bingo_dialog.cpp" line="+55"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
@@ -180,14 +235,34 @@
         <translation>Pre&amp;view</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+89"/>
         <source>単語は %1 語あります（1枚のカードに %2 語）。</source>
         <translation>There are %1 words (%2 on a card).</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>単語が足りません：1枚のカードに %1 語が要りますが、%2 語しかありません。</source>
+        <translation>Too few words: a card needs %1 words, but there are only %2. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>単語表の単元を読み込むと、多くの単語が使えます。</source>
+        <translation>A unit of a word bank gives more words.</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>単語が足りません：1枚のカードに %1 語が要りますが、%2 語しかありません。単語表の単元を読み込むと、多くの単語が使えます。</source>
-        <translation>Too few words: a card needs %1 words, but there are only %2. A unit of a word bank gives more words.</translation>
+        <source>単元を増やしてください。</source>
+        <translation>Choose more units.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>マスの少ないカードを選んでください。</source>
+        <translation>Choose a card with fewer squares.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>日本語のない単語と、ほかの単語と日本語が同じ単語は使いません。</source>
+        <translation>Words without Japanese, and words whose Japanese another word has, are left out.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +365,21 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
         <translation>4</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>単元(&amp;U):</source>
+        <translation>&amp;Units:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>単元</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>印刷に使う単語表の単元。いくつでも選べます。</source>
+        <translation>The units of the word bank the cards use. Choose as many as you like.</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>まん中を FREE にする（5×5）(&amp;F)</source>
         <translation>&amp;Free centre (5×5)</translation>
@@ -303,7 +393,7 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
 <context>
     <name>BingoOptions</name>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="-112"/>
+        <location filename="../src/app/bingo_options.cpp" line="-137"/>
         <source>ワークシートの代わりに、マスが 3×3、4×4、5×5 のビンゴカードを印刷する (どのカードも違う。最後に読み上げ用の用紙)</source>
         <translation>print bingo cards of 3×3, 4×4 or 5×5 cells instead of worksheets (every card different; the caller&apos;s sheet last)</translation>
     </message>
@@ -361,6 +451,11 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
         <location line="+5"/>
         <source>--%1 は --bingo と一緒に使えません</source>
         <translation>--%1 cannot be used with --bingo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--copies は --bingo と一緒に使えません (同じカードが2枚ずつ印刷されます)。カードを増やすには --cards を使ってください (%1 枚まで、どれも違うカード)</source>
+        <translation>--copies cannot be used with --bingo (every card would be printed twice). For more cards use --cards (up to %1, all different)</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1262,7 @@ Form A keeps the current order.</translation>
         <translation>Printing stopped: no word list is loaded, or Cancel was pressed.</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.h" line="+34"/>
+        <location filename="../src/shell/main_window.h" line="+35"/>
         <source>終了しますか？
 </source>
         <translation>Exit Miro-VELA?
@@ -1983,7 +2078,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="-81"/>
+        <location filename="../src/app/bingo_options.cpp" line="-86"/>
         <location filename="../src/app/duplicator_options.cpp" line="+14"/>
         <location line="+7"/>
         <location filename="../src/app/print_main.cpp" line="+9"/>
@@ -2177,7 +2272,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>%1 and %2 would both be written as %3-1.png</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="+164"/>
+        <location filename="../src/app/bingo_options.cpp" line="+192"/>
         <location filename="../src/app/print_main.cpp" line="+7"/>
         <source>%1: フォルダーがありません。</source>
         <translation>%1: no such folder.</translation>

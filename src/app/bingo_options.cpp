@@ -2,6 +2,7 @@
 
 #include "job/bingo_job.h"
 #include "job/page_image_files.h"
+#include "printing/fonts.h"
 #include "platform/replacement_batch.h"
 #include "platform/translated.h"
 #include "wordlist/bank_draw.h"
@@ -110,6 +111,13 @@ QString bingoOptionsMisuse(const QCommandLineParser &parser, const BingoOptions 
         if (parser.isSet(QLatin1String(name)))
             return QCoreApplication::translate("BingoOptions", "--%1 は --bingo と一緒に使えません")
                 .arg(QLatin1String(name));
+    // Copies of the job would be the same cards twice: two pupils would call
+    // BINGO together. More cards, all different, are what --cards gives.
+    if (parser.isSet(QStringLiteral("copies")) && parser.value(QStringLiteral("copies")).toInt() != 1)
+        return QCoreApplication::translate("BingoOptions",
+            "--copies は --bingo と一緒に使えません (同じカードが2枚ずつ印刷されます)。"
+            "カードを増やすには --cards を使ってください (%1 枚まで、どれも違うカード)")
+            .arg(layouts::bingo::kMaxCards);
     return {};
 }
 
@@ -118,6 +126,11 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
 {
     job::bingo::Pool pool;
     QString source; // the first list, or the bank: the PDF goes beside it
+    // Notes on what is read are said as the worksheets say them, and the
+    // cards are printed all the same.
+    const auto note = [](const QString &path, const QString &text) {
+        printErr(QStringLiteral("%1: %2").arg(path, text));
+    };
     if (parser.isSet(bankOptions.bank)) {
         source = parser.value(bankOptions.bank);
         wordlist::WordBank bank;
@@ -126,6 +139,9 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
             printErr(error);
             return 1;
         }
+        if (const QString problems = wordlist::bankProblemsNote(bank); !problems.isEmpty())
+            for (const QString &line : problems.split(QLatin1Char('\n')))
+                printErr(QCoreApplication::translate("BankOptions", "%1: 使わない行があります: %2").arg(source, line));
         if (!job::bingo::poolFromBank(
                 bank, parser.values(bankOptions.unit), QFileInfo(source).completeBaseName(), &pool, &error)) {
             printErr(QStringLiteral("%1: %2").arg(source, error));
@@ -141,6 +157,8 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
                 printErr(error);
                 return 1;
             }
+            for (const QString &text : job::bingo::listNotes(data))
+                note(path, text);
             lists.append(data);
         }
         source = parser.positionalArguments().value(0);
@@ -154,18 +172,29 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
     choice.cells = *cellModeOf(parser.value(options.cells));
     choice.perPage = parser.value(options.perPage).toInt();
     choice.caller = !parser.isSet(options.noCaller);
-    if (const QString tooFew = job::bingo::tooFewWords(pool, choice.deck); !tooFew.isEmpty()) {
-        printErr(QStringLiteral("%1: %2").arg(source, tooFew));
+    QStringList leftOut;
+    const job::bingo::Pool playable = job::bingo::playablePool(pool, choice.cells, &leftOut);
+    for (const QString &text : std::as_const(leftOut))
+        note(source, text);
+    if (const QString tooFew = job::bingo::tooFewWords(pool, choice); !tooFew.isEmpty()) {
+        note(source, tooFew);
         return 2;
     }
     const job::bingo::BingoPrintOptions bingoOptions(printOptions);
     const job::bingo::Game game = job::bingo::makeGame(pool, choice);
+    if (const QString unreadable = job::bingo::unreadableWordBox(game, bingoOptions); !unreadable.isEmpty()) {
+        note(source, unreadable);
+        return 2;
+    }
     if (!game.deck.setsDiffer)
         printErr(QCoreApplication::translate("Bingo",
             "%1: 単語が %2 語なので、同じ単語の組み合わせのカードがあります"
             " (単語の場所はどのカードも違います)")
                      .arg(source)
-                     .arg(pool.words.size()));
+                     .arg(playable.words.size()));
+    for (const QString &text : job::bingo::readabilityNotes(
+             game, bingoOptions, output.fontFamily.isEmpty() ? printing::kPrintFontName : output.fontFamily))
+        note(source, text);
     const job::PageProgram program = job::bingo::bingoPages(game, bingoOptions);
 
     job::PrintCommand command;

@@ -20,13 +20,16 @@ using layouts::bingo::PoolWord;
 
 struct Pool
 {
+    // Where the words come from: what to do when they are too few differs.
+    enum class Source { Lists, BankUnits, WholeBank };
     QString heading; // line 1 of the first list, or the units' names
     QList<PoolWord> words;
+    Source source = Source::Lists;
 };
 
 // Each list's answers with their prompts, in order; a word already in the
-// pool (the same English, case and outer spaces aside) is taken once, and a
-// line with no English is left out.
+// pool (the same English in Unicode's composed form, case and outer spaces
+// aside) is taken once, and a line with no English is left out.
 Pool poolFromLists(const QList<QByteArray> &lists);
 
 // The pairs of the bank's units (every pair when none is named), taken as
@@ -34,9 +37,16 @@ Pool poolFromLists(const QList<QByteArray> &lists);
 bool poolFromBank(
     const wordlist::WordBank &bank, const QStringList &units, const QString &bankTitle, Pool *pool, QString *error);
 
-// Says how many words a card needs and how many the pool has, when it has
-// too few; empty otherwise.
-QString tooFewWords(const Pool &pool, const DeckChoice &deck);
+// What the worksheets say of a list before printing it, one note a line:
+// its length when it is not 23 lines (its prompts and answers then pair
+// wrongly), bytes that are no characters. Empty for a sound list.
+QStringList listNotes(const QByteArray &list);
+
+// The words the cells can show. Japanese cells take only words with a
+// prompt, and of words sharing a prompt only the first, since a pupil could
+// not tell which of them a called word is; *leftOut (when given) names the
+// others, one note for each reason. Other cells take every word.
+Pool playablePool(const Pool &pool, CellMode cells, QStringList *leftOut = nullptr);
 
 struct BingoChoice
 {
@@ -46,7 +56,14 @@ struct BingoChoice
     bool caller = true;
 };
 
-// The game: the deck dealt from the pool (it must hold enough words).
+// Says how many words a card needs and how many of the pool's the cells can
+// show (playablePool), when they are too few, and where more come from
+// (more lists, more units, or a smaller grid when the whole bank is in);
+// empty otherwise.
+QString tooFewWords(const Pool &pool, const BingoChoice &choice);
+
+// The game: the deck dealt from the words of the pool the cells can show
+// (they must be enough).
 Game makeGame(const Pool &pool, const BingoChoice &choice);
 
 // The options a bingo job prints with: as asked, except that two up puts
@@ -68,6 +85,8 @@ public:
     // The cards' English words and the caller's sheet.
     bool setsWordsInModelFont() const override { return true; }
     printing::StaffStyle staffStyle() const override { return m_asked.staffStyle(); }
+    // Cards photocopied for a class need the bold pens as much as sheets do.
+    printing::LineWeight lineWeight() const override { return m_asked.lineWeight(); }
     printing::TwoUp twoUp() const override
     {
         return m_asked.twoUp() == printing::TwoUp::Off ? printing::TwoUp::Off : printing::TwoUp::Pages;
@@ -76,6 +95,18 @@ public:
 private:
     const printing::PrintOptions &m_asked;
 };
+
+// The learner's font the cards' words are set in: the asked family, found
+// under any of its names; without it the print font.
+QString modelFamilyFor(const printing::PageSurface &surface, const printing::PrintOptions &options);
+
+// Why write cells cannot be printed: the word box's models would be smaller
+// than pupils can read (too many words for its room); empty when they can.
+QString unreadableWordBox(const Game &game, const printing::PrintOptions &options);
+
+// What the pages print smaller than readable, or cut, said before printing;
+// printFamily is the print font's family.
+QStringList readabilityNotes(const Game &game, const printing::PrintOptions &options, const QString &printFamily);
 
 // The game's pages as a job: the cards, then the caller's sheet. The words
 // are set in the learner's font, found under any of its names; without it

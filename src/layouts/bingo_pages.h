@@ -49,9 +49,20 @@ struct CardLayout
     QRectF heading; // the heading rows
     QRectF grid; // the k×k cells, square, centred across the card
     double cell = 0;
-    QRectF wordBox; // write cells only; empty otherwise
+    QRectF wordBox; // write cells only, below the grid or beside it on a wide card; empty otherwise
 };
 CardLayout layoutCard(const QRectF &area, int grid, CellMode cells);
+
+// The size on paper, in points, of the word box's models (write cells; 0
+// for other cells): under kMinWordBoxPoints pupils cannot read them.
+constexpr double kMinWordBoxPoints = 6;
+double wordBoxPoints(const printing::PrintOptions &options, const Game &game, const QString &modelFamily);
+
+// What the pages print smaller than the least readable size (7 points on
+// paper), or cut short to keep it, one note a kind: a heading cut, words
+// that do not fit their cells. Empty when everything reads.
+QStringList readabilityNotes(const printing::PrintOptions &options, const Game &game, const QString &printFamily,
+    const QString &modelFamily);
 
 // Draws every page of the game: startPage is called before each (it starts
 // the page on the surface and sets the print font); modelFamily is the

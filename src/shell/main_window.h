@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/bingo_job.h"
+#include "window_parts/bingo_dialog.h"
 #include "job/print_command.h"
 #include "platform/translated.h"
 #include "printing/print_options.h"
@@ -135,9 +136,9 @@ private:
     // Says which items taller staves move or leave out, before a job.
     void tellStaffFit();
     QString suggestedPdfPath() const;
-    // The words bingo cards are dealt from; no value, with the teacher told
-    // why, when no list is loaded in the folder.
-    std::optional<job::bingo::Pool> bingoPool();
+    // Where bingo cards take their words (the loaded list, or its bank);
+    // no value, with the teacher told why, when no list is loaded in the folder.
+    std::optional<window_parts::BingoFacts> bingoFacts();
     // Checks made before a print: the folder has a loaded list, and a list
     // of the wrong length is printed only when the teacher says so. False
     // when the print must not go on.

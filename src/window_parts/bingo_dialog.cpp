@@ -5,6 +5,7 @@
 #include "window_parts/window_fit.h"
 
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -17,6 +18,22 @@ namespace {
 constexpr int kPerPage[] = { 1, 2, 4 };
 
 } // namespace
+
+job::bingo::Pool BingoFacts::poolOf(const QStringList &chosenUnits) const
+{
+    if (!bank)
+        return listPool;
+    job::bingo::Pool pool;
+    QString error;
+    // A bank of one unit (or none named) plays with all its words.
+    const QStringList units = bank->units().size() > 1 ? chosenUnits : QStringList();
+    if (!units.isEmpty() || bank->units().size() <= 1)
+        job::bingo::poolFromBank(*bank, units, bankTitle, &pool, &error);
+    pool.source = units.size() >= bank->units().size() || bank->units().size() <= 1
+        ? job::bingo::Pool::Source::WholeBank
+        : job::bingo::Pool::Source::BankUnits;
+    return pool;
+}
 
 BingoDialog::BingoDialog(const BingoFacts &facts, QWidget *parent)
     : QDialog(parent)
@@ -43,7 +60,22 @@ BingoDialog::BingoDialog(const BingoFacts &facts, QWidget *parent)
         m_preview = true;
         accept();
     });
+    // A bank's units, those of the loaded list checked: any of them may be
+    // played together.
+    const bool units = facts.bank && facts.bank->units().size() > 1;
+    ui->unitsLabel->setVisible(units);
+    ui->unitList->setVisible(units);
+    if (units) {
+        for (const QString &unit : facts.bank->units()) {
+            auto *item = new QListWidgetItem(unit, ui->unitList);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setCheckState(facts.units.contains(unit) ? Qt::Checked : Qt::Unchecked);
+        }
+        ui->unitList->setMaximumHeight(ui->unitList->sizeHintForRow(0) * qMin(6, ui->unitList->count()) + 6);
+        connect(ui->unitList, &QListWidget::itemChanged, this, &BingoDialog::update);
+    }
     connect(ui->gridChoice, &QComboBox::currentIndexChanged, this, &BingoDialog::update);
+    connect(ui->cellsChoice, &QComboBox::currentIndexChanged, this, &BingoDialog::update);
     connect(ui->freeCentre, &QCheckBox::toggled, this, &BingoDialog::update);
     // A grid the words cannot fill starts as the largest they can.
     for (int index = 2; index >= 0; --index) {
@@ -80,6 +112,17 @@ void BingoDialog::setChoice(const job::bingo::BingoChoice &choice)
     update();
 }
 
+QStringList BingoDialog::chosenUnits() const
+{
+    QStringList units;
+    if (ui->unitList->isHidden())
+        return units;
+    for (int i = 0; i < ui->unitList->count(); ++i)
+        if (ui->unitList->item(i)->checkState() == Qt::Checked)
+            units << ui->unitList->item(i)->text();
+    return units;
+}
+
 QString BingoDialog::wordsText() const
 {
     return ui->wordsLabel->text();
@@ -87,7 +130,9 @@ QString BingoDialog::wordsText() const
 
 bool BingoDialog::printOffered() const
 {
-    return m_facts.words >= layouts::bingo::wordsPerCard(choice().deck);
+    const job::bingo::BingoChoice current = choice();
+    const job::bingo::Pool pool = job::bingo::playablePool(m_facts.poolOf(chosenUnits()), current.cells);
+    return pool.words.size() >= layouts::bingo::wordsPerCard(current.deck);
 }
 
 void BingoDialog::update()
@@ -95,15 +140,34 @@ void BingoDialog::update()
     const job::bingo::BingoChoice current = choice();
     ui->freeCentre->setEnabled(current.deck.grid == 5);
     const int needed = layouts::bingo::wordsPerCard(current.deck);
-    ui->wordsLabel->setText(m_facts.words >= needed
-            ? QCoreApplication::translate("BingoDialog", "単語は %1 語あります（1枚のカードに %2 語）。")
-                  .arg(m_facts.words)
-                  .arg(needed)
-            : QCoreApplication::translate("BingoDialog",
-                "単語が足りません：1枚のカードに %1 語が要りますが、%2 語しかありません。"
-                "単語表の単元を読み込むと、多くの単語が使えます。")
-                  .arg(needed)
-                  .arg(m_facts.words));
+    const job::bingo::Pool pool = m_facts.poolOf(chosenUnits());
+    const int words = int(job::bingo::playablePool(pool, current.cells).words.size());
+    QString text;
+    if (words >= needed) {
+        text = QCoreApplication::translate("BingoDialog", "単語は %1 語あります（1枚のカードに %2 語）。")
+                   .arg(words)
+                   .arg(needed);
+    } else {
+        text = QCoreApplication::translate(
+            "BingoDialog", "単語が足りません：1枚のカードに %1 語が要りますが、%2 語しかありません。")
+                   .arg(needed)
+                   .arg(words);
+        switch (pool.source) {
+        case job::bingo::Pool::Source::Lists:
+            text += QCoreApplication::translate("BingoDialog", "単語表の単元を読み込むと、多くの単語が使えます。");
+            break;
+        case job::bingo::Pool::Source::BankUnits:
+            text += QCoreApplication::translate("BingoDialog", "単元を増やしてください。");
+            break;
+        case job::bingo::Pool::Source::WholeBank:
+            text += QCoreApplication::translate("BingoDialog", "マスの少ないカードを選んでください。");
+            break;
+        }
+    }
+    if (words < pool.words.size())
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("BingoDialog", "日本語のない単語と、ほかの単語と日本語が同じ単語は使いません。");
+    ui->wordsLabel->setText(text);
     ui->buttons->button(QDialogButtonBox::Ok)->setEnabled(printOffered());
     m_previewButton->setEnabled(printOffered());
 }
@@ -113,7 +177,7 @@ std::optional<BingoRequest> askBingo(QWidget *owner, const BingoFacts &facts)
     BingoDialog dialog(facts, owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return BingoRequest { dialog.choice(), dialog.previewAsked() };
+    return BingoRequest { dialog.choice(), dialog.chosenUnits(), dialog.previewAsked() };
 }
 
 } // namespace window_parts

@@ -4,6 +4,7 @@
 #include "printing/print_options.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -15,18 +16,28 @@ class BingoDialogForm;
 
 namespace window_parts {
 
-// What the bingo dialog is asked with: how many words the loaded list or
-// bank gives, and the paper (four cards a page only on A4 and B5).
+// What the bingo dialog is asked with: the loaded list's words, or the
+// bank it was drawn from with the units to start with (the teacher may
+// choose others, several at once), and the paper (four cards a page only
+// on A4 and B5).
 struct BingoFacts
 {
-    int words = 0;
+    job::bingo::Pool listPool;
+    std::shared_ptr<const wordlist::WordBank> bank;
+    QString bankTitle;
+    QStringList units;
     printing::Paper paper = printing::Paper::A4;
+
+    // The words of the list, or of those units of the bank.
+    job::bingo::Pool poolOf(const QStringList &chosenUnits) const;
 };
 
-// What the teacher chose: the cards, and whether to see them first.
+// What the teacher chose: the cards, the bank's units (none for a list),
+// and whether to see them first.
 struct BingoRequest
 {
     job::bingo::BingoChoice choice;
+    QStringList units;
     bool preview = false;
 };
 
@@ -42,6 +53,8 @@ public:
 
     job::bingo::BingoChoice choice() const;
     void setChoice(const job::bingo::BingoChoice &choice);
+    // The bank's units checked, in the bank's order; empty for a list.
+    QStringList chosenUnits() const;
     // Whether プレビュー rather than 印刷 closed it.
     bool previewAsked() const { return m_preview; }
     QString wordsText() const;

@@ -1,6 +1,9 @@
 // The bingo deck: every card different, every word from the pool and never
 // twice on a card, the free centre, the seed, and the calls.
 #include "layouts/bingo_deck.h"
+#include "layouts/bingo_pages.h"
+#include "printing/fonts.h"
+#include "printing/recording_surface.h"
 
 #include <QSet>
 #include <QtTest>
@@ -36,6 +39,8 @@ private Q_SLOTS:
     void callsAreEveryWordOnce();
     void firstLineCall_data();
     void firstLineCall();
+    void callerSheetNamesEveryCardAtItsFirstLine_data();
+    void callerSheetNamesEveryCardAtItsFirstLine();
 };
 
 void TestBingoDeck::everyCardDiffers_data()
@@ -197,5 +202,180 @@ void TestBingoDeck::firstLineCall()
     QCOMPARE(layouts::bingo::firstLineCall(Card { 1, cells }, grid, calls), expected);
 }
 
-QTEST_APPLESS_MAIN(TestBingoDeck)
+// The caller's sheet against the cards as drawn: each card's cells read
+// from the recording, each word's call read from the sheet's list, and the
+// call after which the card first has a line worked out from those alone.
+void TestBingoDeck::callerSheetNamesEveryCardAtItsFirstLine_data()
+{
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<bool>("freeCentre");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<int>("pool");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<quint64>("seed");
+    struct Row
+    {
+        const char *name;
+        int grid;
+        bool free;
+        int cards;
+        int perPage;
+        int pool;
+        CellMode cells;
+    };
+    const Row rows[] = {
+        { "3x3, 35 cards, 4 a page", 3, false, 35, 4, 20, CellMode::English },
+        { "4x4, 35 cards, 4 a page", 4, false, 35, 4, 25, CellMode::English },
+        { "4x4, 60 cards, Japanese", 4, false, 60, 2, 40, CellMode::Japanese },
+        { "5x5 free, 35 cards", 5, true, 35, 1, 30, CellMode::English },
+        { "5x5 full, 60 cards, 4 a page", 5, false, 60, 4, 26, CellMode::English },
+        { "5x5 free, a big pool", 5, true, 35, 4, 200, CellMode::English },
+        { "3x3, one card", 3, false, 1, 1, 9, CellMode::English },
+    };
+    for (const Row &row : rows)
+        for (quint64 seed : { 1ull, 7ull, 2024ull, 18446744073709551615ull })
+            QTest::addRow("%s, seed %llu", row.name, seed)
+                << row.grid << row.free << row.cards << row.perPage << row.pool << int(row.cells) << seed;
+}
+
+void TestBingoDeck::callerSheetNamesEveryCardAtItsFirstLine()
+{
+    QFETCH(int, grid);
+    QFETCH(bool, freeCentre);
+    QFETCH(int, cards);
+    QFETCH(int, perPage);
+    QFETCH(int, pool);
+    QFETCH(int, cells);
+    QFETCH(quint64, seed);
+    Game game;
+    game.heading = QStringLiteral("Heading");
+    for (int i = 1; i <= pool; ++i)
+        game.pool.append({ QStringLiteral("w%1").arg(i), QStringLiteral("q%1").arg(i) });
+    game.deck = dealDeck(pool, DeckChoice { grid, cards, freeCentre, seed });
+    game.cells = CellMode(cells);
+    game.perPage = perPage;
+    printing::FixedPrintOptions options;
+    options.paperValue = printing::Paper::A4;
+    printing::RecordingSurface surface;
+    bool first = true;
+    layouts::bingo::draw(surface, options, game, QStringLiteral("Andika"), [&] {
+        if (!first)
+            surface.newPage();
+        first = false;
+        surface.setScaleMode(printing::ScaleMode::Millimetres);
+        surface.setFontName(printing::kPrintFontName);
+    });
+
+    const double f = printing::paperFactor(options.paperValue);
+    const int cardPages = (cards + perPage - 1) / perPage;
+    // The cells as drawn, card by card (keyed by the number printed on it).
+    QHash<int, QStringList> drawn;
+    const QList<QRectF> areas = cardAreas(perPage, options.paperValue);
+    for (int page = 1; page <= cardPages; ++page)
+        for (int slot = 0; slot < perPage; ++slot) {
+            const CardLayout layout = layoutCard(areas.at(slot), grid, game.cells);
+            int number = 0;
+            QStringList cellTexts(grid * grid);
+            for (const printing::RecordedOp &op : surface.page(page)) {
+                if (op.kind != printing::RecordedOp::Text)
+                    continue;
+                const QPointF at(op.x1 / f, op.y1 / f);
+                const QRegularExpressionMatch no = QRegularExpression("^No\\. (\\d+)$").match(op.text);
+                if (no.hasMatch() && layout.heading.contains(at))
+                    number = no.captured(1).toInt();
+                if (!layout.grid.contains(at))
+                    continue;
+                const int column = int((at.x() - layout.grid.left()) / layout.cell);
+                const int row = int((at.y() - layout.grid.top()) / layout.cell);
+                cellTexts[row * grid + column] += op.text;
+            }
+            if (number > 0)
+                drawn.insert(number, cellTexts);
+        }
+    QCOMPARE(drawn.size(), cards);
+
+    // The calls as listed, and the first-line table, from the caller's pages.
+    QHash<QString, int> callOf; // a cell's text → the call that names it
+    QHash<int, int> tabled; // card → the call it is listed at
+    int listedCards = 0;
+    bool inTable = false;
+    int tableCall = 0;
+    QList<printing::RecordedOp> texts;
+    for (int page = cardPages + 1; page <= surface.pageCount(); ++page)
+        for (const printing::RecordedOp &op : surface.page(page))
+            if (op.kind == printing::RecordedOp::Text)
+                texts.append(op);
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString &text = texts.at(i).text;
+        if (text.startsWith(QStringLiteral("最初に列がそろうカード"))) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable) {
+            bool isNumber = false;
+            const int call = text.toInt(&isNumber);
+            if (isNumber && i + 2 < texts.size()) {
+                callOf.insert(texts.at(i + 1).text, call); // the English
+                callOf.insert(texts.at(i + 2).text, call); // its prompt
+                i += 2;
+            }
+            continue;
+        }
+        const QRegularExpressionMatch label = QRegularExpression("^(\\d+)番目:$").match(text);
+        if (label.hasMatch()) {
+            tableCall = label.captured(1).toInt();
+            continue;
+        }
+        QRegularExpressionMatchIterator numbers = QRegularExpression("No\\. (\\d+)").globalMatch(text);
+        while (numbers.hasNext()) {
+            const int card = numbers.next().captured(1).toInt();
+            QVERIFY2(!tabled.contains(card), qPrintable(QStringLiteral("card %1 listed twice").arg(card)));
+            QVERIFY(tableCall > 0);
+            tabled.insert(card, tableCall);
+            ++listedCards;
+        }
+    }
+    QCOMPARE(callOf.size(), 2 * pool);
+    QCOMPARE(listedCards, cards);
+
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
+        const QStringList &cellTexts = it.value();
+        auto call = [&](int row, int column) {
+            const QString &text = cellTexts.at(row * grid + column);
+            if (text == QLatin1String("FREE"))
+                return 0;
+            return callOf.value(text, -1);
+        };
+        for (int row = 0; row < grid; ++row)
+            for (int column = 0; column < grid; ++column)
+                QVERIFY2(call(row, column) >= 0,
+                    qPrintable(QStringLiteral("card %1: '%2' is never called")
+                            .arg(it.key())
+                            .arg(cellTexts.at(row * grid + column))));
+        int expected = INT_MAX;
+        int diagonal = 0;
+        int antiDiagonal = 0;
+        for (int i = 0; i < grid; ++i) {
+            int rowLast = 0;
+            int columnLast = 0;
+            for (int j = 0; j < grid; ++j) {
+                rowLast = qMax(rowLast, call(i, j));
+                columnLast = qMax(columnLast, call(j, i));
+            }
+            expected = qMin(expected, qMin(rowLast, columnLast));
+            diagonal = qMax(diagonal, call(i, i));
+            antiDiagonal = qMax(antiDiagonal, call(i, grid - 1 - i));
+        }
+        expected = qMin(expected, qMin(diagonal, antiDiagonal));
+        QVERIFY2(tabled.contains(it.key()), qPrintable(QStringLiteral("card %1 is not listed").arg(it.key())));
+        QVERIFY2(tabled.value(it.key()) == expected,
+            qPrintable(QStringLiteral("card %1 listed at call %2, its first line is at call %3")
+                    .arg(it.key())
+                    .arg(tabled.value(it.key()))
+                    .arg(expected)));
+    }
+}
+
+QTEST_MAIN(TestBingoDeck)
 #include "tst_bingo_deck.moc"

@@ -171,6 +171,9 @@ private Q_SLOTS:
     void writeCellsKeepTheirStavesInside();
     void refusals_data();
     void refusals();
+    void hostileInput_data();
+    void hostileInput();
+    void boldLinesReachTheCards();
     void bankUnitsTwoUpAndImages();
 
 private:
@@ -528,8 +531,17 @@ void TestBingoCli::gridIsSquareAndCentred()
                 qPrintable(
                     QStringLiteral("cell %1: %2 × %3 mm, the first %4 mm").arg(i).arg(width).arg(height).arg(first)));
         }
-        const double offCentre = (found.rect.center().x() / kPxPerMm) - mm.center().x();
-        QVERIFY2(qAbs(offCentre) <= 0.3, qPrintable(QStringLiteral("grid %1 mm off the card's centre").arg(offCentre)));
+        if (cells == "write" && perPage == 2) {
+            // A wide card keeps its grid at the left, the word box beside it.
+            const double offLeft = found.rect.left() / kPxPerMm - mm.left();
+            QVERIFY2(qAbs(offLeft) <= 0.3, qPrintable(QStringLiteral("grid %1 mm off the card's left").arg(offLeft)));
+            QVERIFY2(found.rect.width() / kPxPerMm > mm.width() * 0.5,
+                qPrintable(QStringLiteral("grid %1 mm wide").arg(found.rect.width() / kPxPerMm)));
+        } else {
+            const double offCentre = (found.rect.center().x() / kPxPerMm) - mm.center().x();
+            QVERIFY2(
+                qAbs(offCentre) <= 0.3, qPrintable(QStringLiteral("grid %1 mm off the card's centre").arg(offCentre)));
+        }
         QVERIFY(found.rect.top() / kPxPerMm > mm.top() && found.rect.bottom() / kPxPerMm < mm.bottom());
     }
 
@@ -620,6 +632,196 @@ void TestBingoCli::refusals()
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
     QVERIFY(!QFile::exists(pdf));
+}
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A list of 23 lines of these pairs (ten, the rest left empty).
+QByteArray listOf(const QList<Pair> &pairs, const QByteArray &heading = "Words")
+{
+    QList<Pair> ten = pairs;
+    while (ten.size() < 10)
+        ten.append(Pair {});
+    QByteArray data = heading + "\r\n\r\n\r\n";
+    for (const Pair &pair : ten)
+        data += pair.japanese.toUtf8() + "\r\n";
+    for (const Pair &pair : ten)
+        data += pair.english.toUtf8() + "\r\n";
+    return data;
+}
+
+QList<Pair> numbered(const QString &stem, int from, int count)
+{
+    QList<Pair> pairs;
+    for (int i = from; i < from + count; ++i)
+        pairs.append({ QStringLiteral("%1%2").arg(stem).arg(i, 2, 10, QLatin1Char('0')),
+            QStringLiteral("ことば%1").arg(i) });
+    return pairs;
+}
+
+// A bank of units of these sizes, words unit-numbered.
+QByteArray bankOf(const QList<std::pair<QString, int>> &units)
+{
+    QByteArray data = "単元,日本語,英語\n";
+    int n = 0;
+    for (const auto &[unit, count] : units)
+        for (int i = 0; i < count; ++i, ++n)
+            data += unit.toUtf8() + ",ことば" + QByteArray::number(n) + ",word" + QByteArray::number(n) + "\n";
+    return data;
+}
+
+} // namespace
+
+// Hostile input to --bingo, each with what must happen: a note naming the
+// list, line or word (the cards printed all the same), or exit 2 naming
+// the option or the cause with no file written.
+void TestBingoCli::hostileInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QList<QByteArray>>("files"); // written as in1.txt, in2.txt... (.csv for a bank)
+    QTest::addColumn<bool>("bank");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("notSaid");
+
+    const QByteArray ten = listOf(numbered("word", 1, 10));
+    QByteArray fifteen; // a heading, six prompts, six answers: pairs mismatched
+    {
+        QList<QByteArray> lines { "Short", "", "" };
+        for (int i = 1; i <= 6; ++i)
+            lines << "ことば" + QByteArray::number(i);
+        for (int i = 1; i <= 6; ++i)
+            lines << "short" + QByteArray::number(i);
+        fifteen = lines.join("\r\n") + "\r\n";
+    }
+    QByteArray badByte = listOf(numbered("word", 1, 10));
+    badByte.replace("word05", "wo\xffrd05");
+    // café precomposed and with a combining accent: one word, so 9 in all.
+    QList<Pair> cafe = numbered("word", 1, 8);
+    cafe.append(Pair { QString::fromUtf8("caf\xc3\xa9"), "カフェ" });
+    cafe.append(Pair { QString::fromUtf8("cafe\xcc\x81"), "カフェ" });
+    QList<Pair> prompts = numbered("word", 1, 7);
+    prompts.append(Pair { "big", "大きい" });
+    prompts.append(Pair { "large", "大きい" });
+    prompts.append(Pair { "nothing", "" });
+
+    QTest::newRow("--copies 2") << QStringList { "--bingo", "3", "--copies", "2" } << QList<QByteArray> { ten }
+                                << false << 2 << QStringList { "--copies", "--cards" } << QStringList {};
+    QTest::newRow("--copies 1 is one copy") << QStringList { "--bingo", "3", "--copies", "1", "--cards", "2" }
+                                            << QList<QByteArray> { ten } << false << 0 << QStringList {}
+                                            << QStringList { "--copies" };
+    QTest::newRow("a 15-line list") << QStringList { "--bingo", "3", "--cards", "2" }
+                                    << QList<QByteArray> { ten, fifteen } << false << 0
+                                    << QStringList { "in2.txt: 23行ではありません（15行）" } << QStringList {};
+    QTest::newRow("a byte that is no character")
+        << QStringList { "--bingo", "3", "--cards", "2" } << QList<QByteArray> { badByte } << false << 0
+        << QStringList { "in1.txt: ", "文字として読み込めないバイト", "18行目" } << QStringList {};
+    QTest::newRow("café in two forms") << QStringList { "--bingo", "3", "--cards", "2" } << QList<QByteArray> { listOf(cafe) }
+                                       << false << 0 << QStringList { "単語が 9 語なので" } << QStringList {};
+    QTest::newRow("Japanese cells: no prompt, a shared prompt")
+        << QStringList { "--bingo", "3", "--cells", "japanese" } << QList<QByteArray> { listOf(prompts) } << false
+        << 2 << QStringList { "nothing", "large（「大きい」は big に使います）", "単語は 8 語しかありません" }
+        << QStringList {};
+    QTest::newRow("Japanese cells from enough words")
+        << QStringList { "--bingo", "3", "--cells", "japanese", "--cards", "2" }
+        << QList<QByteArray> { listOf(prompts), ten } << false << 0 << QStringList { "nothing" }
+        << QStringList { "しかありません" };
+    QTest::newRow("a bank's left-out rows")
+        << QStringList { "--bingo", "3", "--cards", "2" }
+        << QList<QByteArray> { bankOf({ { "Unit 1", 12 } }) + "Unit 1,ことば,\n" } << true << 0
+        << QStringList { "使わない行があります", "14" } << QStringList {};
+    QTest::newRow("too few in one unit of several")
+        << QStringList { "--bingo", "5", "--unit", "Unit 1" }
+        << QList<QByteArray> { bankOf({ { "Unit 1", 12 }, { "Unit 2", 12 } }) } << true << 2
+        << QStringList { "単語は 12 語", "単元を増やして" } << QStringList { "ワードリストを増やす" };
+    QTest::newRow("too few in the whole bank")
+        << QStringList { "--bingo", "5" } << QList<QByteArray> { bankOf({ { "Unit 1", 12 }, { "Unit 2", 8 } }) }
+        << true << 2 << QStringList { "単語は 20 語", "マスの少ない" } << QStringList { "ワードリストを増やす" };
+    QTest::newRow("too few in lists") << QStringList { "--bingo", "4" } << QList<QByteArray> { ten } << false << 2
+                                      << QStringList { "ワードリストを増やす" } << QStringList {};
+    QTest::newRow("write cells from 300 words")
+        << QStringList { "--bingo", "5", "--cells", "write" } << QList<QByteArray> { bankOf({ { "All", 300 } }) }
+        << true << 2 << QStringList { "300 語", "読めません" } << QStringList {};
+    QTest::newRow("write cells from 40 words, 4 a page")
+        << QStringList { "--bingo", "5", "--cells", "write", "--per-page", "4", "--cards", "4" }
+        << QList<QByteArray> { bankOf({ { "All", 40 } }) } << true << 0 << QStringList {}
+        << QStringList { "読めません" };
+    const QString longUnit = QStringLiteral("Unit %1 My Summer Vacation and the Festival");
+    QTest::newRow("a three-unit heading")
+        << QStringList { "--bingo", "4", "--cards", "4", "--per-page", "4", "--unit", longUnit.arg(1), "--unit",
+               longUnit.arg(2), "--unit", longUnit.arg(3) }
+        << QList<QByteArray> { bankOf({ { longUnit.arg(1), 8 }, { longUnit.arg(2), 8 }, { longUnit.arg(3), 8 } }) }
+        << true << 0 << QStringList { "見出しが長いので", "Unit 1 My Summer" } << QStringList {};
+    QTest::newRow("a word too long for its cell")
+        << QStringList { "--bingo", "5", "--per-page", "4", "--cards", "4" }
+        << QList<QByteArray> { listOf(numbered("word", 1, 10)), listOf(numbered("w", 11, 10)),
+               listOf(numbered("antidisestablishmentarianism", 21, 5)) }
+        << false << 0 << QStringList { "7 ポイントより小さく", "antidisestablishmentarianism" } << QStringList {};
+}
+
+void TestBingoCli::hostileInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QList<QByteArray>, files);
+    QFETCH(bool, bank);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, notSaid);
+    QTemporaryDir dir;
+    QStringList inputs;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("in%1.%2").arg(i + 1).arg(bank ? "csv" : "txt"));
+        writeFile(path, files.at(i));
+        inputs << path;
+    }
+    const QString pdf = dir.filePath("out.pdf");
+    const testfiles::Run r = bingo(args + QStringList { "-o", pdf } + (bank ? QStringList { "--bank" } : QStringList {}) + inputs);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(r.exitCode).arg(r.err)));
+    QCOMPARE(QFile::exists(pdf), exitCode == 0);
+    for (const QString &text : said)
+        QVERIFY2(r.err.contains(text), qPrintable(QStringLiteral("'%1' not in: %2").arg(text, r.err)));
+    for (const QString &text : notSaid)
+        QVERIFY2(!r.err.contains(text), qPrintable(QStringLiteral("'%1' in: %2").arg(text, r.err)));
+}
+
+// 太い罫線 (--lines bold) reaches bingo cards: the grid's lines read back
+// from the page at least as wide as the bold pens' least widths.
+void TestBingoCli::boldLinesReachTheCards()
+{
+    auto innerLineWidth = [&](const QString &weight) -> double {
+        const QString pdf = m_dir.filePath("lines-" + weight + ".pdf");
+        const testfiles::Run r = bingo(QStringList { "--bingo", "4", "--cards", "1", "--no-caller", "--lines", weight,
+                                           "-o", pdf }
+            + m_lists.mid(0, 2));
+        if (r.exitCode != 0)
+            return -1;
+        const QImage page = renderPage(pdf, 1, m_dir.filePath("lines-" + weight));
+        const FoundGrid found = findGrid(page, page.rect().adjusted(20, 20, -20, -20), 4);
+        if (found.columns.size() != 5)
+            return -2;
+        // Across the second vertical line, at the middle of the first row.
+        const int y = qRound((found.rows.at(0) + found.rows.at(1)) / 2);
+        const int x = qRound(found.columns.at(1));
+        int from = x;
+        int to = x;
+        while (dark(page, from - 1, y))
+            --from;
+        while (dark(page, to + 1, y))
+            ++to;
+        return (to - from + 1) / kPxPerMm;
+    };
+    const double fine = innerLineWidth("fine");
+    const double bold = innerLineWidth("bold");
+    QVERIFY2(fine > 0 && bold > 0, qPrintable(QStringLiteral("%1 %2").arg(fine).arg(bold)));
+    QVERIFY2(bold >= 0.2 - 1 / kPxPerMm && bold > fine,
+        qPrintable(QStringLiteral("bold %1 mm, fine %2 mm").arg(bold).arg(fine)));
 }
 
 void TestBingoCli::bankUnitsTwoUpAndImages()

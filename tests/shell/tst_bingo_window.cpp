@@ -5,12 +5,16 @@
 #include "common/scripted_services.h"
 #include "common/test_files.h"
 #include "shell/main_window.h"
+#include "platform/interface_language.h"
+#include "platform/translated.h"
 #include "window_parts/bingo_dialog.h"
+#include "wordlist/word_bank.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -46,15 +50,48 @@ QString shownTexts(const ScriptedServices &services)
     return texts.join('\n');
 }
 
-BingoRequest request(int grid, int cards, CellMode cells, int perPage, bool preview = false)
+BingoRequest request(int grid, int cards, CellMode cells, int perPage, bool preview = false, QStringList units = {})
 {
     BingoRequest r;
+    r.units = units;
     r.choice.deck.grid = grid;
     r.choice.deck.cards = cards;
     r.choice.cells = cells;
     r.choice.perPage = perPage;
     r.preview = preview;
     return r;
+}
+
+int wordsOffered(const window_parts::BingoFacts &facts)
+{
+    return int(facts.poolOf(facts.units).words.size());
+}
+
+// The facts of a list of these words and prompts.
+window_parts::BingoFacts listFacts(const QList<std::pair<QString, QString>> &pairs, printing::Paper paper)
+{
+    window_parts::BingoFacts facts;
+    for (const auto &[english, japanese] : pairs)
+        facts.listPool.words.append({ english, japanese });
+    facts.paper = paper;
+    return facts;
+}
+
+window_parts::BingoFacts listFacts(int words, printing::Paper paper)
+{
+    QList<std::pair<QString, QString>> pairs;
+    for (int i = 1; i <= words; ++i)
+        pairs.append({ QStringLiteral("w%1").arg(i), QStringLiteral("q%1").arg(i) });
+    return listFacts(pairs, paper);
+}
+
+std::shared_ptr<const wordlist::WordBank> threeUnitsOf15()
+{
+    auto bank = std::make_shared<wordlist::WordBank>();
+    QString error;
+    if (!wordlist::readWordBank(QStringLiteral(MIROVELA_BANKS "/three-units-of-15.csv"), bank.get(), &error))
+        qFatal("%s", qPrintable(error));
+    return bank;
 }
 
 } // namespace
@@ -66,6 +103,9 @@ private Q_SLOTS:
     void cardsFromTheLoadedList();
     void cardsFromTheBankUnit();
     void dialogOffersWhatTheWordsAllow();
+    void dialogCombinesUnits();
+    void japaneseCellsCountWordsWithTheirOwnPrompt();
+    void englishMessageBoxSaysMiroVela();
 };
 
 void TestBingoWindow::cardsFromTheLoadedList()
@@ -83,7 +123,7 @@ void TestBingoWindow::cardsFromTheLoadedList()
     // Cancelled: nothing more is asked.
     bingo->trigger();
     QVERIFY(services.bingoAsked);
-    QCOMPARE(services.bingoAsked->words, 10);
+    QCOMPARE(wordsOffered(*services.bingoAsked), 10);
     QCOMPARE(services.bingoAsked->paper, printing::Paper::A4);
     QCOMPARE(services.printDialogs, 0);
 
@@ -121,6 +161,7 @@ void TestBingoWindow::cardsFromTheLoadedList()
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
     const QString said = services.scriptedMessages.shown.first().text;
     QVERIFY2(said.contains("16") && said.contains("10"), qPrintable(said));
+    QCOMPARE(services.scriptedMessages.shown.first().caption, platform::programTitle());
 }
 
 void TestBingoWindow::cardsFromTheBankUnit()
@@ -135,22 +176,35 @@ void TestBingoWindow::cardsFromTheBankUnit()
     clickListEntry(w.findChild<QListView *>("fileList"), "words.csv");
     QVERIFY(services.scriptedMessages.shown.isEmpty());
     // The whole unit, not only the ten pairs drawn.
-    services.bingoAnswer = request(3, 4, CellMode::English, 2);
+    services.bingoAnswer = request(3, 4, CellMode::English, 2, false, { "Unit 2" });
     services.recording = std::make_shared<printing::RecordingSurface>();
     w.findChild<QAction *>("bingoAction")->trigger();
-    QCOMPARE(services.bingoAsked->words, 15);
+    QCOMPARE(services.bingoAsked->units, QStringList { "Unit 2" });
+    QCOMPARE(wordsOffered(*services.bingoAsked), 15);
     QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(shownTexts(services)));
-    const QStringList pages = pageTexts(*services.recording);
+    QStringList pages = pageTexts(*services.recording);
     QCOMPARE(pages.size(), 3);
     QVERIFY(pages.first().startsWith("Unit 2|"));
     QCOMPARE(pages.last().count(QRegularExpression("\\|a2x")), 15);
+
+    // Two units chosen in the dialog: a 5×5 of their 30 words, both called.
+    services.bingoAnswer = request(5, 2, CellMode::English, 1, false, { "Unit 1", "Unit 3" });
+    services.recording = std::make_shared<printing::RecordingSurface>();
+    w.findChild<QAction *>("bingoAction")->trigger();
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(shownTexts(services)));
+    pages = pageTexts(*services.recording);
+    QCOMPARE(pages.size(), 3);
+    QVERIFY(pages.first().startsWith(QStringLiteral("Unit 1・Unit 3|")));
+    QCOMPARE(pages.last().count(QRegularExpression("\\|a1x")), 15);
+    QCOMPARE(pages.last().count(QRegularExpression("\\|a3x")), 15);
+    QCOMPARE(pages.last().count(QRegularExpression("\\|a2x")), 0);
 }
 
 void TestBingoWindow::dialogOffersWhatTheWordsAllow()
 {
     {
         // Ten words on A5: a 3×3, two cards a page at most.
-        window_parts::BingoDialog dialog({ 10, printing::Paper::A5 });
+        window_parts::BingoDialog dialog(listFacts(10, printing::Paper::A5));
         auto *grid = dialog.findChild<QComboBox *>("gridChoice");
         auto *perPage = dialog.findChild<QComboBox *>("perPageChoice");
         auto *free = dialog.findChild<QCheckBox *>("freeCentre");
@@ -170,7 +224,7 @@ void TestBingoWindow::dialogOffersWhatTheWordsAllow()
         QVERIFY(dialog.wordsText().contains("25"));
     }
     {
-        window_parts::BingoDialog dialog({ 30, printing::Paper::B5 });
+        window_parts::BingoDialog dialog(listFacts(30, printing::Paper::B5));
         QCOMPARE(dialog.findChild<QComboBox *>("gridChoice")->currentIndex(), 2);
         job::bingo::BingoChoice choice;
         choice.deck.grid = 4;
@@ -196,6 +250,86 @@ void TestBingoWindow::dialogOffersWhatTheWordsAllow()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.previewAsked());
     }
+}
+
+void TestBingoWindow::dialogCombinesUnits()
+{
+    window_parts::BingoFacts facts;
+    facts.bank = threeUnitsOf15();
+    facts.bankTitle = "words";
+    facts.units = QStringList { "Unit 2" };
+    window_parts::BingoDialog dialog(facts);
+    auto *units = dialog.findChild<QListWidget *>("unitList");
+    auto *grid = dialog.findChild<QComboBox *>("gridChoice");
+    auto *print = dialog.findChild<QDialogButtonBox *>("buttons")->button(QDialogButtonBox::Ok);
+    QVERIFY(!units->isHidden());
+    QCOMPARE(units->count(), 3);
+    QCOMPARE(dialog.chosenUnits(), QStringList { "Unit 2" });
+    // Fifteen words: a 4×4 is the largest, and a 5×5 asks for more units.
+    QCOMPARE(grid->currentIndex(), 0);
+    grid->setCurrentIndex(2);
+    QVERIFY(!print->isEnabled());
+    QVERIFY2(dialog.wordsText().contains("単元を増やして"), qPrintable(dialog.wordsText()));
+    QVERIFY2(!dialog.wordsText().contains("読み込むと"), qPrintable(dialog.wordsText()));
+    units->item(0)->setCheckState(Qt::Checked);
+    QCOMPARE(dialog.chosenUnits(), QStringList({ "Unit 1", "Unit 2" }));
+    QVERIFY(print->isEnabled());
+    QVERIFY2(dialog.wordsText().contains("30"), qPrintable(dialog.wordsText()));
+    // No unit: nothing to print.
+    units->item(0)->setCheckState(Qt::Unchecked);
+    units->item(1)->setCheckState(Qt::Unchecked);
+    grid->setCurrentIndex(0);
+    QVERIFY(!print->isEnabled());
+
+    // A list has no units to choose; its advice is a bank's units.
+    window_parts::BingoDialog forList(listFacts(10, printing::Paper::A4));
+    QVERIFY(forList.findChild<QListWidget *>("unitList")->isHidden());
+    QVERIFY(forList.chosenUnits().isEmpty());
+    forList.findChild<QComboBox *>("gridChoice")->setCurrentIndex(1);
+    QVERIFY2(forList.wordsText().contains("単語表の単元を読み込むと"), qPrintable(forList.wordsText()));
+}
+
+// Japanese cells count only words with a prompt of their own: the dialog
+// offers what they allow, and the cards never show an empty cell or one
+// prompt for two words.
+void TestBingoWindow::japaneseCellsCountWordsWithTheirOwnPrompt()
+{
+    QList<std::pair<QString, QString>> pairs;
+    for (int i = 1; i <= 9; ++i)
+        pairs.append({ QStringLiteral("w%1").arg(i), QStringLiteral("q%1").arg(i) });
+    pairs.append({ QStringLiteral("big"), QStringLiteral("大きい") });
+    pairs.append({ QStringLiteral("large"), QStringLiteral("大きい") });
+    pairs.append({ QStringLiteral("ok"), QString() });
+    window_parts::BingoDialog dialog(listFacts(pairs, printing::Paper::A4));
+    auto *cells = dialog.findChild<QComboBox *>("cellsChoice");
+    auto *print = dialog.findChild<QDialogButtonBox *>("buttons")->button(QDialogButtonBox::Ok);
+    dialog.findChild<QComboBox *>("gridChoice")->setCurrentIndex(0);
+    QVERIFY2(dialog.wordsText().contains("12"), qPrintable(dialog.wordsText()));
+    cells->setCurrentIndex(int(CellMode::Japanese));
+    QVERIFY2(dialog.wordsText().contains("10"), qPrintable(dialog.wordsText()));
+    QVERIFY(print->isEnabled());
+    QVERIFY2(dialog.wordsText().contains("日本語が同じ"), qPrintable(dialog.wordsText()));
+}
+
+// Message boxes of bingo are captioned as every other in the interface's
+// language: "Miro-VELA" in English.
+void TestBingoWindow::englishMessageBoxSaysMiroVela()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("unit1.dat"), joinLines(taggedLines(23), "\r\n"));
+    platform::installInterfaceLanguage(platform::InterfaceLanguage::English);
+    ScriptedServices services;
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickListEntry(w.findChild<QListView *>("fileList"), "unit1.dat");
+    services.bingoAnswer = request(4, 35, CellMode::English, 1);
+    w.findChild<QAction *>("bingoAction")->trigger();
+    platform::installInterfaceLanguage(platform::InterfaceLanguage::Japanese);
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QCOMPARE(services.scriptedMessages.shown.first().caption, QStringLiteral("Miro-VELA"));
+    QVERIFY2(!services.scriptedMessages.shown.first().text.contains(QStringLiteral("語")),
+        qPrintable(services.scriptedMessages.shown.first().text));
 }
 
 QTEST_MAIN(TestBingoWindow)
