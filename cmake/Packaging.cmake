@@ -79,6 +79,20 @@ foreach(link manual examples)
   install(FILES "${packaging_build_dir}/${link}" DESTINATION "${MIROVELA_DOC_DIR}")
 endforeach()
 
+# A stripped install (the package's: CPACK_STRIP_FILES) also drops the
+# compiler's .comment and .note sections from the programs and the printer
+# module, as Debian's dh_strip does; strip runs before this, as src/ installs
+# them first.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file bin/$<TARGET_FILE_NAME:mirovela> bin/$<TARGET_FILE_NAME:mirovela-print>
+                 ${MIROVELA_PRINTER_MODULE_DIR}/$<TARGET_FILE_NAME:mirovela_printer_module>)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 # The Debian package.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "mirovela")
