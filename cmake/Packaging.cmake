@@ -2,6 +2,7 @@
 #
 # Installed layout (prefix /usr):
 #   bin/mirovela, bin/mirovela-print
+#   lib/<multiarch>/mirovela/printer.so   mirovela-print's printers (-P)
 #   share/applications/mirovela.desktop, share/icons/hicolor/scalable/apps/mirovela.svg
 #   share/metainfo/io.github.mirovela.MiroVela.metainfo.xml
 #   share/icons/hicolor/SIZExSIZE/apps/mirovela.png (16 to 256)
@@ -79,6 +80,20 @@ foreach(link manual examples)
   install(FILES "${packaging_build_dir}/${link}" DESTINATION "${MIROVELA_DOC_DIR}")
 endforeach()
 
+# A stripped install (the package's: CPACK_STRIP_FILES) also drops the
+# compiler's .comment and .note sections from the programs and the printer
+# module, as Debian's dh_strip does; strip runs before this, as src/ installs
+# them first.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file bin/$<TARGET_FILE_NAME:mirovela> bin/$<TARGET_FILE_NAME:mirovela-print>
+                 ${MIROVELA_PRINTER_MODULE_DIR}/$<TARGET_FILE_NAME:mirovela_printer_module>)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 # The Debian package.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "mirovela")
@@ -96,16 +111,22 @@ ten questions and their ten answers, in Shift_JIS or UTF-8.
 
 The teacher picks a word list in a window with a Japanese or English user
 interface, may shuffle its ten pairs, chooses the sheet (four handwriting
-lines, one writing line, or grey models to trace and copy), where the answers
-go, a blank practice page, the name label and the paper (A4, A5, B5 or B6),
-and prints, writes a PDF or saves page images for tablets, also in several
-lettered forms with the answer keys at the end, or two half-size pages to a
-sheet. The handwriting lines can be spaced evenly, 5:9:5 or freely, with a
-black, red or blue baseline.
+lines, one writing line, grey models to trace and copy, or sentences to copy,
+put in order or complete), where the answers go, a blank practice page, the
+name label and the paper (A4, A5, B5, B6, B4 or A3), and prints, writes a PDF
+or saves page images for tablets, also in several lettered forms with the
+answer keys at the end, or two half-size pages to a sheet. The handwriting
+lines can be spaced evenly, 5:9:5 or freely, with a black, red or blue
+baseline.
 
 Word banks, a spreadsheet's CSV or TSV file of pairs in units, give each form
-ten pairs drawn from a unit with review pairs from earlier units. A second
-window edits word lists and pastes a spreadsheet's columns.
+ten pairs drawn from a unit with review pairs from earlier units, or the
+sentences of sheet 4. A second window edits word lists and pastes a
+spreadsheet's columns.
+
+New in 1.2.0: sentence sheets; a class set of different bingo cards (3x3, 4x4
+or 5x5) with the caller's sheet; B4 and A3 paper; and, for the staff-room
+duplicator, bold lines, black hollow or dotted models and a test page.
 
 mirovela-print makes the same sheets from the command line.")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")

@@ -4,7 +4,8 @@
 # or an administrator looks for it: the --help of both interface languages,
 # the English and Japanese manual pages (an entry of its own), the bash
 # completion (a value list, or a deliberate "no values" line, for each option
-# that takes a value) and the command table of both manuals.
+# that takes a value), the command table of both manuals and the README's
+# block of options, with the same choices as --help.
 set -uo pipefail
 program="$1" source="$2"
 
@@ -70,6 +71,25 @@ for manual in docs/manual/index.html docs/manual/index.en.html; do
     grep -qxF -- "$option" "$tmp/rows" || fail "$manual's command table has no row for $option"
   done <"$tmp/options"
 done
+
+# The README's block of mirovela-print's options (the first code block after
+# its "## mirovela-print" heading): an entry at a line's start for every
+# option, and an option's choices as --help lists them ("--paper A4|A5|...").
+perl -0ne 'print $1 if /^## mirovela-print[^\n]*\n.*?^```\n(.*?)^```/ms' "$source/README.md" >"$tmp/readme"
+if [ ! -s "$tmp/readme" ]; then
+  fail "README.md has no block of options under a \"## mirovela-print\" heading"
+else
+  while read -r option; do
+    grep -qE -- "^ +(-[a-zA-Z], )?$option( |\$)" "$tmp/readme" || fail "README.md's block of options has no entry for $option"
+  done <"$tmp/options"
+  # "  --paper <A4|A5|B5|B6|B4|A3>   paper ..." in --help: the choices between < and >.
+  grep -oE -- '--[a-z][a-z-]* <[^ >]*\|[^ >]*>' "$tmp/help.en" | sort -u | while read -r option choices; do
+    choices="${choices#<}" choices="${choices%>}"
+    grep -qE -- "^ +(-[a-zA-Z], )?$option ${choices//|/\\|}( |\$)" "$tmp/readme" ||
+      echo "README.md's $option does not list the choices $choices" >>"$tmp/readme-choices"
+  done
+  [ -s "$tmp/readme-choices" ] && while read -r line; do fail "$line"; done <"$tmp/readme-choices"
+fi
 
 if ((failures)); then
   echo "$failures documentation check(s) failed" >&2

@@ -2,7 +2,8 @@
 # check-package.sh BUILD_DIR SOURCE_DIR VERSION CPACK
 # Makes the .deb from an up-to-date build, then checks its control fields and
 # contents, the desktop entry, the AppStream file, the manual pages, the manual's
-# links, lintian's verdict, and that the unpacked mirovela-print prints.
+# links, lintian's verdict (no error or warning), and that the unpacked
+# mirovela-print prints and finds its printer module.
 set -euo pipefail
 build="$1" source="$2" version="$3" cpack="$4"
 
@@ -171,7 +172,14 @@ fi
 
 # mirovela-print finds its printer module where the package put it: a
 # missing printer is said as such, not as a module that cannot be loaded.
-grep -qE ' \./usr/lib/([^/]+/)?mirovela/printer\.so$' <<<"$listing" || fail "the package lacks mirovela/printer.so"
+# It is a private module: in the multiarch library folder, where ldconfig does
+# not look, so the package runs no maintainer script for it.
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)"
+grep -qE " \./usr/lib/$multiarch/mirovela/printer\.so\$" <<<"$listing" ||
+  fail "the package lacks /usr/lib/$multiarch/mirovela/printer.so: $(grep -E 'printer\.so' <<<"$listing")"
+for script in preinst postinst prerm postrm triggers; do
+  [[ "$info" != *" $script "* ]] || fail "the package has a $script script"
+done
 if out="$(LANGUAGE=en "$usr/bin/mirovela-print" -P no-such-queue "$usr/share/mirovela/examples/animals.dat" 2>&1)"; then
   fail "the unpacked mirovela-print printed to a queue that is not there"
 elif grep -q 'printer\.so' <<<"$out"; then
@@ -187,9 +195,13 @@ if [ -f "$tmp/bank.pdf" ]; then
   grep -q 'Unit 2' <<<"$text" || fail "the example bank's PDF is not headed with its unit"
 fi
 
-# lintian: no errors; warnings and notes are shown for the record.
-lintian --fail-on error --display-info "$deb" >"$tmp/lintian.log" 2>&1 || fail "lintian reports errors"
-grep -E '^[EWIP]: ' "$tmp/lintian.log" || true
+# lintian: no errors and no warnings (but those the package's overrides
+# explain); notes are shown for the record.
+lintian --fail-on error,warning --display-info "$deb" >"$tmp/lintian.log" 2>&1 ||
+  { grep -E '^[EW]: ' "$tmp/lintian.log" >&2; fail "lintian reports errors or warnings"; }
+# Debian's dh_strip leaves no .comment or .note section (lintian tells it as a note).
+grep -E '^[IP]: .* binary-has-unneeded-section ' "$tmp/lintian.log" >&2 && fail "lintian finds sections to strip"
+grep -E '^[IP]: ' "$tmp/lintian.log" || true
 
 if ((failures)); then
   echo "$failures check(s) failed" >&2
