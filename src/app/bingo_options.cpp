@@ -105,7 +105,8 @@ QString bingoOptionsMisuse(const QCommandLineParser &parser, const BingoOptions 
             .arg(perPage);
     if (perPage.toInt() > layouts::bingo::maxCardsPerPage(paper))
         return QCoreApplication::translate(
-            "BingoOptions", "A5 と B6 の用紙には、カードは1ページに %1 枚までです (4 枚は A4 か B5 で)")
+            "BingoOptions", "--per-page %1: %2 の用紙には、カードは1ページに %3 枚までです (4 枚は A4 か B5 だけ)")
+            .arg(perPage, parser.value(QStringLiteral("paper")).toUpper())
             .arg(layouts::bingo::maxCardsPerPage(paper));
     for (const char *name : kSheetOnlyOptions)
         if (parser.isSet(QLatin1String(name)))

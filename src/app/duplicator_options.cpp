@@ -3,10 +3,13 @@
 #include "job/test_page_job.h"
 #include "platform/message_port.h"
 #include "platform/replacement_batch.h"
+#include "platform/translated.h"
+#include "printing/fonts.h"
 #include "printing/pdf_surface.h"
 #include "printing/printer_module.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 using namespace printing;
@@ -15,13 +18,20 @@ namespace {
 
 void printErr(const QString &text)
 {
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        std::fputs(qPrintable(QStringLiteral("mirovela-print: ") + line + QLatin1Char('\n')), stderr);
 }
 
+// The window's fixed print message speaks of a cancel button this tool
+// does not have: the reason is said instead.
 class StderrMessages : public platform::MessagePort
 {
 public:
-    void inform(const QString &, const QString &, Icon) override { }
+    void inform(const QString &text, const QString &, Icon) override
+    {
+        if (text != platform::translated(job::kPrintFailureMessage))
+            printErr(text);
+    }
     bool askYesNo(const QString &, const QString &, Icon, Answer) override { return false; }
 };
 
@@ -30,18 +40,21 @@ class TestPageTarget : public job::PrintTarget
 public:
     QString pdfFile;
     QString printerName;
+    int copies = 1;
 
     Choice choose(Paper paper) override
     {
         Choice choice;
+        choice.copies = copies;
         if (printerName.isEmpty()) {
             choice.surface = std::make_unique<PdfSurface>(pdfFile, paper);
-            return choice;
+        } else {
+            choice.surface = openPrinterFromModule(printerName, paper);
+            if (!choice.surface)
+                throw PrintFailure(QCoreApplication::translate("mirovela-print", "%1 という名前のプリンターはありません")
+                                       .arg(printerName));
         }
-        choice.surface = openPrinterFromModule(printerName, paper);
-        if (!choice.surface)
-            throw PrintFailure(QCoreApplication::translate("mirovela-print", "%1 という名前のプリンターはありません")
-                                   .arg(printerName));
+        choice.surface->setDocumentTitle(QFileInfo(kTestPagePdf).completeBaseName());
         return choice;
     }
 };
@@ -119,12 +132,18 @@ QString applyDuplicatorOptions(
     return {};
 }
 
-int printTestPageCommand(const QString &pdfFile, const QString &printerName, const PrintOptions &options)
+int printTestPageCommand(const QString &pdfFile, const QString &printerName, int copies, const PrintOptions &options)
 {
     TestPageTarget target;
     target.pdfFile = pdfFile.isEmpty() ? kTestPagePdf : pdfFile;
     target.printerName = printerName;
+    target.copies = copies;
     StderrMessages messages;
+    if (installedFamily(options.modelFont()).isEmpty())
+        printErr(QCoreApplication::translate("job::PrintCommand",
+                                             "手本用のフォント「%1」が見つからないため、手本を印刷用のフォント"
+                                             "（%2）で印刷します。")
+                     .arg(options.modelFont(), installedFamily(kPrintFontName)));
     platform::ReplacementBatch pdfs;
     QString failure;
     if (!job::printTestPage(options, target, messages, &failure)) {

@@ -29,5 +29,7 @@ QString applyDuplicatorOptions(const QCommandLineParser &parser, const Duplicato
 inline const QString kTestPagePdf = QStringLiteral("mirovela-test-page.pdf");
 
 // --test-page: the one page into the PDF file (kTestPagePdf when empty) or
-// on the printer; the exit status, with the reason said on standard error.
-int printTestPageCommand(const QString &pdfFile, const QString &printerName, const printing::PrintOptions &options);
+// on the printer, copies times; the exit status, with the reason said on
+// standard error.
+int printTestPageCommand(const QString &pdfFile, const QString &printerName, int copies,
+                         const printing::PrintOptions &options);

@@ -3,10 +3,12 @@
 #include "app/bank_options.h"
 #include "app/bingo_options.h"
 #include "app/duplicator_options.h"
+#include "app/kind_options.h"
 #include "app/sheet_options.h"
 #include "app/sentence_options.h"
 #include "platform/file_identity.h"
 #include "platform/interface_language.h"
+#include "platform/qt_texts.h"
 #include "platform/replacement_batch.h"
 #include "platform/runtime_folder.h"
 #include "printing/fonts.h"
@@ -31,6 +33,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHashFunctions>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,14 +47,17 @@ namespace {
 
 const char *kProgram = "mirovela-print";
 
+// Every line on standard error starts with the program's name, so that a
+// script's log or a terminal among others tells whose it is.
 void printErr(const QString &text)
 {
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        std::fputs(qPrintable(QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), line)), stderr);
 }
 
 int usageError(const QString &what)
 {
-    printErr(QStringLiteral("%1: %2").arg(QLatin1String(kProgram), what));
+    printErr(what);
     printErr(QCoreApplication::translate("mirovela-print", "詳しくは '%1 --help' を見てください。").arg(QLatin1String(kProgram)));
     return 2;
 }
@@ -78,6 +85,7 @@ class CommandLineTarget : public PrintTarget
 public:
     QString pdfFile;
     QString printerName;
+    QString title;  // the PDF's title, the print queue's job name
     int copies = 1;
 
     Choice choose(Paper paper) override
@@ -88,11 +96,12 @@ public:
         // widgets and CUPS are only loaded, with the printer module, for -P.
         if (printerName.isEmpty()) {
             choice.surface = std::make_unique<PdfSurface>(pdfFile, paper);
-            return choice;
+        } else {
+            choice.surface = openPrinterFromModule(printerName, paper);
+            if (!choice.surface)
+                throw PrintFailure(QCoreApplication::translate("mirovela-print", "%1 という名前のプリンターはありません").arg(printerName));
         }
-        choice.surface = openPrinterFromModule(printerName, paper);
-        if (!choice.surface)
-            throw PrintFailure(QCoreApplication::translate("mirovela-print", "%1 という名前のプリンターはありません").arg(printerName));
+        choice.surface->setDocumentTitle(title);
         return choice;
     }
 };
@@ -135,6 +144,7 @@ struct OutputJob
 {
     QString pdfFile;  // empty when printing
     QList<ListSource> lists;
+    QStringList files;  // the lists' files, for the job's title
 };
 
 QString noPdfChangedMessage()
@@ -169,6 +179,19 @@ int commitPdfs(platform::ReplacementBatch &pdfs)
     return 1;
 }
 
+// What a job is called, as the window calls its PDF: after its list (a
+// word list's or a bank's name without the extension); for several, the
+// first one's and how many more.
+QString jobTitle(const QStringList &lists)
+{
+    if (lists.isEmpty())
+        return {};
+    const QString first = QFileInfo(lists.first()).completeBaseName();
+    if (lists.size() == 1)
+        return first;
+    return QCoreApplication::translate("mirovela-print", "%1 ほか %n 件", nullptr, int(lists.size() - 1)).arg(first);
+}
+
 template <typename T>
 std::optional<T> pick(const QString &value, std::initializer_list<std::pair<const char *, T>> choices)
 {
@@ -186,14 +209,23 @@ int main(int argc, char *argv[])
     // machine's fonts (through fontconfig, as on any desktop).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
+    // The same input makes the same PDF, byte for byte: Qt's PDF writer
+    // numbers the fonts it embeds in the order of a hash, which would
+    // otherwise follow a seed drawn anew by every run. The tool reads only
+    // the teacher's own files, so hashes need no guard against crafted keys.
+    QHashSeed::setDeterministicGlobalSeed();
     platform::provideRuntimeFolder();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QLatin1String(kProgram));
     QGuiApplication::setApplicationVersion(QStringLiteral(MIROVELA_VERSION));
     registerFontSubstitutions();
-    // Messages and the help follow the locale, as the window's texts do
-    // (Qt's own words in the help, such as "Usage:", stay English).
-    platform::installInterfaceLanguage(platform::languageFromEnvironment());
+    // Messages and the help follow the locale, as the window's texts do,
+    // Qt's own words too ("使い方:", its parser's errors).
+    const platform::InterfaceLanguage language = platform::languageFromEnvironment();
+    platform::installInterfaceLanguage(language);
+    QTranslator qtJapanese;
+    if (language == platform::InterfaceLanguage::Japanese)
+        platform::installQtJapaneseTexts(qtJapanese);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("mirovela-print", "ミロベラのワードリストをワークシートとして PDF ファイルかプリンターに印刷します。"));
@@ -205,7 +237,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption practiceOpt("practice-sheet", QCoreApplication::translate("mirovela-print", "白紙の練習ページを加える"));
     const QCommandLineOption nameOpt("name", QCoreApplication::translate("mirovela-print", "名前欄の見出し (既定 Name)"), "Name|Namae", "Name");
     const QCommandLineOption paperOpt("paper", QCoreApplication::translate("mirovela-print", "用紙の大きさ (既定 A4。B5、B6、B4 は JIS の大きさ)"), "A4|A5|B5|B6|B4|A3", "A4");
-    const QCommandLineOption fontOpt("font", QCoreApplication::translate("mirovela-print", "印刷のフォント (既定 \"ＭＳゴシック\"。ウィンドウと同じように代わりのフォントを探す)"), "FAMILY");
+    const QCommandLineOption fontOpt("font", QCoreApplication::translate("mirovela-print", "印刷のフォント (既定 \"ＭＳゴシック\")。どの言語の名前でも見つかる。ないときはそう知らせて既定で印刷する"), "FAMILY");
     const QCommandLineOption shuffleOpt("shuffle", QCoreApplication::translate("mirovela-print", "先に10組を無作為に並べ替える (--forms では A 版も)。ファイルは変えない"));
     const QCommandLineOption formsOpt("forms",
                                       QCoreApplication::translate("mirovela-print",
@@ -213,7 +245,7 @@ int main(int argc, char *argv[])
                                                                   "ほかの版はそれぞれ別の順。--answers page では、リストの各版の答えのページが"
                                                                   "用紙のあとにまとめて続く"),
                                       "N");
-    const QCommandLineOption seedOpt("seed", QCoreApplication::translate("mirovela-print", "--shuffle や --forms で、同じ N ならどのリストも同じ順になる"), "N");
+    const QCommandLineOption seedOpt("seed", QCoreApplication::translate("mirovela-print", "--shuffle、--forms、--bank、--bingo、--sentence order の無作為な順を N から作る: 同じ N なら同じ順になる"), "N");
     const QCommandLineOption modelFontOpt("model-font", QCoreApplication::translate("mirovela-print", "用紙3の手本のフォント (既定 Andika。または \"Klee One\")"), "FAMILY", kAndikaFont);
     const QCommandLineOption copiesOpt("copies", QCoreApplication::translate("mirovela-print", "部数 (既定 1)。PDF にはジョブが N 回入る"), "N", "1");
     parser.addOptions({output, printerOpt, sheetOpt, answersOpt, practiceOpt, nameOpt, paperOpt, fontOpt, shuffleOpt,
@@ -252,11 +284,16 @@ int main(int argc, char *argv[])
 
     if (!twoUpMisuse.isEmpty())
         return usageError(twoUpMisuse);
+    // Names that cannot be empty: an empty -o would fall back on the PDFs
+    // beside the lists, an empty -P on a PDF.
+    for (const QCommandLineOption &named : {output, printerOpt, fontOpt})
+        if (parser.isSet(named) && parser.value(named).trimmed().isEmpty())
+            return usageError(QCoreApplication::translate("mirovela-print", "%1 に値がありません")
+                                  .arg(named.names().size() > 1 ? QStringLiteral("-%1 (--%2)").arg(named.names().constFirst(), named.names().constLast())
+                                                                : QStringLiteral("--") + named.names().constFirst()));
     QStringList wordLists = parser.positionalArguments();
     if (const QString misuse = bankOptionsMisuse(parser, bankOptions, !wordLists.isEmpty()); !misuse.isEmpty())
         return usageError(misuse);
-    if (parser.isSet(bankOptions.split))
-        return splitBankCommand(parser, bankOptions);
     if (wordLists.isEmpty() && !parser.isSet(bankOptions.bank) && !parser.isSet(duplicatorOptions.testPage))
         return usageError(QCoreApplication::translate("mirovela-print", "ワードリストが指定されていません"));
 
@@ -320,8 +357,6 @@ int main(int argc, char *argv[])
                                                       !wordLists.isEmpty() || parser.isSet(bankOptions.bank), &options);
         !misuse.isEmpty())
         return usageError(misuse);
-    if (parser.isSet(duplicatorOptions.testPage))
-        return printTestPageCommand(parser.value(output), parser.value(printerOpt), options);
 
     bool number = false;
     const int copies = parser.value(copiesOpt).toInt(&number);
@@ -339,12 +374,15 @@ int main(int argc, char *argv[])
     forms.shuffleFirst = parser.isSet(shuffleOpt);
     std::optional<quint64> seed;
     if (parser.isSet(seedOpt)) {
-        if (!parser.isSet(shuffleOpt) && !parser.isSet(formsOpt) && !parser.isSet(bankOptions.bank)
-            && !sentenceShufflesUseSeed(parser, sentenceOptions, *sheet) && !parser.isSet(bingoOptions.grid))
-            return usageError(QCoreApplication::translate("mirovela-print", "--seed は --shuffle か --forms と一緒に使います"));
         seed = parser.value(seedOpt).toULongLong(&number);
         if (!number)
             return usageError(QCoreApplication::translate("mirovela-print", "--seed は 0 以上の整数です ('%1' ではなく)").arg(parser.value(seedOpt)));
+        // Every option that draws or shuffles takes the seed.
+        if (!parser.isSet(shuffleOpt) && !parser.isSet(formsOpt) && !parser.isSet(bankOptions.bank)
+            && !sentenceShufflesUseSeed(parser, sentenceOptions, *sheet) && !parser.isSet(bingoOptions.grid))
+            return usageError(QCoreApplication::translate("mirovela-print",
+                                                          "--seed は、順を無作為に決める --shuffle、--forms、--bank、--bingo、"
+                                                          "--sheet 4 --sentence order のどれかと一緒に使います"));
     }
     wordlist::RandomEngine clock = wordlist::clockSeededEngine();
     if (const QString misuse = applySentenceOptions(parser, sentenceOptions, seed, clock(), &options); !misuse.isEmpty())
@@ -353,18 +391,59 @@ int main(int argc, char *argv[])
         return usageError(QCoreApplication::translate("mirovela-print", "--output と --printer は一緒に使えません"));
     if (const QString misuse = bingoOptionsMisuse(parser, bingoOptions, *paper); !misuse.isEmpty())
         return usageError(misuse);
+
+    // Every value is known good from here: runs that print no worksheet
+    // refuse what they would drop.
+    if (parser.isSet(bankOptions.split)) {
+        const QList<QCommandLineOption> taken{bankOptions.bank, bankOptions.split, bankOptions.force, bankOptions.heading};
+        if (const QString misuse = optionNotTaken(parser, QStringLiteral("--split"), taken,
+                                                  QCoreApplication::translate("mirovela-print", "--split は単語表を単元ごとのワードリストに分けて書くだけです"));
+            !misuse.isEmpty())
+            return usageError(misuse);
+        return splitBankCommand(parser, bankOptions);
+    }
+    if (parser.isSet(duplicatorOptions.testPage)) {
+        // The page shows every line weight, model look and staff itself; it
+        // prints on the paper and with the baseline and learner's font chosen.
+        const QList<QCommandLineOption> taken{duplicatorOptions.testPage, output, printerOpt, copiesOpt,
+                                              paperOpt, baselineOpt, modelFontOpt};
+        if (const QString misuse = optionNotTaken(parser, QStringLiteral("--test-page"), taken,
+                                                  QCoreApplication::translate("mirovela-print",
+                                                                              "試し刷りのページは線の太さ・手本・4線の見本をすべて印刷し、"
+                                                                              "ほかに --paper、--baseline、--model-font、--copies、-o、-P だけを使います"));
+            !misuse.isEmpty())
+            return usageError(misuse);
+        if (const QString pdf = parser.value(output); holdsSomethingElse(pdf))
+            return usageError(QCoreApplication::translate("mirovela-print", "%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください").arg(pdf));
+        const int status = printTestPageCommand(parser.value(output), parser.value(printerOpt), copies, options);
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+
+    // The print font under any of its names; one that is not installed is
+    // said, and the job prints in the program's gothic, as the window's font
+    // rule does.
+    QString printFamily;
+    if (parser.isSet(fontOpt)) {
+        printFamily = installedFamily(parser.value(fontOpt));
+        if (printFamily.isEmpty())
+            printErr(QCoreApplication::translate("mirovela-print", "印刷用のフォント「%1」が見つからないため、%2 で印刷します。")
+                         .arg(parser.value(fontOpt), installedFamily(kPrintFontName)));
+    }
+    const QString title = jobTitle(parser.isSet(bankOptions.bank) ? parser.values(bankOptions.bank) : wordLists);
     if (parser.isSet(bingoOptions.grid)) {
         CommandLineTarget target;
         target.copies = copies;
         target.printerName = parser.value(printerOpt);
         target.pdfFile = parser.value(output);
+        target.title = title;
         const auto refusal = [&](const QString &pdf) {
             for (const QString &list : wordLists + parser.values(bankOptions.bank))
                 if (fileKey(list) == fileKey(pdf))
                     return QCoreApplication::translate("mirovela-print", "PDF がワードリストそのものを置き換えてしまいます。別の --output を選んでください");
             return holdsSomethingElse(pdf) ? QCoreApplication::translate("mirovela-print", "%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください").arg(pdf) : QString();
         };
-        const BingoOutput to{target, target.pdfFile, pngFolder, dpi, parser.value(fontOpt), refusal};
+        const BingoOutput to{target, target.pdfFile, pngFolder, dpi, printFamily, refusal};
         const int status = printBingo(parser, bingoOptions, bankOptions, options, seed, to);
         std::fflush(nullptr);
         std::_Exit(status);
@@ -394,7 +473,7 @@ int main(int argc, char *argv[])
                 return usageError(QCoreApplication::translate("mirovela-print", "%1 と %2 がどちらも %3-1.png として書かれてしまいます")
                                       .arg(listOfName.value(base), wordList, base));
             listOfName.insert(base, wordList);
-            jobs.append({QString(), {}});
+            jobs.append({QString(), {}, {}});
         }
         if (!QFileInfo(pngFolder).isDir()) {
             printErr(stoppedMessage());
@@ -402,7 +481,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     } else if (!printerName.isEmpty() || parser.isSet(output)) {
-        jobs.append({parser.value(output), {}});
+        jobs.append({parser.value(output), {}, {}});
     } else {
         QHash<QString, QString> listOfPdf;
         for (const QString &wordList : wordLists) {
@@ -413,7 +492,7 @@ int main(int argc, char *argv[])
                 return usageError(QCoreApplication::translate("mirovela-print", "%1 と %2 がどちらも %3 に印刷されてしまいます。--output を使ってください")
                                       .arg(earlier, wordList, QDir::cleanPath(pdf)));
             listOfPdf.insert(resolvedPath(pdf), wordList);
-            jobs.append({pdf, {}});
+            jobs.append({pdf, {}, {}});
         }
     }
     QSet<QString> listFiles;
@@ -436,13 +515,13 @@ int main(int argc, char *argv[])
         // printed; the list still prints, as the window prints it.
         QStringList said;
         const auto tellLayoutNotes = [&](const QByteArray &listData) {
-            const job::MeasuringFont measuring{parser.isSet(fontOpt) ? parser.value(fontOpt) : printing::kPrintFontName};
+            const job::MeasuringFont measuring{printFamily.isEmpty() ? printing::kPrintFontName : printFamily};
             const QList<job::Overflow> found =
                 job::findOverflows(job::linesOf(platform::decodeWordListForTextBox(listData)), options, measuring);
             for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found), job::longSentenceNote(found)})
                 if (!note.isEmpty() && !said.contains(note)) {
                     said.append(note);
-                    printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));
+                    printErr(QStringLiteral("%1: %2").arg(wordList, note));
                 }
         };
         if (bankTexts) {
@@ -450,6 +529,7 @@ int main(int argc, char *argv[])
             for (const QByteArray &form : std::as_const(*bankTexts))
                 tellLayoutNotes(form);
             jobs.first().lists.append(formsInMemory(*bankTexts, wordList));
+            jobs.first().files.append(wordList);
             continue;
         }
         QByteArray data;
@@ -462,11 +542,11 @@ int main(int argc, char *argv[])
         // Printed all the same, with empty places or lines left out, as the
         // window prints such a list.
         if (const QString note = wordlist::lineCountNote(wordlist::countLines(data)); !note.isEmpty())
-            printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note));
+            printErr(QStringLiteral("%1: %2").arg(wordList, note));
         tellLayoutNotes(data);
         // Bytes that are no characters print as "�": said, with their lines.
         if (const QString note = wordlist::EditableWordList(data).undecodableNote(); !note.isEmpty())
-            printErr(QStringLiteral("%1: %2: %3").arg(QLatin1String(kProgram), wordList, note.section(QLatin1Char('\n'), 0, 0)));
+            printErr(QStringLiteral("%1: %2").arg(wordList, note.section(QLatin1Char('\n'), 0, 0)));
         // Without --seed every list gets orders of its own; with it, every
         // list is re-ordered alike, so a list gives the same forms alone or
         // among others.
@@ -479,19 +559,20 @@ int main(int argc, char *argv[])
         }
         OutputJob &job = jobs.size() == 1 ? jobs.first() : jobs[i];  // one job for all, or one each
         job.lists.append(formsInMemory(texts, wordList));
+        job.files.append(wordList);
     }
 
     PrintCommand command;
-    if (parser.isSet(fontOpt)) {
+    if (!printFamily.isEmpty()) {
         FontChoice font;
-        font.name = parser.value(fontOpt);
+        font.name = printFamily;
         command.setFontChoice(font);
     }
     StderrMessages messages;
     // Taller staves than a page has room for: printed all the same, with
     // what had to move or stay off the paper said.
     for (const QString &note : layouts::staffFitMessages(options))
-        printErr(QStringLiteral("%1: %2").arg(QLatin1String(kProgram), note));
+        printErr(note);
     // A list too short for the chosen pages stops the run before any PDF is
     // written or anything is printed.
     for (const OutputJob &job : jobs) {
@@ -527,6 +608,7 @@ int main(int argc, char *argv[])
     platform::ReplacementBatch pdfs;
     for (const OutputJob &job : jobs) {
         target.pdfFile = job.pdfFile;
+        target.title = jobTitle(job.files);
         if (!command.print(job.lists, options, target, messages)) {
             printErr(command.lastFailure());
             if (printerName.isEmpty())

@@ -44,11 +44,7 @@ bool sentenceShufflesUseSeed(const QCommandLineParser &parser, const SentenceOpt
 QString applySentenceOptions(const QCommandLineParser &parser, const SentenceOptions &sentenceOptions,
     std::optional<quint64> seed, quint64 seedIfNone, FixedPrintOptions *options)
 {
-    const bool sentences = options->sheetValue == Sheet::Sentences;
-    for (const QCommandLineOption *option : { &sentenceOptions.sentence, &sentenceOptions.copyLines })
-        if (parser.isSet(*option) && !sentences)
-            return QCoreApplication::translate("mirovela-print", "--%1 は --sheet 4 と一緒に使います")
-                .arg(option->names().first());
+    // A wrong value is named as such, whatever sheet it came with.
     const std::optional<SentenceMode> mode = modeNamed(parser.value(sentenceOptions.sentence));
     if (!mode)
         return QCoreApplication::translate(
@@ -59,6 +55,11 @@ QString applySentenceOptions(const QCommandLineParser &parser, const SentenceOpt
     if (!number || lines < 1 || lines > 3)
         return QCoreApplication::translate("mirovela-print", "--copy-lines は 1 から 3 までの数です ('%1' ではなく)")
             .arg(parser.value(sentenceOptions.copyLines));
+    const bool sentences = options->sheetValue == Sheet::Sentences;
+    for (const QCommandLineOption *option : { &sentenceOptions.sentence, &sentenceOptions.copyLines })
+        if (parser.isSet(*option) && !sentences)
+            return QCoreApplication::translate("mirovela-print", "--%1 は --sheet 4 と一緒に使います")
+                .arg(option->names().first());
     if (parser.isSet(sentenceOptions.copyLines) && *mode == SentenceMode::Order)
         return QCoreApplication::translate("mirovela-print",
             "--copy-lines は --sentence copy か frame と一緒に使います"

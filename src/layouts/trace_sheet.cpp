@@ -113,8 +113,7 @@ bool hasRoomToCopy(const ModelType &type, const QString &word)
 
 QString modelFamilyInEffect(const QString &asked)
 {
-    const QString inEffect = QFontInfo(QFont(asked)).family();
-    return printing::isFamilyAsked(inEffect, asked) ? inEffect : QString();
+    return printing::installedFamily(asked);
 }
 
 FitReport fit(const printing::PrintOptions &options)

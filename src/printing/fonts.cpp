@@ -81,6 +81,20 @@ bool isFamilyAsked(const QString &inEffect, const QString &asked)
     return familyNamesOf(inEffect).contains(asked.trimmed(), Qt::CaseInsensitive);
 }
 
+QString installedFamily(const QString &name)
+{
+    const QString asked = name.trimmed();
+    if (asked.isEmpty())
+        return {};
+    const QString inEffect = QFontInfo(QFont(asked)).family();
+    if (isFamilyAsked(inEffect, asked))
+        return inEffect;
+    for (const QString &substitute : QFont::substitutes(asked))
+        if (isFamilyAsked(inEffect, substitute))
+            return inEffect;
+    return {};
+}
+
 QFont withoutLigatures(QFont font)
 {
     // 1/64 of a pixel, the least Qt keeps: at a printer's 600 dpi a word of

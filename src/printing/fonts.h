@@ -26,6 +26,13 @@ QStringList familyNamesOf(const QString &family);
 // 「クレー One」 for "Klee One", another font entirely when it is missing.
 bool isFamilyAsked(const QString &inEffect, const QString &asked);
 
+// The family a name given by the teacher (--font, --model-font) sets: the
+// installed family under any of its names, whatever the locale ("IPAMincho"
+// and 「IPA明朝」 alike), or the one the program's substitutions give
+// ("ＭＳゴシック"); empty when no installed font goes by that name (Qt would
+// set some other font in its place).
+QString installedFamily(const QString &name);
+
 // Letters are set one glyph each, never joined: "fi", "fl", "ff" and "ffi"
 // would otherwise become single ligature glyphs (an undotted i hooked into
 // the f) in fonts such as Andika, which a pupil must not copy and which

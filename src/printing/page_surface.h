@@ -116,6 +116,8 @@ public:
     virtual void setCopies(int16_t copies) = 0;
     virtual void setOrientation(int16_t orientation) = 0;  // 1 portrait, 2 landscape
     virtual QString deviceName() const = 0;
+    // The name the job goes by: a PDF's title, a print queue's job name.
+    virtual void setDocumentTitle(const QString &) {}
     // By default the whole paper, with the origin at its corner.
     virtual PrintableArea printableArea() const { return {}; }
 

@@ -165,6 +165,15 @@ PrintableArea PainterSurface::printableArea() const
     return printable;
 }
 
+void PainterSurface::setDocumentTitle(const QString &title)
+{
+    // A printer's job, or a PDF whose writer takes the printer's name when
+    // the job begins.
+    if (m_printer)
+        m_printer->setDocName(title);
+    PdfSurface::setDocumentTitle(title);
+}
+
 QString PainterSurface::deviceName() const
 {
     if (writesPdf())

@@ -30,6 +30,7 @@ public:
     void setCopies(int16_t copies) override;
     void setOrientation(int16_t orientation) override;
     QString deviceName() const override;
+    void setDocumentTitle(const QString &title) override;
     // A printer's paint rectangle; a PDF's whole page.
     PrintableArea printableArea() const override;
 

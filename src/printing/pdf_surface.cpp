@@ -9,6 +9,7 @@
 #include "printing/text_paint.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFontInfo>
 #include <QFontMetricsF>
 
@@ -35,6 +36,35 @@ QPageSize pageSizeFor(Paper paper)
     }
     return QPageSize(QPageSize::A4);
 }
+
+namespace {
+
+// Qt's PDF writer says the time it was made in the document's information,
+// the file's first object: a job made again gives other bytes. With
+// SOURCE_DATE_EPOCH set, that date is the one it gives, in UTC. The date
+// keeps its length (spaces follow it inside the dictionary), so that every
+// offset of the cross-reference table holds.
+void stampCreationDate(QByteArray &pdf)
+{
+    bool number = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").trimmed().toLongLong(&number);
+    if (!number || seconds < 0)
+        return;
+    const QByteArray key = QByteArrayLiteral("/CreationDate (");
+    const qsizetype at = pdf.indexOf(key);
+    const qsizetype firstObjectEnd = pdf.indexOf("endobj");
+    if (at < 0 || at > firstObjectEnd)
+        return;
+    const qsizetype start = at + key.size();
+    const qsizetype end = pdf.indexOf(')', start);
+    const QByteArray date = "D:"
+        + QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + 'Z';
+    if (end < 0 || end > firstObjectEnd || date.size() > end - start)
+        return;
+    pdf.replace(start, end + 1 - start, date + ')' + QByteArray(end - start - date.size(), ' '));
+}
+
+}  // namespace
 
 PdfSurface::PdfSurface() = default;
 
@@ -234,6 +264,7 @@ void PdfSurface::finishPdf()
     QString error;
     platform::AtomicWriteOptions options;
     options.check = platform::pdfContentCheck(m_pages * m_copies);
+    stampCreationDate(m_pdf->bytes.buffer());
     const bool written = platform::writeFileAtomically(m_pdf->target, m_pdf->bytes.data(), &error, options);
     m_pdf->bytes.close();
     m_pdf->bytes.setData(QByteArray());
@@ -263,6 +294,12 @@ void PdfSurface::setCopies(int16_t copies)
 void PdfSurface::setOrientation(int16_t orientation)
 {
     m_pdf->writer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void PdfSurface::setDocumentTitle(const QString &title)
+{
+    if (m_pdf && m_pdf->writer)
+        m_pdf->writer->setTitle(title);
 }
 
 QString PdfSurface::deviceName() const

@@ -21,6 +21,10 @@ namespace printing {
 // the job and leaves an existing file as it was. With several copies the job
 // stands in the file that many times, one after the other, since a PDF has
 // no copy count.
+//
+// The PDF's bytes follow from what was drawn alone but for the date it says
+// it was made: the current time, or the one SOURCE_DATE_EPOCH gives (the
+// seconds since 1970 in UTC), so that the same job makes the same file.
 class PdfSurface : public PageSurface
 {
 public:
@@ -36,6 +40,7 @@ public:
     void setCopies(int16_t copies) override;
     void setOrientation(int16_t orientation) override;
     QString deviceName() const override;
+    void setDocumentTitle(const QString &title) override;
 
     QString familyInEffect(const QString &requested) const override;
     float lineHeightOf(const SurfaceFont &font) const override;

@@ -1,9 +1,9 @@
 #include "window_parts/qt_japanese.h"
 
+#include "platform/qt_texts.h"
+
 #include <QCoreApplication>
 #include <QHash>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace window_parts {
@@ -34,10 +34,7 @@ public:
 
 bool installQtJapanese(QTranslator &translator)
 {
-    if (!translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    if (!QCoreApplication::installTranslator(&translator))
+    if (!platform::installQtJapaneseTexts(translator))
         return false;
     // Looked up before Qt's own, and only for the texts it knows.
     static QtJapaneseGaps gaps;

@@ -46,7 +46,9 @@ complete_line 'TERM.TSV|lists|units.csv' --bank ''
 complete_line 'lists' --split ''
 complete_line 'Klee\ One' --model-font K
 complete_line 'Klee\ One' --model-font 'Klee\ O'
-complete_line 'Andika|IPAGothic|Klee\ One' --font ''
+complete_line 'Andika|IPAGothic|IPAゴシック|Klee\ One' --font ''
+complete_line 'IPAGothic|IPAゴシック' --font IPA
+complete_line 'IPAゴシック' --model-font IPAゴ
 complete_line '' --unit ''
 complete_line '--font|--force|--forms' --fo
 complete_line 'page|practice' --answers p
