@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 
 #include "job/overflow_check.h"
+#include "layouts/sentence_sheet.h"
 #include "platform/text_encoding.h"
 #include "window_parts/window_services.h"
 #include "ui_main_window.h"
@@ -34,6 +35,8 @@ QStringList MainWindow::notesFor(const QString &listText) const
     for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found), job::longSentenceNote(found)})
         if (!note.isEmpty())
             notes << note;
+    if (sheet() == printing::Sheet::Sentences)
+        notes << layouts::sentence_sheet::listNotes(*this, lines, font.family);
     return notes;
 }
 
