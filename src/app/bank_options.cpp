@@ -185,12 +185,10 @@ BankForms drawBankForms(const QCommandLineParser &parser, const BankOptions &opt
     choice.seed = seed ? *seed : wordlist::clockSeededEngine()();
     choice.title = QFileInfo(bankPath).completeBaseName();
     choice.headings = parser.values(options.heading);
-    const wordlist::BankDraw draw = wordlist::drawFromBank(sentences ? wordlist::sentencesAsAnswers(bank) : bank, choice);
+    const wordlist::BankDraw draw =
+        sentences ? wordlist::drawSentencesFromBank(bank, choice) : wordlist::drawFromBank(bank, choice);
     if (!draw.error.isEmpty()) {
         printErr(QStringLiteral("%1: %2").arg(bankPath, draw.error));
-        if (sentences)
-            printErr(QCoreApplication::translate("BankOptions", "%1: --sheet 4 では、例文の列 (例文/sentence) に文のある行だけを使います")
-                         .arg(bankPath));
         result.exitCode = 2;
         return result;
     }

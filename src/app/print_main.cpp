@@ -16,6 +16,7 @@
 #include "printing/printer_module.h"
 #include "job/overflow_check.h"
 #include "job/print_command.h"
+#include "layouts/sentence_sheet.h"
 #include "layouts/staff_fit.h"
 #include "platform/text_encoding.h"
 #include "wordlist/editable_word_list.h"
@@ -516,9 +517,12 @@ int main(int argc, char *argv[])
         QStringList said;
         const auto tellLayoutNotes = [&](const QByteArray &listData) {
             const job::MeasuringFont measuring{printFamily.isEmpty() ? printing::kPrintFontName : printFamily};
-            const QList<job::Overflow> found =
-                job::findOverflows(job::linesOf(platform::decodeWordListForTextBox(listData)), options, measuring);
-            for (const QString &note : {job::overflowNote(found), job::copyRoomNote(found), job::longSentenceNote(found)})
+            const QStringList lines = job::linesOf(platform::decodeWordListForTextBox(listData));
+            const QList<job::Overflow> found = job::findOverflows(lines, options, measuring);
+            QStringList notes{job::overflowNote(found), job::copyRoomNote(found), job::longSentenceNote(found)};
+            if (options.sheet() == printing::Sheet::Sentences)
+                notes << layouts::sentence_sheet::listNotes(options, lines, measuring.family);
+            for (const QString &note : std::as_const(notes))
                 if (!note.isEmpty() && !said.contains(note)) {
                     said.append(note);
                     printErr(QStringLiteral("%1: %2").arg(wordList, note));

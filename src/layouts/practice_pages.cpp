@@ -2,7 +2,7 @@
 #include "layouts/canvas.h"
 #include "layouts/practice_pages.h"
 
-#include "layouts/sentence_words.h"
+#include "layouts/sentence_sheet.h"
 
 #include <QCoreApplication>
 
@@ -127,7 +127,7 @@ void modelAnswers(printing::PrintJob &job)
         if (!plan.fits[i])
             page.skipLine();
         else if (sentences)
-            page.text(kAnswerX, plan.y[i] + 3, sentence_words::parse(job.input.next()).answerText());
+            page.text(kAnswerX, plan.y[i] + 3, sentence_sheet::keyLine(job.options, job.input.next()));
         else
             page.nextLine(kAnswerX, plan.y[i] + 3);
     }

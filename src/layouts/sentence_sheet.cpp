@@ -8,7 +8,11 @@
 #include "layouts/sentence_words.h"
 #include "layouts/trace_sheet.h"
 #include "layouts/word_box.h"
+#include "platform/sentence_list.h"
 #include "printing/fonts.h"
+#include "wordlist/sentence_braces.h"
+
+#include <QCoreApplication>
 
 #include <QtMath>
 #include <algorithm>
@@ -30,6 +34,7 @@ constexpr double kBlockGap = 5; // between one block's last staff and the next b
 constexpr double kLowestBottom = 250;
 // The order mode's word boxes, in the learner's font.
 constexpr double kBoxPoints = 15;
+constexpr double kSmallestBoxPoints = 9;
 constexpr double kBoxHeight = 8.5;
 constexpr double kBoxPad = 1.5;
 constexpr double kBoxGap = 3;
@@ -46,6 +51,7 @@ struct Placed
 {
     QString text;
     double x = 0;
+    double points = 0; // an order box's size: smaller for a word wider than the staff
 };
 
 // One pair's block as it is drawn.
@@ -60,7 +66,21 @@ struct Block
     QList<QList<Placed>> boxRows; // the order mode's boxes
     int emptyStaves = 0;
     int modelStaves = 0; // as the sentence takes them, for the too-long check
-    double height = 0;
+    QStringList brokenWords; // words wider than a staff, broken over staves or set smaller
+    double boxesHeight = 0; // the order mode's boxes and their gap to the staves
+
+    int staves() const { return int(modelLines.size()) + emptyStaves; }
+};
+
+// The part of a block on one page: the whole block, or, for a block taller
+// than a page, its number with the staves that fit (its prompt and boxes on
+// the first part only).
+struct Part
+{
+    int block = 0;
+    int firstStaff = 0;
+    int staffCount = 0;
+    bool head = true; // the block's prompt and boxes
 };
 
 struct Context
@@ -102,8 +122,44 @@ QStringList modelWords(const Sentence &sentence, bool frame, const ModelType &ty
 
 // The words spaced by their ink one "o" apart, as pupils are taught, and
 // wrapped at spaces onto as many staves as they need.
-QList<QList<Placed>> setOnStaves(const QStringList &words, const ModelType &type)
+// A word wider than a staff, in pieces that fit it, each but the last ending
+// in a hyphen; the word itself when it fits.
+QStringList broken(const QString &word, const ModelType &type, double room)
 {
+    const auto inkWidth = [&type](const QString &text) {
+        const ModelType::Ink ink = type.ink(text);
+        return ink.right - ink.left;
+    };
+    if (inkWidth(word) <= room)
+        return { word };
+    QStringList pieces;
+    QString rest = word;
+    while (!rest.isEmpty()) {
+        if (inkWidth(rest) <= room) {
+            pieces.append(rest);
+            break;
+        }
+        qsizetype take = 1;
+        while (take + 1 < rest.size() && inkWidth(rest.left(take + 1) + QLatin1Char('-')) <= room)
+            ++take;
+        // Never a surrogate pair's half on either side.
+        if (take < rest.size() && rest.at(take).isLowSurrogate() && take > 1)
+            --take;
+        pieces.append(rest.left(take) + QLatin1Char('-'));
+        rest.remove(0, take);
+    }
+    return pieces;
+}
+
+QList<QList<Placed>> setOnStaves(const QStringList &written, const ModelType &type, QStringList *brokenWords = nullptr)
+{
+    QStringList words;
+    for (const QString &word : written) {
+        const QStringList pieces = broken(word, type, modelRoom());
+        if (pieces.size() > 1 && brokenWords && !brokenWords->contains(word))
+            brokenWords->append(word);
+        words += pieces;
+    }
     QList<double> widths;
     QList<ModelType::Ink> inks;
     for (const QString &word : words) {
@@ -134,31 +190,59 @@ Block blockFor(const Context &context, int item, const QString &prompt, const QS
     block.order = mode == SentenceMode::Order;
     block.frame = mode == SentenceMode::Frame && block.sentence.hasBlank();
     const ModelType type(context.family, context.staff);
-    const double staffHeight = context.staff.height();
-    double height = kPromptHeight;
     if (block.order) {
         const QStringList words = block.sentence.orderWords();
-        const QList<QList<Placed>> asWritten = setOnStaves(words, type);
+        const QList<QList<Placed>> asWritten = setOnStaves(words, type, &block.brokenWords);
         block.modelStaves = std::max(1, int(asWritten.size()));
         block.emptyStaves = block.modelStaves;
         const QStringList mixed = sentence_words::shuffled(
             words, sentence_words::mixSeed(context.options.shuffleSeed(), form, item, answer));
+        // A word wider than the staff is set smaller in its box, down to a
+        // size still read, and broken below that.
+        const double room = kStaffRight - kStaffLeft;
         QList<double> widths;
-        for (const QString &word : mixed)
-            widths.append(printing::textWidthMm(context.family, kBoxPoints, word) + 2 * kBoxPad);
-        for (const QList<int> &row : sentence_words::wrap(widths, kBoxGap, kStaffRight - kStaffLeft)) {
-            QList<Placed> boxes;
+        QList<Placed> boxes;
+        for (const QString &word : mixed) {
+            const double width = printing::textWidthMm(context.family, kBoxPoints, word) + 2 * kBoxPad;
+            const double points
+                = width <= room ? kBoxPoints : std::max(kSmallestBoxPoints, kBoxPoints * (room - 2 * kBoxPad) / (width - 2 * kBoxPad));
+            const auto boxWidth = [&](const QString &text) {
+                return printing::textWidthMm(context.family, points, text) + 2 * kBoxPad;
+            };
+            QStringList pieces { word };
+            if (boxWidth(word) > room) {
+                pieces.clear();
+                QString rest = word;
+                while (!rest.isEmpty()) {
+                    qsizetype take = rest.size();
+                    while (take > 1 && boxWidth(rest.left(take) + (take < rest.size() ? QStringLiteral("-") : QString())) > room)
+                        --take;
+                    if (take < rest.size() && rest.at(take).isLowSurrogate() && take > 1)
+                        --take;
+                    pieces.append(rest.left(take) + (take < rest.size() ? QStringLiteral("-") : QString()));
+                    rest.remove(0, take);
+                }
+            }
+            if (points < kBoxPoints && !block.brokenWords.contains(word))
+                block.brokenWords.append(word);
+            for (const QString &piece : pieces) {
+                boxes.append({ piece, 0, points });
+                widths.append(boxWidth(piece));
+            }
+        }
+        for (const QList<int> &row : sentence_words::wrap(widths, kBoxGap, room)) {
+            QList<Placed> placed;
             double x = kStaffLeft;
             for (int i : row) {
-                boxes.append({ mixed.at(i), x });
+                placed.append({ boxes.at(i).text, x, boxes.at(i).points });
                 x += widths.at(i) + kBoxGap;
             }
-            block.boxRows.append(boxes);
+            block.boxRows.append(placed);
         }
         const qsizetype rows = block.boxRows.size();
-        height += rows * kBoxHeight + std::max<qsizetype>(0, rows - 1) * kBoxRowGap + kBoxesToStaff;
+        block.boxesHeight = rows * kBoxHeight + std::max<qsizetype>(0, rows - 1) * kBoxRowGap + kBoxesToStaff;
     } else {
-        block.modelLines = setOnStaves(modelWords(block.sentence, block.frame, type), type);
+        block.modelLines = setOnStaves(modelWords(block.sentence, block.frame, type), type, &block.brokenWords);
         if (block.modelLines.isEmpty())
             block.modelLines.append(QList<Placed>());
         block.modelStaves = int(block.modelLines.size());
@@ -167,10 +251,14 @@ Block blockFor(const Context &context, int item, const QString &prompt, const QS
         const int copies = block.frame ? 1 : std::clamp(context.options.copyLines(), 1, 3);
         block.emptyStaves = block.modelStaves * copies;
     }
-    const int staves = int(block.modelLines.size()) + block.emptyStaves;
-    height += staves * staffHeight + (staves - 1) * kBetweenStaves;
-    block.height = height;
     return block;
+}
+
+// The height of a part: its number's line, its boxes on the first part, its staves.
+double heightOf(const Context &context, const Block &block, int staves, bool head)
+{
+    return kPromptHeight + (head ? block.boxesHeight : 0) + staves * context.staff.height()
+        + std::max(0, staves - 1) * kBetweenStaves;
 }
 
 double bottomOf(const printing::PrintOptions &options)
@@ -178,38 +266,97 @@ double bottomOf(const printing::PrintOptions &options)
     return std::min(kLowestBottom, pageBottom(options.paper()));
 }
 
-QStringList choicesOf(const QList<Block> &blocks, const QList<int> &indices)
+using Page = QList<Part>;
+
+QStringList choicesOf(const QList<Block> &blocks, const Page &parts)
 {
     QStringList words;
-    for (int i : indices)
-        if (blocks.at(i).frame)
-            for (const QString &choice : blocks.at(i).sentence.choices())
+    for (const Part &part : parts)
+        if (blocks.at(part.block).frame)
+            for (const QString &choice : blocks.at(part.block).sentence.choices())
                 if (!words.contains(choice))
                     words.append(choice);
     return words;
 }
 
-// The blocks of each page: as many as fit above the page's foot and, in
-// frame mode, above the box of that page's choices; at least one a page.
-QList<QList<int>> pagesOf(const Context &context, const QList<Block> &blocks)
+// The room a page's word box of choices takes at its foot.
+double footOf(const Context &context, const QList<Block> &blocks, const Page &parts)
+{
+    const double box
+        = word_box::height(context.options, context.family, choicesOf(blocks, parts), kStaffLeft, kStaffRight);
+    return box > 0 ? box + kWordBoxGap : 0;
+}
+
+// The parts of each page: as many blocks as fit above the page's foot and,
+// in frame mode, above the box of that page's choices. A block goes whole
+// onto the next page when it does not fit; only one taller than a page is
+// split, its staves going on over the pages that follow.
+// pageCount: the pages to spread the blocks over evenly (each page at most
+// its share of the blocks left); 0 for as many as fit on each page.
+QList<Page> greedyPages(const Context &context, const QList<Block> &blocks, int pageCount)
 {
     const double bottom = bottomOf(context.options);
-    QList<QList<int>> pages { {} };
+    QList<Page> pages { {} };
     double y = kFirstBlockTop;
+    int whole = 0; // blocks on the page
+    int left = int(blocks.size()); // blocks not yet on a page
+    const auto share = [&] {
+        const int pagesLeft = pageCount - int(pages.size()) + 1;
+        return pageCount == 0 || pagesLeft <= 1 ? left : (left + pagesLeft - 1) / pagesLeft;
+    };
+    int most = share();
+    const auto fits = [&](const Part &part) {
+        Page trial = pages.last();
+        trial.append(part);
+        return y + heightOf(context, blocks.at(part.block), part.staffCount, part.head) + footOf(context, blocks, trial)
+            <= bottom;
+    };
+    const auto newPage = [&] {
+        pages.append(Page());
+        y = kFirstBlockTop;
+        whole = 0;
+        most = share();
+    };
     for (int i = 0; i < blocks.size(); ++i) {
-        QList<int> trial = pages.last();
-        trial.append(i);
-        const double box
-            = word_box::height(context.options, context.family, choicesOf(blocks, trial), kStaffLeft, kStaffRight);
-        const double foot = box > 0 ? box + kWordBoxGap : 0;
-        if (!pages.last().isEmpty() && y + blocks.at(i).height + foot > bottom) {
-            pages.append(QList<int>());
-            y = kFirstBlockTop;
+        const Block &block = blocks.at(i);
+        const Part all { i, 0, block.staves(), true };
+        if (!pages.last().isEmpty() && (whole >= most || !fits(all)))
+            newPage();
+        --left;
+        if (fits(all)) {
+            pages.last().append(all);
+            y += heightOf(context, block, all.staffCount, true) + kBlockGap;
+            ++whole;
+            continue;
         }
-        pages.last().append(i);
-        y += blocks.at(i).height + kBlockGap;
+        for (Part part { i, 0, 0, true }; part.firstStaff < block.staves();) {
+            part.staffCount = 0;
+            while (part.firstStaff + part.staffCount < block.staves()
+                && fits(Part { i, part.firstStaff, part.staffCount + 1, part.head }))
+                ++part.staffCount;
+            // Not one staff on an empty page (a huge band on small paper):
+            // one all the same, as the staves are printed anyway.
+            part.staffCount = std::max(part.staffCount, 1);
+            pages.last().append(part);
+            y += heightOf(context, block, part.staffCount, part.head) + kBlockGap;
+            part.firstStaff += part.staffCount;
+            part.head = false;
+            if (part.firstStaff < block.staves())
+                newPage();
+        }
+        ++whole;
     }
     return pages;
+}
+
+// As few pages as the blocks need, filled evenly: ten blocks of which four
+// fit a page come 4 + 3 + 3 rather than 4 + 4 + 2, and never a page of one
+// after full ones when the others can make room.
+QList<Page> pagesOf(const Context &context, const QList<Block> &blocks)
+{
+    const QList<Page> asFull = greedyPages(context, blocks, 0);
+    const QList<Page> even = greedyPages(context, blocks, int(asFull.size()));
+    return even.size() <= asFull.size() ? even : asFull;
 }
 
 // A prompt set smaller until it fits the width of the page.
@@ -220,26 +367,27 @@ double promptPoints(const QString &family, const QString &prompt, double points,
     return width <= room ? points : std::max(smallest, points * room / width);
 }
 
-void drawBlock(Canvas &page, const Context &context, const Block &block, double top)
+void drawBlock(Canvas &page, const Context &context, const Block &block, const Part &part, double top)
 {
     printing::PageSurface &surface = page.job().surface;
     const QString printFamily = surface.fontName();
     page.size(kNumberPoints);
     page.text(kNumberX, top, circledNumber(block.item));
-    page.size(promptPoints(printFamily, block.prompt, kPromptPoints, kSmallestPromptPoints, kPromptX));
-    page.text(kPromptX, top + 0.5, block.prompt);
+    if (part.head) {
+        page.size(promptPoints(printFamily, block.prompt, kPromptPoints, kSmallestPromptPoints, kPromptX));
+        page.text(kPromptX, top + 0.5, block.prompt);
+    }
 
     double y = top + kPromptHeight;
     const printing::SurfaceFont printFont = surface.font();
-    if (block.order) {
+    if (block.order && part.head) {
         surface.setFontName(context.family);
         surface.setForeColor(qRgb(0, 0, 0));
-        page.size(kBoxPoints);
-        const double textHeight = ascentMm(context.family, kBoxPoints);
         for (const QList<Placed> &row : block.boxRows) {
             for (const Placed &box : row) {
-                const double width = printing::textWidthMm(context.family, kBoxPoints, box.text) + 2 * kBoxPad;
-                page.text(box.x + kBoxPad, y + kBoxHeight * 0.72 - textHeight, box.text);
+                page.size(box.points);
+                const double width = printing::textWidthMm(context.family, box.points, box.text) + 2 * kBoxPad;
+                page.text(box.x + kBoxPad, y + kBoxHeight * 0.72 - ascentMm(context.family, box.points), box.text);
                 page.pen(1, printing::DrawStyle::Solid);
                 page.box(box.x, y, box.x + width, y + kBoxHeight);
             }
@@ -250,17 +398,18 @@ void drawBlock(Canvas &page, const Context &context, const Block &block, double 
     QList<double> staffTops;
     surface.setFontName(context.family);
     inkModels(surface, context.options);
-    for (const QList<Placed> &line : block.modelLines) {
+    const int last = part.firstStaff + part.staffCount;
+    for (int i = part.firstStaff; i < last && i < block.modelLines.size(); ++i) {
         const ModelType type(context.family, context.staff.at(y));
         page.size(type.pointSize());
-        for (const Placed &word : line)
+        for (const Placed &word : block.modelLines.at(i))
             page.text(word.x, type.textTop(), word.text);
         staffTops.append(y);
         y += context.staff.height() + kBetweenStaves;
     }
     surface.setFont(printFont);
     surface.setForeColor(qRgb(0, 0, 0));
-    for (int i = 0; i < block.emptyStaves; ++i) {
+    for (int i = std::max(part.firstStaff, int(block.modelLines.size())); i < last; ++i) {
         staffTops.append(y);
         y += context.staff.height() + kBetweenStaves;
     }
@@ -304,7 +453,7 @@ QList<TooLong> draw(
         if (block.modelStaves > kMostStaves)
             tooLong.append({ answers.at(block.item - 1).trimmed(), lines.at(block.item - 1) });
 
-    const QList<QList<int>> pages = pagesOf(context, blocks);
+    const QList<Page> pages = pagesOf(context, blocks);
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0)
             nextPage();
@@ -313,9 +462,10 @@ QList<TooLong> draw(
         Canvas page(pageJob);
         headingLines(page, 37);
         double y = kFirstBlockTop;
-        for (int i : pages.at(p)) {
-            drawBlock(page, context, blocks.at(i), y);
-            y += blocks.at(i).height + kBlockGap;
+        for (const Part &part : pages.at(p)) {
+            const Block &block = blocks.at(part.block);
+            drawBlock(page, context, block, part, y);
+            y += heightOf(context, block, part.staffCount, part.head) + kBlockGap;
         }
         const QStringList choices = choicesOf(blocks, pages.at(p));
         if (!choices.isEmpty()) {
@@ -333,9 +483,35 @@ QList<int> blocksPerPage(const printing::PrintOptions &options, const QString &m
 {
     const Context context = contextFor(options, modelFamily);
     QList<int> counts;
-    for (const QList<int> &page : pagesOf(context, blocksOf(context, prompts, answers, QChar())))
-        counts.append(int(page.size()));
+    for (const Page &page : pagesOf(context, blocksOf(context, prompts, answers, QChar()))) {
+        int heads = 0;
+        for (const Part &part : page)
+            heads += part.head;
+        counts.append(heads);
+    }
     return counts;
+}
+
+QStringList listNotes(
+    const printing::PrintOptions &options, const QStringList &listLines, const QString &printFamily)
+{
+    QStringList notes;
+    if (const QString braces = wordlist::sentenceBraceNote(listLines); !braces.isEmpty())
+        notes << braces;
+    QString family = trace_sheet::modelFamilyInEffect(options.modelFont());
+    if (family.isEmpty())
+        family = printFamily;
+    const Context context = contextFor(options, family);
+    QStringList wide;
+    for (int line = 14; line <= 23 && line <= listLines.size(); ++line)
+        for (const QString &word : blockFor(context, 1, QString(), listLines.at(line - 1), QChar()).brokenWords)
+            wide << QCoreApplication::translate("SentenceSheet", "%1行目「%2」").arg(line).arg(word);
+    if (!wide.isEmpty())
+        notes << QCoreApplication::translate("SentenceSheet",
+                     "次の語は４本線の幅より長いため、小さくするか途中で切って次の段に続けて印刷します：%1", nullptr,
+                     int(wide.size()))
+                     .arg(platform::listInSentence(wide));
+    return notes;
 }
 
 int stavesFor(const printing::PrintOptions &options, const QString &modelFamily, const QString &sentence)
@@ -351,13 +527,21 @@ void answerPage(printing::PrintJob &job)
     page.size(18);
     page.text(kAnswerX, 30, QStringLiteral("◆答え合わせをしましょう。"));
     for (int i = 0; i < 10; ++i) {
-        const QString answer = sentence_words::parse(job.input.next()).answerText();
+        const QString answer = keyLine(job.options, job.input.next());
         const double y = 46 + kAnswerPitch * i;
         page.size(kNumberPoints);
         page.text(kAnswerX - 6, y, circledNumber(i + 1));
         page.size(promptPoints(family, answer, kAnswerPoints, kSmallestAnswerPoints, kAnswerX));
         page.text(kAnswerX, y, answer);
     }
+}
+
+QString keyLine(const printing::PrintOptions &options, const QString &answer)
+{
+    const Sentence sentence = sentence_words::parse(answer);
+    if (options.sentenceMode() == SentenceMode::Frame)
+        return sentence.answerText();
+    return sentence.plainWords().join(QLatin1Char(' '));
 }
 
 QList<TextPlace> textPlaces()

@@ -13,13 +13,14 @@
 // full-width staves for the sentence, as the sheet's mode asks: a grey model
 // to copy with empty staves under it, the words shuffled in boxes above an
 // empty staff, or a model with a blank and the choices in a box at the foot
-// of the page. As many blocks as fit go on a page, each page with the
-// heading block; a block is never split.
+// of the page. The blocks are spread evenly over as few pages as they
+// need, each page with the heading block; only a block taller than a page
+// is split, its staves going on over the next.
 namespace layouts::sentence_sheet {
 
 // Design millimetres (B5), scaled by the paper factor like every page.
 constexpr double kStaffLeft = 16;
-constexpr double kStaffRight = 168;
+constexpr double kStaffRight = 160; // the heading frame's right edge, as sheet 1's staves
 constexpr double kModelInset = 2; // from the staff's start to the model's ink
 constexpr double kFirstBlockTop = 46;
 constexpr double kDesignedGap = 5; // the staves as sheet 1's
@@ -47,13 +48,25 @@ QList<TooLong> draw(
 QList<int> blocksPerPage(const printing::PrintOptions &options, const QString &modelFamily, const QStringList &prompts,
     const QStringList &answers);
 
+// What the teacher is told of a list's sentences before it prints (the
+// window's list checks, mirovela-print's notes): braces that make no blank,
+// words wider than a staff, each named by its line. listLines are the
+// list's lines; printFamily stands for the models when the learner's font
+// is missing.
+QStringList listNotes(
+    const printing::PrintOptions &options, const QStringList &listLines, const QString &printFamily);
+
 // The staves the sentence's model takes with these options (its words on
 // the empty staves pupils write on, for the order mode).
 int stavesFor(const printing::PrintOptions &options, const QString &modelFamily, const QString &sentence);
 
-// The answer page: the ten sentences in full, a blank's choices written
-// "apples / bananas / grapes".
+// The answer page: the ten sentences in full, as keyLine gives them.
 void answerPage(printing::PrintJob &job);
+
+// A sentence as the answers after the sheet show it: as the pupils saw it
+// (a blank's first choice) when they copied or ordered it, a frame's blank
+// with its choices written "apples / bananas / grapes".
+QString keyLine(const printing::PrintOptions &options, const QString &answer);
 
 // Where the sheet (and its answer page) print the list's lines.
 QList<TextPlace> textPlaces();

@@ -97,9 +97,12 @@ QStringList Sentence::choices() const
     return result;
 }
 
-Sentence parse(const QString &line)
+Sentence parse(const QString &written)
 {
     Sentence sentence;
+    QString line = written;
+    if (wordlist::bracesMakeNoBlank(braceProblem(line)))
+        line.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
     bool blankSeen = false;
     for (QString piece : pieces(line)) {
         Word word;
@@ -109,11 +112,18 @@ Sentence parse(const QString &line)
         }
         const qsizetype open = piece.indexOf(QLatin1Char('{'));
         const qsizetype close = open < 0 ? -1 : piece.indexOf(QLatin1Char('}'), open);
-        if (!blankSeen && open >= 0 && close > open) {
+        if (open >= 0 && close > open) {
             QStringList choices;
             for (const QString &choice : piece.mid(open + 1, close - open - 1).split(QLatin1Char('/')))
                 if (!choice.trimmed().isEmpty())
                     choices.append(choice.trimmed());
+            // A second blank reads as its first choice: the sentence as the
+            // pupils are meant to see it, with one blank.
+            if (blankSeen && !choices.isEmpty()) {
+                word.text = piece.left(open) + choices.first() + piece.mid(close + 1);
+                sentence.words.append(word);
+                continue;
+            }
             if (!choices.isEmpty()) {
                 blankSeen = true;
                 word.choices = choices;
@@ -183,32 +193,6 @@ QList<QList<int>> wrap(const QList<double> &widths, double gap, double room)
         used += gap + widths.at(i);
     }
     return lines;
-}
-
-BraceProblem braceProblem(const QString &line)
-{
-    int blanks = 0;
-    qsizetype open = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line.at(i) == QLatin1Char('{')) {
-            if (open >= 0)
-                return BraceProblem::Nested;
-            open = i;
-        } else if (line.at(i) == QLatin1Char('}')) {
-            if (open < 0)
-                return BraceProblem::Unmatched;
-            const QString inside = line.mid(open + 1, i - open - 1);
-            bool anyChoice = false;
-            for (const QString &choice : inside.split(QLatin1Char('/')))
-                anyChoice = anyChoice || !choice.trimmed().isEmpty();
-            if (!anyChoice)
-                return BraceProblem::EmptyChoice;
-            if (++blanks > 1)
-                return BraceProblem::SecondBlank;
-            open = -1;
-        }
-    }
-    return open >= 0 ? BraceProblem::Unmatched : BraceProblem::None;
 }
 
 } // namespace layouts::sentence_words

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordlist/sentence_braces.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,9 +54,9 @@ QStringList shuffled(const QStringList &words, quint64 seed);
 // stands alone on its line (it is never broken).
 QList<QList<int>> wrap(const QList<double> &widths, double gap, double room);
 
-// Why the braces of a line do not pair up ("{" without "}", a "}" first, a
-// second blank, a blank with no choice); empty when they do.
-enum class BraceProblem { None, Unmatched, Nested, SecondBlank, EmptyChoice };
-BraceProblem braceProblem(const QString &line);
+// The braces' check lives with the word lists, where the editor and the
+// main window find it too.
+using BraceProblem = wordlist::BraceProblem;
+using wordlist::braceProblem;
 
 } // namespace layouts::sentence_words

@@ -204,6 +204,10 @@ void PdfSurface::drawStroke(const RecordedOp &stroke)
         // the thick baseline show at every zoom.
         pen.setCosmetic(true);
     }
+    // Qt's PDF engine can hold a pen of its own from the text just drawn
+    // while the painter believes this one is set, and strokes the first
+    // frames of a page as hairlines: the pen is always handed on.
+    m_painter.setPen(Qt::NoPen);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
     const QPointF from(px(stroke.x1), px(stroke.y1));

@@ -352,10 +352,12 @@ void MainWindow::sheetClicked(Sheet sheet, bool selected)
     ui->answersBelowOption->setEnabled(offer.bottom);
     ui->answersRightOption->setEnabled(offer.right);
     ui->noAnswersOption->setChecked(true);
-    // A bank's draw holds words for sheets 1-3 and sentences for sheet 4:
-    // moving between them draws again, so the sheet never prints the other.
+    // A bank's draw holds words for sheets 1-3 and sentences for sheet 4,
+    // so the sheet never prints the other.
     if (m_bank && folder() == m_loadedFolder && m_bankDrawnAsSentences != (sheet == Sheet::Sentences))
-        drawFromBank(m_loadedFile, m_bank, m_bankChoice);
+        switchBankDraw(sheet);
+    if (this->sheet() != Sheet::Sentences)
+        m_wordsSheet = this->sheet();
 }
 
 void MainWindow::loadFile(const QString &fileName)
@@ -435,10 +437,12 @@ void MainWindow::drawFromBank(const QString &fileName, std::shared_ptr<const wor
 {
     // Sheet 4 draws the rows' example sentences (their 例文 column).
     const wordlist::LoadResult result = wordlist::drawBankIntoWorkingCopy(
-        folder(), fileName, sheet() == Sheet::Sentences ? wordlist::sentencesAsAnswers(*bank) : *bank, choice,
-        m_services.random()(), wordlist::WorkingCopy::Main);
+        folder(), fileName, *bank, choice, m_services.random()(), wordlist::WorkingCopy::Main,
+        sheet() == Sheet::Sentences ? wordlist::BankAnswers::Sentences : wordlist::BankAnswers::Words);
     if (!result.ok)
         return keepLoadedListAfter(result);
+    if (bank != m_bank)
+        m_keptBankDraws[0] = m_keptBankDraws[1] = std::nullopt;
     // The draw is the loaded list: its notes are the draw's, not the bank's.
     showLoadedList(result);
     m_acceptedNotes.clear();

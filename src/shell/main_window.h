@@ -187,6 +187,13 @@ private:
     wordlist::BankUnitChoice m_bankChoice;
     // Whether the shown draw took the bank's sentences (sheet 4) or its words.
     bool m_bankDrawnAsSentences = false;
+    // Moving between sheets 1-3 and sheet 4 with a bank drawn
+    // (main_window_bank_sheets.cpp): the draw shown is kept (the words' and
+    // the sentences' each, shuffled or printed as they are) and the other
+    // comes back, or is drawn when there is none yet.
+    void switchBankDraw(printing::Sheet sheet);
+    std::optional<QByteArray> m_keptBankDraws[2]; // the words' list, the sentences'
+    printing::Sheet m_wordsSheet = printing::Sheet::Staves; // the words' sheet last chosen
     QString m_loadedText;              // the loaded list as shown in the preview
     QString m_loadedFolder;            // and the folder it was loaded in
     QString m_acceptedNotes;           // the folder and notes the teacher chose to print anyway

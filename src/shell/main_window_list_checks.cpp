@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 
 #include "job/overflow_check.h"
+#include "layouts/sentence_sheet.h"
 #include "platform/text_encoding.h"
 #include "window_parts/window_services.h"
 #include "ui_main_window.h"
@@ -39,6 +40,10 @@ ListNotes listNotes(const QStringList &lines, const printing::PrintOptions &opti
     for (const QString &note : {job::copyRoomNote(found), job::longSentenceNote(found)})
         if (!note.isEmpty())
             notes.information << note;
+    // Braces that make no blank and words wider than a line print otherwise
+    // than typed.
+    if (options.sheet() == printing::Sheet::Sentences)
+        notes.problems << layouts::sentence_sheet::listNotes(options, lines, font.family);
     return notes;
 }
 

@@ -1,6 +1,7 @@
 #include "wordlist/bank_loading.h"
 
 #include "wordlist/bank_draw.h"
+#include "wordlist/bank_sentences.h"
 #include "wordlist/line_reader.h"
 
 #include <QFileInfo>
@@ -8,7 +9,7 @@
 namespace wordlist {
 
 LoadResult drawBankIntoWorkingCopy(const QString &folder, const QString &fileName, const WordBank &bank,
-                                   const BankUnitChoice &choice, quint64 seed, WorkingCopy which)
+                                   const BankUnitChoice &choice, quint64 seed, WorkingCopy which, BankAnswers answers)
 {
     LoadResult result;
     result.fileName = fileName;
@@ -19,7 +20,8 @@ LoadResult drawBankIntoWorkingCopy(const QString &folder, const QString &fileNam
     draw.review = choice.review;
     draw.seed = seed;
     draw.title = QFileInfo(fileName).completeBaseName();
-    const BankDraw drawn = drawFromBank(bank, draw);
+    const BankDraw drawn =
+        answers == BankAnswers::Sentences ? drawSentencesFromBank(bank, draw) : drawFromBank(bank, draw);
     if (drawn.forms.isEmpty()) {
         result.error = QStringLiteral("%1\n(%2)").arg(result.sourcePath, drawn.error);
         return result;

@@ -5,6 +5,10 @@
 
 namespace wordlist {
 
+// Which of a bank's columns a draw takes its answers from: the words (for
+// sheets 1 to 3) or the example sentences (sheet 4, drawSentencesFromBank).
+enum class BankAnswers { Words, Sentences };
+
 // A unit (empty: the whole bank) and how many of its ten pairs review the
 // units before it.
 struct BankUnitChoice
@@ -19,6 +23,7 @@ struct BankUnitChoice
 // failure (too few pairs, a write that fails) the old working copy is left as
 // it was and result.error says why.
 LoadResult drawBankIntoWorkingCopy(const QString &folder, const QString &fileName, const WordBank &bank,
-                                   const BankUnitChoice &choice, quint64 seed, WorkingCopy which);
+                                   const BankUnitChoice &choice, quint64 seed, WorkingCopy which,
+                                   BankAnswers answers = BankAnswers::Words);
 
 }  // namespace wordlist

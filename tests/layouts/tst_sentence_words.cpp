@@ -46,9 +46,9 @@ void TestSentenceWords::parsed_data()
         << QStringList { "ice cream", "hot dogs" };
     QTest::newRow("extra spaces") << "  It   is  sunny. " << QStringList { "It", "is", "sunny." }
                                   << QStringList { "it", "is", "sunny." } << "It is sunny." << QStringList {};
-    QTest::newRow("second blank stays text")
-        << "{a/b} and {c/d}" << QStringList { "a", "and", "{c/d}" } << QStringList { "a", "and", "{c/d}" }
-        << "a / b and {c/d}" << QStringList { "a", "b" };
+    QTest::newRow("second blank reads as its first choice")
+        << "{a/b} and {c/d}" << QStringList { "a", "and", "c" } << QStringList { "a", "and", "c" }
+        << "a / b and c" << QStringList { "a", "b" };
 }
 
 void TestSentenceWords::parsed()

@@ -253,8 +253,12 @@ void TestSentenceSheet::sentencesOnTheStaves_data()
                                          << "I like apples / grapes very much." << false;
     QTest::newRow("blank last, frame") << "I can {swim/skate}."
                                        << "frame" << QStringList { "I", "can" } << "I can swim / skate." << false;
+    // Pupils who copied or ordered the sentence saw its first choice: the
+    // key shows that one.
     QTest::newRow("blank, copied") << "I can {swim/skate}."
-                                   << "copy" << QStringList { "I", "can", "swim." } << "I can swim / skate." << false;
+                                   << "copy" << QStringList { "I", "can", "swim." } << "I can swim." << false;
+    QTest::newRow("blank, ordered") << "I can {swim/skate}."
+                                    << "order" << QStringList {} << "I can swim." << false;
 }
 
 // Each sentence's model reads back as written (the name's marker gone, a
@@ -479,9 +483,10 @@ void TestSentenceSheet::sentencesFromABank()
             pdf });
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     const QString text = testfiles::run("pdftotext", { pdf, "-" }).out.simplified();
-    for (const QString sentence : { "I have a dog.", "Do you like cats?", "Ken rides a horse.",
-             "I like monkeys / lions.", "The turtle is slow.", "Bears are big." })
+    for (const QString sentence : { "I have a dog.", "Do you like cats?", "Ken rides a horse.", "I like monkeys.",
+             "The turtle is slow.", "Bears are big." })
         QVERIFY2(text.contains(sentence), qPrintable(sentence + " missing:\n" + text));
+    QVERIFY2(!text.contains("lions"), qPrintable(text));
     // The words of rows without a sentence are not printed.
     for (const QString word : { "rabbit", "elephant", "うさぎ", "ぞう" })
         QVERIFY2(!text.contains(word), qPrintable(word));
