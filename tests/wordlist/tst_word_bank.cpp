@@ -1,6 +1,7 @@
 // Word banks: the CSV records, the bank files teachers save from their
 // spreadsheets, the draws and the lists cut from a bank.
 #include "wordlist/bank_draw.h"
+#include "wordlist/bank_sentences.h"
 #include "wordlist/bank_split.h"
 #include "wordlist/csv_records.h"
 #include "wordlist/line_reader.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void bankFiles_data();
     void bankFiles();
     void unitsComingBackKeepTheirPlace();
+    void sentencesTakeTheAnswersPlace();
     void missingFileIsNamed();
     void bankReadUpToItsOwnLimit();
     void randomBytesAreNoTable();
@@ -203,6 +205,33 @@ void TestWordBank::unitsComingBackKeepTheirPlace()
     QCOMPARE(bank.sentenceAt(1), u"");
     QCOMPARE(bank.problems.size(), 1);
     QCOMPARE(bank.problems.first().row, 3);
+}
+
+void TestWordBank::sentencesTakeTheAnswersPlace()
+{
+    // The sentence sheet's bank: each row's sentence, trimmed, as its answer;
+    // a row without one (or only blanks) left out, its unit kept in its
+    // place though it holds none now; what was said of the bank kept.
+    const WordBank bank = parseWordBankText(u"単元,日本語,英語,例文\n"
+                                            u"A,いぬ,dog,  I have a dog.  \n"
+                                            u"A,ねこ,cat,\n"
+                                            u"B,とり,bird,\"   \"\n"
+                                            u"C,うし,cow,I see a cow.\n"
+                                            u"C,ぶた,\n"
+                                            u"A,さる,monkey,I like monkeys.\n",
+                                            QLatin1Char(','));
+    const WordBank sentences = sentencesAsAnswers(bank);
+    QCOMPARE(shown(sentences.pairs()),
+             QStringList({"2 A: いぬ = I have a dog.", "5 C: うし = I see a cow.", "7 A: さる = I like monkeys."}));
+    QCOMPARE(sentences.units(), QStringList({"A", "B", "C"}));
+    QCOMPARE(sentences.pairCountsOfUnits(), QList<int>({2, 0, 1}));
+    QCOMPARE(sentences.problems.size(), 1);
+    QCOMPARE(sentences.problems.first().row, 6);
+    QCOMPARE(sentences.hasHeader, true);
+    QCOMPARE(sentences.separator, QLatin1Char(','));
+    QCOMPARE(sentences.rows, bank.rows);
+    // The words stay with their sentences.
+    QCOMPARE(sentences.sentenceAt(0), u"I have a dog.");
 }
 
 void TestWordBank::missingFileIsNamed()
