@@ -2,9 +2,9 @@
 
 #include "job/bingo_job.h"
 #include "job/page_image_files.h"
-#include "printing/fonts.h"
 #include "platform/replacement_batch.h"
 #include "platform/translated.h"
+#include "printing/fonts.h"
 #include "wordlist/bank_draw.h"
 #include "wordlist/reading.h"
 #include "wordlist/word_bank.h"
@@ -129,9 +129,8 @@ int printBingo(const QCommandLineParser &parser, const BingoOptions &options, co
     QString source; // the first list, or the bank: the PDF goes beside it
     // Notes on what is read are said as the worksheets say them, and the
     // cards are printed all the same.
-    const auto note = [](const QString &path, const QString &text) {
-        printErr(QStringLiteral("%1: %2").arg(path, text));
-    };
+    const auto note
+        = [](const QString &path, const QString &text) { printErr(QStringLiteral("%1: %2").arg(path, text)); };
     if (parser.isSet(bankOptions.bank)) {
         source = parser.value(bankOptions.bank);
         wordlist::WordBank bank;

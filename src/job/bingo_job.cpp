@@ -138,10 +138,12 @@ QString tooFewWords(const Pool &pool, const BingoChoice &choice)
         advice = QCoreApplication::translate("Bingo", "単語表の単元を増やしてください。");
         break;
     case Pool::Source::WholeBank:
-        advice = QCoreApplication::translate("Bingo", "単語表の単語はこれですべてです。マスの少ないカードを選んでください。");
+        advice = QCoreApplication::translate(
+            "Bingo", "単語表の単語はこれですべてです。マスの少ないカードを選んでください。");
         break;
     }
-    return QCoreApplication::translate("Bingo", "%1×%1 のビンゴカードには %2 語が要りますが、単語は %3 語しかありません。")
+    return QCoreApplication::translate(
+               "Bingo", "%1×%1 のビンゴカードには %2 語が要りますが、単語は %3 語しかありません。")
                .arg(choice.deck.grid)
                .arg(needed)
                .arg(words)

@@ -3,12 +3,11 @@
 
 #include "layouts/canvas.h"
 #include "layouts/model_type.h"
+#include "platform/sentence_list.h"
 #include "printing/fonts.h"
 #include "printing/print_job.h"
-#include "printing/two_up.h"
-
-#include "platform/sentence_list.h"
 #include "printing/recording_surface.h"
+#include "printing/two_up.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -137,13 +136,12 @@ HeadingSizes headingSizes(const QRectF &area)
 }
 
 // A word centred in its cell, in the family, as large as the cell allows.
-void cellWord(Canvas &page, const QString &family, const QString &word, const QPointF &centre, double cell,
-    double largest)
+void cellWord(
+    Canvas &page, const QString &family, const QString &word, const QPointF &centre, double cell, double largest)
 {
     if (word.trimmed().isEmpty())
         return;
-    const CellText fitted
-        = fitCellWord(family, word, cell, largest, leastPoints(page.job().options.paper()));
+    const CellText fitted = fitCellWord(family, word, cell, largest, leastPoints(page.job().options.paper()));
     const double pitch = fitted.points * kPointMm * 1.2;
     const double first = centre.y() - pitch * (fitted.lines.size() - 1) / 2;
     withFamily(page, family, [&] {
@@ -267,8 +265,7 @@ WordBoxPlan planWordBox(const Canvas &page, const QRectF &box, const QList<PoolW
     return plan;
 }
 
-void drawWordBox(
-    Canvas &page, const Game &game, const QRectF &box, const WordBoxPlan &plan, const QString &modelFamily)
+void drawWordBox(Canvas &page, const Game &game, const QRectF &box, const WordBoxPlan &plan, const QString &modelFamily)
 {
     const int n = int(game.pool.size());
     if (n == 0 || box.isEmpty())
@@ -279,8 +276,8 @@ void drawWordBox(
         page.size(type.pointSize());
         for (int i = 0; i < n; ++i) {
             const double left = box.left() + kWordBoxInset + (i / plan.rows) * plan.columnWidth;
-            const double top = box.top() + kWordBoxInset + (i % plan.rows) * plan.pitch
-                + (plan.pitch - unplaced.height()) / 2;
+            const double top
+                = box.top() + kWordBoxInset + (i % plan.rows) * plan.pitch + (plan.pitch - unplaced.height()) / 2;
             page.text(left + 3, type.textTop() + top, game.pool.at(i).english.trimmed());
         }
     });
@@ -489,8 +486,8 @@ CardLayout layoutCard(const QRectF &area, int grid, CellMode cells)
             const double side = qMin(below.height(), below.width() * 0.6);
             layout.cell = side / grid;
             layout.grid = QRectF(below.left(), below.top(), side, side);
-            layout.wordBox = QRectF(layout.grid.right() + 2 * gap, below.top(),
-                below.right() - layout.grid.right() - 2 * gap, side);
+            layout.wordBox = QRectF(
+                layout.grid.right() + 2 * gap, below.top(), below.right() - layout.grid.right() - 2 * gap, side);
             return layout;
         }
         // The grid keeps about three fifths of the room, the word box the rest.
@@ -548,8 +545,8 @@ double wordBoxPoints(const printing::PrintOptions &options, const Game &game, co
     return ModelType(modelFamily, page.staffLines(plan.gap)).pointSize() * printing::paperFactor(options.paper());
 }
 
-QStringList readabilityNotes(const printing::PrintOptions &options, const Game &game, const QString &printFamily,
-    const QString &modelFamily)
+QStringList readabilityNotes(
+    const printing::PrintOptions &options, const Game &game, const QString &printFamily, const QString &modelFamily)
 {
     const printing::Paper paper = options.paper();
     const double least = leastPoints(paper);
@@ -577,7 +574,8 @@ QStringList readabilityNotes(const printing::PrintOptions &options, const Game &
         const PoolWord &pair = game.pool.at(word);
         const bool english = game.cells == CellMode::English;
         const QString text = english ? pair.english : pair.japanese;
-        if (fitCellWord(english ? modelFamily : printFamily, text, layout.cell, english ? largest : largest * 0.8, least)
+        if (fitCellWord(
+                english ? modelFamily : printFamily, text, layout.cell, english ? largest : largest * 0.8, least)
                 .small)
             small << text;
     }

@@ -61,8 +61,8 @@ double wordBoxPoints(const printing::PrintOptions &options, const Game &game, co
 // What the pages print smaller than the least readable size (7 points on
 // paper), or cut short to keep it, one note a kind: a heading cut, words
 // that do not fit their cells. Empty when everything reads.
-QStringList readabilityNotes(const printing::PrintOptions &options, const Game &game, const QString &printFamily,
-    const QString &modelFamily);
+QStringList readabilityNotes(
+    const printing::PrintOptions &options, const Game &game, const QString &printFamily, const QString &modelFamily);
 
 // Draws every page of the game: startPage is called before each (it starts
 // the page on the surface and sets the print font); modelFamily is the

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "job/bingo_job.h"
-#include "window_parts/bingo_dialog.h"
 #include "job/print_command.h"
 #include "platform/translated.h"
 #include "printing/print_options.h"
+#include "window_parts/bingo_dialog.h"
 #include "window_parts/machine_look.h"
 #include "wordlist/bank_loading.h"
 

@@ -25,13 +25,14 @@ job::bingo::Pool BingoFacts::poolOf(const QStringList &chosenUnits) const
         return listPool;
     job::bingo::Pool pool;
     QString error;
-    // A bank of one unit (or none named) plays with all its words.
-    const QStringList units = bank->units().size() > 1 ? chosenUnits : QStringList();
-    if (!units.isEmpty() || bank->units().size() <= 1)
+    // A bank of one unit, or every unit chosen, plays with all its words
+    // under the bank's name rather than a row of unit names.
+    const bool whole = bank->units().size() <= 1 || chosenUnits.size() >= bank->units().size();
+    const QStringList units = whole ? QStringList() : chosenUnits;
+    // The units offered are the bank's own, so none can be missing from it.
+    if (whole || !units.isEmpty())
         job::bingo::poolFromBank(*bank, units, bankTitle, &pool, &error);
-    pool.source = units.size() >= bank->units().size() || bank->units().size() <= 1
-        ? job::bingo::Pool::Source::WholeBank
-        : job::bingo::Pool::Source::BankUnits;
+    pool.source = whole ? job::bingo::Pool::Source::WholeBank : job::bingo::Pool::Source::BankUnits;
     return pool;
 }
 
@@ -166,7 +167,8 @@ void BingoDialog::update()
     }
     if (words < pool.words.size())
         text += QLatin1Char('\n')
-            + QCoreApplication::translate("BingoDialog", "日本語のない単語と、ほかの単語と日本語が同じ単語は使いません。");
+            + QCoreApplication::translate(
+                "BingoDialog", "日本語のない単語と、ほかの単語と日本語が同じ単語は使いません。");
     ui->wordsLabel->setText(text);
     ui->buttons->button(QDialogButtonBox::Ok)->setEnabled(printOffered());
     m_previewButton->setEnabled(printOffered());

@@ -351,8 +351,8 @@ void TestBingoDeck::callerSheetNamesEveryCardAtItsFirstLine()
             for (int column = 0; column < grid; ++column)
                 QVERIFY2(call(row, column) >= 0,
                     qPrintable(QStringLiteral("card %1: '%2' is never called")
-                            .arg(it.key())
-                            .arg(cellTexts.at(row * grid + column))));
+                                   .arg(it.key())
+                                   .arg(cellTexts.at(row * grid + column))));
         int expected = INT_MAX;
         int diagonal = 0;
         int antiDiagonal = 0;
@@ -371,9 +371,9 @@ void TestBingoDeck::callerSheetNamesEveryCardAtItsFirstLine()
         QVERIFY2(tabled.contains(it.key()), qPrintable(QStringLiteral("card %1 is not listed").arg(it.key())));
         QVERIFY2(tabled.value(it.key()) == expected,
             qPrintable(QStringLiteral("card %1 listed at call %2, its first line is at call %3")
-                    .arg(it.key())
-                    .arg(tabled.value(it.key()))
-                    .arg(expected)));
+                           .arg(it.key())
+                           .arg(tabled.value(it.key()))
+                           .arg(expected)));
     }
 }
 

@@ -661,8 +661,8 @@ QList<Pair> numbered(const QString &stem, int from, int count)
 {
     QList<Pair> pairs;
     for (int i = from; i < from + count; ++i)
-        pairs.append({ QStringLiteral("%1%2").arg(stem).arg(i, 2, 10, QLatin1Char('0')),
-            QStringLiteral("ことば%1").arg(i) });
+        pairs.append(
+            { QStringLiteral("%1%2").arg(stem).arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("ことば%1").arg(i) });
     return pairs;
 }
 
@@ -712,22 +712,23 @@ void TestBingoCli::hostileInput_data()
     prompts.append(Pair { "large", "大きい" });
     prompts.append(Pair { "nothing", "" });
 
-    QTest::newRow("--copies 2") << QStringList { "--bingo", "3", "--copies", "2" } << QList<QByteArray> { ten }
-                                << false << 2 << QStringList { "--copies", "--cards" } << QStringList {};
-    QTest::newRow("--copies 1 is one copy") << QStringList { "--bingo", "3", "--copies", "1", "--cards", "2" }
-                                            << QList<QByteArray> { ten } << false << 0 << QStringList {}
-                                            << QStringList { "--copies" };
+    QTest::newRow("--copies 2") << QStringList { "--bingo", "3", "--copies", "2" } << QList<QByteArray> { ten } << false
+                                << 2 << QStringList { "--copies", "--cards" } << QStringList {};
+    QTest::newRow("--copies 1 is one copy")
+        << QStringList { "--bingo", "3", "--copies", "1", "--cards", "2" } << QList<QByteArray> { ten } << false << 0
+        << QStringList {} << QStringList { "--copies" };
     QTest::newRow("a 15-line list") << QStringList { "--bingo", "3", "--cards", "2" }
                                     << QList<QByteArray> { ten, fifteen } << false << 0
                                     << QStringList { "in2.txt: 23行ではありません（15行）" } << QStringList {};
     QTest::newRow("a byte that is no character")
         << QStringList { "--bingo", "3", "--cards", "2" } << QList<QByteArray> { badByte } << false << 0
         << QStringList { "in1.txt: ", "文字として読み込めないバイト", "18行目" } << QStringList {};
-    QTest::newRow("café in two forms") << QStringList { "--bingo", "3", "--cards", "2" } << QList<QByteArray> { listOf(cafe) }
-                                       << false << 0 << QStringList { "単語が 9 語なので" } << QStringList {};
+    QTest::newRow("café in two forms") << QStringList { "--bingo", "3", "--cards", "2" }
+                                       << QList<QByteArray> { listOf(cafe) } << false << 0
+                                       << QStringList { "単語が 9 語なので" } << QStringList {};
     QTest::newRow("Japanese cells: no prompt, a shared prompt")
-        << QStringList { "--bingo", "3", "--cells", "japanese" } << QList<QByteArray> { listOf(prompts) } << false
-        << 2 << QStringList { "nothing", "large（「大きい」は big に使います）", "単語は 8 語しかありません" }
+        << QStringList { "--bingo", "3", "--cells", "japanese" } << QList<QByteArray> { listOf(prompts) } << false << 2
+        << QStringList { "nothing", "large（「大きい」は big に使います）", "単語は 8 語しかありません" }
         << QStringList {};
     QTest::newRow("Japanese cells from enough words")
         << QStringList { "--bingo", "3", "--cells", "japanese", "--cards", "2" }
@@ -742,8 +743,8 @@ void TestBingoCli::hostileInput_data()
         << QList<QByteArray> { bankOf({ { "Unit 1", 12 }, { "Unit 2", 12 } }) } << true << 2
         << QStringList { "単語は 12 語", "単元を増やして" } << QStringList { "ワードリストを増やす" };
     QTest::newRow("too few in the whole bank")
-        << QStringList { "--bingo", "5" } << QList<QByteArray> { bankOf({ { "Unit 1", 12 }, { "Unit 2", 8 } }) }
-        << true << 2 << QStringList { "単語は 20 語", "マスの少ない" } << QStringList { "ワードリストを増やす" };
+        << QStringList { "--bingo", "5" } << QList<QByteArray> { bankOf({ { "Unit 1", 12 }, { "Unit 2", 8 } }) } << true
+        << 2 << QStringList { "単語は 20 語", "マスの少ない" } << QStringList { "ワードリストを増やす" };
     QTest::newRow("too few in lists") << QStringList { "--bingo", "4" } << QList<QByteArray> { ten } << false << 2
                                       << QStringList { "ワードリストを増やす" } << QStringList {};
     QTest::newRow("write cells from 300 words")
@@ -782,7 +783,8 @@ void TestBingoCli::hostileInput()
         inputs << path;
     }
     const QString pdf = dir.filePath("out.pdf");
-    const testfiles::Run r = bingo(args + QStringList { "-o", pdf } + (bank ? QStringList { "--bank" } : QStringList {}) + inputs);
+    const testfiles::Run r
+        = bingo(args + QStringList { "-o", pdf } + (bank ? QStringList { "--bank" } : QStringList {}) + inputs);
     QVERIFY2(r.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(r.exitCode).arg(r.err)));
     QCOMPARE(QFile::exists(pdf), exitCode == 0);
     for (const QString &text : said)
@@ -797,9 +799,9 @@ void TestBingoCli::boldLinesReachTheCards()
 {
     auto innerLineWidth = [&](const QString &weight) -> double {
         const QString pdf = m_dir.filePath("lines-" + weight + ".pdf");
-        const testfiles::Run r = bingo(QStringList { "--bingo", "4", "--cards", "1", "--no-caller", "--lines", weight,
-                                           "-o", pdf }
-            + m_lists.mid(0, 2));
+        const testfiles::Run r
+            = bingo(QStringList { "--bingo", "4", "--cards", "1", "--no-caller", "--lines", weight, "-o", pdf }
+                + m_lists.mid(0, 2));
         if (r.exitCode != 0)
             return -1;
         const QImage page = renderPage(pdf, 1, m_dir.filePath("lines-" + weight));

@@ -4,9 +4,9 @@
 #include "common/list_clicks.h"
 #include "common/scripted_services.h"
 #include "common/test_files.h"
-#include "shell/main_window.h"
 #include "platform/interface_language.h"
 #include "platform/translated.h"
+#include "shell/main_window.h"
 #include "window_parts/bingo_dialog.h"
 #include "wordlist/word_bank.h"
 
