@@ -128,8 +128,10 @@ void TestPrintCliLanguage::englishOutputHasNoJapanese()
     for (const auto &[name, lines] : {std::pair<QString, int>{"short.dat", 12}, {"full.dat", 23}, {"sub/full.dat", 23}}) {
         QFile list(dir.filePath(name));
         QVERIFY(list.open(QIODevice::WriteOnly));
+        // Question ⑩ runs off the paper: every list that prints has a note.
         for (int line = 1; line <= lines; ++line)
-            list.write("line " + QByteArray::number(line) + "\r\n");
+            list.write(line == 13 ? QByteArray("line 13 is a question far too long for its place on the sheet\r\n")
+                                  : "line " + QByteArray::number(line) + "\r\n");
     }
     const Run r = run(QStringLiteral(MIROVELA_PRINT_EXE), args, dir.path(), {}, QStringLiteral("en"));
     const QString told = r.out + r.err;

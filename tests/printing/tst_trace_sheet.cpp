@@ -284,9 +284,10 @@ void TestTraceSheet::tooLongWordsAndAMissingFontAreNamed()
     QVERIFY2(print.exitCode == 0, qPrintable(print.err));
     QVERIFY2(print.err.contains("：「internationalization」") && !print.err.contains("行目「"), qPrintable(print.err));
     // A bank's draw is checked like a list: a heading given once is line 2,
-    // which runs through the name field here.
-    print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), {"--bank", bank, "--seed", "1", "--heading",
-                                                                "５年１組 英語の単語テスト 第12回", "-o", pdf});
+    // which is too long here for its cell even set small, and is cut.
+    print = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
+                           {"--bank", bank, "--seed", "1", "--heading",
+                            "５年１組 英語の単語テスト 第12回 くだものと野菜の名前を英語で書きましょう", "-o", pdf});
     QVERIFY2(print.exitCode == 0, qPrintable(print.err));
     QVERIFY2(print.err.contains("枠に入らない行：2行目（見出し）"), qPrintable(print.err));
 

@@ -377,9 +377,9 @@ void TestMainWindowLists::sentenceSheetFromTheWindow()
     services.recording = std::make_shared<printing::RecordingSurface>();
     w.findChild<QAction *>("printFormsAction")->trigger();
     QCOMPARE(services.printDialogs, 1);
-    QVERIFY(!services.scriptedMessages.shown.isEmpty());
-    const auto warning = services.scriptedMessages.shown.first();
-    QVERIFY2(warning.text.contains("16行目") && warning.text.contains("Italy"), qPrintable(warning.text));
+    // It prints on as many staves as it needs: said in the list's notes,
+    // not asked about.
+    QVERIFY2(w.listInfo().contains("16行目") && w.listInfo().contains("Italy"), qPrintable(w.listInfo()));
     const printing::RecordingSurface &job = *services.recording;
     QVERIFY2(job.pageCount() >= 4, qPrintable(QString::number(job.pageCount())));
     int choices = 0;
@@ -441,12 +441,12 @@ void TestMainWindowLists::traceSheetFromTheWindow()
     services.scriptedMessages.nextAnswers = {true};
     w.print();
 
-    // Named by its word in the question before the print dialog.
-    QCOMPARE(services.scriptedMessages.shown.size(), 1);
-    const auto warning = services.scriptedMessages.shown.first();
-    QVERIFY2(warning.text.contains("：「internationalization」"), qPrintable(warning.text));
-    QVERIFY(!warning.text.contains("A18"));
-    QVERIFY(warning.question);
+    // Named by its word in the list's notes; it prints whole, so nothing is
+    // asked before the print dialog.
+    QCOMPARE(services.scriptedMessages.shown.size(), 0);
+    QCOMPARE(services.printDialogs, 1);
+    QVERIFY2(w.listInfo().contains("：「internationalization」"), qPrintable(w.listInfo()));
+    QVERIFY(!w.listInfo().contains("A18"));
     int models = 0;
     for (const printing::RecordedOp &op : services.recording->page(1))
         if (op.kind == printing::RecordedOp::Text && op.font.color == qRgb(0xb0, 0xb0, 0xb0)) {
@@ -457,7 +457,7 @@ void TestMainWindowLists::traceSheetFromTheWindow()
 
     w.findChild<QAction *>("printPreviewAction")->trigger();
     QCOMPARE(services.previews, 1);
-    QCOMPARE(services.scriptedMessages.shown.size(), 2);
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
     QVERIFY(services.scriptedMessages.shown.last().text.contains("internationalization"));
 
     MainWindow next(services);
