@@ -147,7 +147,7 @@
 <context>
     <name>Bingo</name>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="+164"/>
+        <location filename="../src/app/bingo_options.cpp" line="+165"/>
         <source>%1: 単語が %2 語なので、同じ単語の組み合わせのカードがあります (単語の場所はどのカードも違います)</source>
         <translation>%1: with %2 words, some cards hold the same set of words (in different places on every card)</translation>
     </message>
@@ -303,7 +303,7 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
 <context>
     <name>BingoOptions</name>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="-112"/>
+        <location filename="../src/app/bingo_options.cpp" line="-113"/>
         <source>ワークシートの代わりに、マスが 3×3、4×4、5×5 のビンゴカードを印刷する (どのカードも違う。最後に読み上げ用の用紙)</source>
         <translation>print bingo cards of 3×3, 4×4 or 5×5 cells instead of worksheets (every card different; the caller&apos;s sheet last)</translation>
     </message>
@@ -354,11 +354,11 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
     </message>
     <message>
         <location line="+3"/>
-        <source>A5 と B6 の用紙には、カードは1ページに %1 枚までです (4 枚は A4 か B5 で)</source>
-        <translation>on A5 and B6 paper a page holds at most %1 cards (4 on A4 or B5)</translation>
+        <source>--per-page %1: %2 の用紙には、カードは1ページに %3 枚までです (4 枚は A4 か B5 だけ)</source>
+        <translation>--per-page %1: on %2 paper a page holds at most %3 cards (4 only on A4 or B5)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--%1 は --bingo と一緒に使えません</source>
         <translation>--%1 cannot be used with --bingo</translation>
     </message>
@@ -1326,7 +1326,7 @@ Please correct the page range.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/printing/pdf_surface.cpp" line="+86"/>
+        <location filename="../src/printing/pdf_surface.cpp" line="+116"/>
         <source>PDF のファイル名がありません</source>
         <translation>no file was named for the PDF</translation>
     </message>
@@ -1451,7 +1451,7 @@ Please correct the page range.</translation>
         <translation>%1: the handwriting lines are tall, so the answers do not all fit at the foot of the page; all of them are printed on a separate answer page.</translation>
     </message>
     <message>
-        <location filename="../src/layouts/trace_sheet.cpp" line="+123"/>
+        <location filename="../src/layouts/trace_sheet.cpp" line="+122"/>
         <source>用紙３</source>
         <translation>sheet 3</translation>
     </message>
@@ -1479,7 +1479,7 @@ Please correct the page range.</translation>
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../src/app/sheet_options.cpp" line="+117"/>
+        <location filename="../src/app/sheet_options.cpp" line="+118"/>
         <source>1:1:1、5:9:5、または3つの帯の高さ (mm) T:M:B です</source>
         <translation>must be 1:1:1, 5:9:5 or three band heights in mm as T:M:B</translation>
     </message>
@@ -1892,6 +1892,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>job::PrintCommand</name>
     <message>
+        <location filename="../src/app/duplicator_options.cpp" line="+143"/>
         <location filename="../src/job/print_command.cpp" line="+183"/>
         <source>手本用のフォント「%1」が見つからないため、手本を印刷用のフォント（%2）で印刷します。</source>
         <translation>The model font &quot;%1&quot; is not installed, so the models are printed in the print font (%2).</translation>
@@ -1928,17 +1929,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>mirovela-print</name>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="+52"/>
+        <location filename="../src/app/duplicator_options.cpp" line="-77"/>
         <source>罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)</source>
         <translation>the pens of the lines: fine (default, as designed) or bold (for a duplicator, which drops hairlines: thin lines at least 0.12 mm, dotted lines as short dashes, the baseline at least 0.35 mm, frames at least 0.2 mm; the same places)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。outline と dots は印刷機でも消えない</source>
         <translation>sheet 3&apos;s models: grey (default, light grey), outline (black hollow letters) or dots (black dotted letters); outline and dots come through a duplicator</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>grey の手本の明るさ (%)、%1〜%2 (既定 %3。小さいほど濃い)</source>
         <translation>the lightness of grey models in percent, %1-%2 (default %3; smaller is darker)</translation>
     </message>
@@ -1948,17 +1949,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>print the duplicator test page instead of word lists (greys, line widths, models and handwriting lines, each labelled; %1 without -o)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>--lines は fine か bold です (&apos;%1&apos; ではなく)</source>
         <translation>--lines must be fine or bold, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>--model-style は grey、outline、dots のどれかです (&apos;%1&apos; ではなく)</source>
         <translation>--model-style must be grey, outline or dots, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--model-grey は %1 から %2 までの数です (&apos;%3&apos; ではなく)</source>
         <translation>--model-grey must be a number from %1 to %2, not &apos;%3&apos;</translation>
     </message>
@@ -1973,26 +1974,26 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--test-page takes no word lists (it prints the test page alone)</translation>
     </message>
     <message>
-        <location filename="../src/app/print_main.cpp" line="+54"/>
+        <location filename="../src/app/print_main.cpp" line="+61"/>
         <source>詳しくは &apos;%1 --help&apos; を見てください。</source>
         <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="-81"/>
-        <location filename="../src/app/duplicator_options.cpp" line="+13"/>
+        <location filename="../src/app/bingo_options.cpp" line="-82"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+20"/>
         <location line="+7"/>
         <location filename="../src/app/print_main.cpp" line="+9"/>
         <source>印刷を中止しました。</source>
         <translation>Printing stopped.</translation>
     </message>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="-88"/>
+        <location filename="../src/app/duplicator_options.cpp" line="-103"/>
         <location filename="../src/app/print_main.cpp" line="+32"/>
         <source>%1 という名前のプリンターはありません</source>
         <translation>no printer named %1 is installed</translation>
     </message>
     <message>
-        <location filename="../src/app/print_main.cpp" line="+47"/>
+        <location filename="../src/app/print_main.cpp" line="+50"/>
         <source>どの PDF も変更していません。</source>
         <translation>No PDF was changed.</translation>
     </message>
@@ -2006,8 +2007,16 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <source>元のままの PDF:</source>
         <translation>PDFs left as they were:</translation>
     </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>%1 ほか %n 件</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>ミロベラのワードリストをワークシートとして PDF ファイルかプリンターに印刷します。</source>
         <translation>Prints Miro-VELA word lists as worksheets, to PDF files or a printer.</translation>
     </message>
@@ -2047,12 +2056,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>paper (default A4; B5, B6 and B4 are the JIS sizes)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>印刷のフォント (既定 &quot;ＭＳゴシック&quot;。ウィンドウと同じように代わりのフォントを探す)</source>
-        <translation>print font (default &quot;ＭＳゴシック&quot;, resolved as the program resolves it)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>先に10組を無作為に並べ替える (--forms では A 版も)。ファイルは変えない</source>
         <translation>put the ten pairs into a random order first (with --forms, form A too); the file is not changed</translation>
     </message>
@@ -2062,12 +2066,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>print N lettered forms (2-26) of each list: form A in the list&apos;s order, every further form in its own; with --answers page the answer pages of a list&apos;s forms follow its sheets together</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--shuffle や --forms で、同じ N ならどのリストも同じ順になる</source>
-        <translation>with --shuffle or --forms, the same N gives the same orders, for every list alike</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>用紙3の手本のフォント (既定 Andika。または &quot;Klee One&quot;)</source>
         <translation>font of sheet 3&apos;s models (default Andika; or &quot;Klee One&quot;)</translation>
     </message>
@@ -2097,7 +2096,12 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>the word lists to print (23 lines each), in this order</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
+        <source>%1 に値がありません</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>ワードリストが指定されていません</source>
         <translation>no word list given</translation>
     </message>
@@ -2142,7 +2146,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--paper must be A4, A5, B5, B6, B4 or A3, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+27"/>
         <source>--copies は 1 から 999 までの数です (&apos;%1&apos; ではなく)</source>
         <translation>--copies must be a number from 1 to 999, not &apos;%1&apos;</translation>
     </message>
@@ -2153,26 +2157,26 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+10"/>
-        <source>--seed は --shuffle か --forms と一緒に使います</source>
-        <translation>--seed is only used with --shuffle or --forms</translation>
-    </message>
-    <message>
-        <location line="+3"/>
         <source>--seed は 0 以上の整数です (&apos;%1&apos; ではなく)</source>
         <translation>--seed must be a whole number, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>--output と --printer は一緒に使えません</source>
         <translation>--output and --printer cannot be used together</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
+        <source>印刷用のフォント「%1」が見つからないため、%2 で印刷します。</source>
+        <translation>The print font &quot;%1&quot; is not installed, so the job is printed in %2.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>%1 と %2 がどちらも %3-1.png として書かれてしまいます</source>
         <translation>%1 and %2 would both be written as %3-1.png</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="+152"/>
+        <location filename="../src/app/bingo_options.cpp" line="+165"/>
         <location filename="../src/app/print_main.cpp" line="+7"/>
         <source>%1: フォルダーがありません。</source>
         <translation>%1: no such folder.</translation>
@@ -2189,7 +2193,33 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>the PDF would replace the word list itself; choose another --output</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-263"/>
+        <source>印刷のフォント (既定 &quot;ＭＳゴシック&quot;)。どの言語の名前でも見つかる。ないときはそう知らせて既定で印刷する</source>
+        <translation>print font (default &quot;ＭＳゴシック&quot;), found under any of its names, in any language; one that is not installed is said, and the default is used</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--shuffle、--forms、--bank、--bingo、--sentence order の無作為な順を N から作る: 同じ N なら同じ順になる</source>
+        <translation>draw the random orders of --shuffle, --forms, --bank, --bingo and --sentence order from N: the same N gives the same orders</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>--seed は、順を無作為に決める --shuffle、--forms、--bank、--bingo、--sheet 4 --sentence order のどれかと一緒に使います</source>
+        <translation>--seed goes with an option that draws a random order: --shuffle, --forms, --bank, --bingo or --sheet 4 --sentence order</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>--split は単語表を単元ごとのワードリストに分けて書くだけです</source>
+        <translation>--split only cuts the word bank into one word list per unit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>試し刷りのページは線の太さ・手本・4線の見本をすべて印刷し、ほかに --paper、--baseline、--model-font、--copies、-o、-P だけを使います</source>
+        <translation>the test page prints every line weight, model look and handwriting-line sample itself, and takes only --paper, --baseline, --model-font, --copies, -o and -P</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+27"/>
         <location line="+62"/>
         <source>%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください</source>
         <translation>%1 is there and is not a PDF; it is not replaced: choose another --output</translation>
@@ -2200,7 +2230,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>Two-up works only with A5, B6, B5 or A4 paper (two A5 pages go on A4, two B6 on B5, two B5 on B4, two A4 on A3). There is no paper to put two B4 or A3 pages on.</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる（A4 に A5、B5 に B6、B4 に B5、A3 に A4）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）はジョブのページを順に２枚ずつ並べる</source>
         <translation>two half-size pages side by side on one sheet of the double paper, landscape (A5 on A4, B6 on B5, B5 on B4, A4 on A3), with a dashed line to cut along: every page twice; with --forms form A beside B, C beside D, the keys after them; --two-up=pages (or --two-up pages) puts the job&apos;s pages in pairs as they come</translation>
     </message>
@@ -2220,7 +2250,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--two-up takes no value but pages, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>--dpi は --png と一緒にだけ使います</source>
         <translation>--dpi is only used with --png</translation>
     </message>
@@ -2245,7 +2275,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--copies cannot be used with --png: an image is one page, however often it is printed</translation>
     </message>
     <message>
-        <location filename="../src/app/print_main.cpp" line="-147"/>
+        <location filename="../src/app/print_main.cpp" line="-189"/>
         <source>--answers %1 は --sheet 4 と一緒に使えません: 文の答えは page か practice です</source>
         <translation>--answers %1 cannot be used with --sheet 4: a sentence&apos;s answers go on a page or a practice print</translation>
     </message>
@@ -2260,12 +2290,12 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>with sheet 4&apos;s copy, the handwriting lines under each model to copy it on (1-3, default 1)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+32"/>
         <source>--%1 は --sheet 4 と一緒に使います</source>
         <translation>--%1 goes with --sheet 4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-11"/>
         <source>--sentence は copy、order、frame のどれかです (&apos;%1&apos; ではなく)</source>
         <translation>--sentence must be copy, order or frame, not &apos;%1&apos;</translation>
     </message>
@@ -2275,9 +2305,14 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--copy-lines must be a number from 1 to 3, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>--copy-lines は --sentence copy か frame と一緒に使います (order では書く4線は1段です)</source>
         <translation>--copy-lines goes with --sentence copy or frame (order has one handwriting line to write on)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/kind_options.cpp" line="+15"/>
+        <source>%1 は %2 と一緒に使えません (%3)</source>
+        <translation>%1 cannot be used with %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2413,7 +2448,7 @@ Print anyway?</translation>
         <translation>Two-up can be used when the paper size is A5, B6, B5 or A4.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>画像を保存できませんでした。
 %1</source>
         <translation>The images could not be saved.
