@@ -139,11 +139,6 @@
             <numerusform>%1: the unit&apos;s last %2 pairs and %3 from its earlier list make %4</numerusform>
         </translation>
     </message>
-    <message>
-        <location line="+32"/>
-        <source>%1: --sheet 4 では、例文の列 (例文/sentence) に文のある行だけを使います</source>
-        <translation>%1: with --sheet 4, only the rows with a sentence in the sentence column (例文/sentence) are drawn</translation>
-    </message>
 </context>
 <context>
     <name>Bingo</name>
@@ -194,22 +189,22 @@
         <translation>These are all the words of the word bank: choose a card with fewer squares.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1×%1 のビンゴカードには %2 語が要りますが、単語は %3 語しかありません。</source>
         <translation>A %1×%1 bingo card needs %2 words, but there are only %3. </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>単語が %1 語あるので、４本線のマスの単語の枠には %2 ポイントより小さい文字でしか入らず、読めません。単元やワードリストを減らすか、1ページのカードを減らすか、英語か日本語のマスを選んでください。</source>
         <translation>With %1 words, the word box of the handwriting-line squares could only hold them smaller than %2 points, too small to read. Use fewer units or word lists, fewer cards a page, or English or Japanese squares.</translation>
     </message>
     <message>
-        <location filename="../src/layouts/bingo_pages.cpp" line="+564"/>
+        <location filename="../src/layouts/bingo_pages.cpp" line="+561"/>
         <source>見出しが長いので、カードには「%1」と印刷します。</source>
         <translation>The heading is long: the cards print it as &quot;%1&quot;.</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+23"/>
         <source>マスに入りきらないので、%1 ポイントより小さく印刷する単語があります: %2</source>
         <translation>
             <numerusform>A word is too long for its square and prints smaller than %1 points: %2</numerusform>
@@ -220,7 +215,7 @@
 <context>
     <name>BingoDialog</name>
     <message>
-        <location filename="../src/window_parts/bingo_dialog.cpp" line="+55"/>
+        <location filename="../src/window_parts/bingo_dialog.cpp" line="+56"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
@@ -444,11 +439,11 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
     </message>
     <message>
         <location line="+3"/>
-        <source>A5 と B6 の用紙には、カードは1ページに %1 枚までです (4 枚は A4 か B5 で)</source>
-        <translation>on A5 and B6 paper a page holds at most %1 cards (4 on A4 or B5)</translation>
+        <source>--per-page %1: %2 の用紙には、カードは1ページに %3 枚までです (4 枚は A4 か B5 だけ)</source>
+        <translation>--per-page %1: on %2 paper a page holds at most %3 cards (4 only on A4 or B5)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--%1 は --bingo と一緒に使えません</source>
         <translation>--%1 cannot be used with --bingo</translation>
     </message>
@@ -1426,7 +1421,7 @@ Please correct the page range.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/printing/pdf_surface.cpp" line="+86"/>
+        <location filename="../src/printing/pdf_surface.cpp" line="+116"/>
         <source>PDF のファイル名がありません</source>
         <translation>no file was named for the PDF</translation>
     </message>
@@ -1441,7 +1436,7 @@ Please correct the page range.</translation>
         <translation>%1: the PDF could not be started</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+106"/>
         <source>プリンター %1 で新しいページを始められませんでした</source>
         <translation>the printer %1 could not start a new page</translation>
     </message>
@@ -1472,6 +1467,58 @@ Please correct the page range.</translation>
         <location filename="../src/window_parts/dialog_ports.cpp" line="+88"/>
         <source>印刷プレビュー</source>
         <translation>Print preview</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceBraces</name>
+    <message>
+        <location filename="../src/wordlist/sentence_braces.cpp" line="+54"/>
+        <source>{ と } の組が合いません。{ } を除いて印刷します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>{ } の中に { があります。{ } を除いて印刷します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>空所は1つの文に1つです。2つ目からは最初の語を印刷します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>{ } の中に語がありません。{ } を除いて印刷します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1行目（%2）</source>
+        <translation>line %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>{ } が空所にならない文（空所は {apples/bananas} のように1つの文に1つ書きます）：%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SentenceSheet</name>
+    <message>
+        <location filename="../src/layouts/sentence_sheet.cpp" line="+508"/>
+        <source>%1行目「%2」</source>
+        <translation>line %1 &quot;%2&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>次の語は４本線の幅より長いため、小さくするか途中で切って次の段に続けて印刷します：%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1551,7 +1598,7 @@ Please correct the page range.</translation>
         <translation>%1: the handwriting lines are tall, so the answers do not all fit at the foot of the page; all of them are printed on a separate answer page.</translation>
     </message>
     <message>
-        <location filename="../src/layouts/trace_sheet.cpp" line="+123"/>
+        <location filename="../src/layouts/trace_sheet.cpp" line="+122"/>
         <source>用紙３</source>
         <translation>sheet 3</translation>
     </message>
@@ -1888,6 +1935,16 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
             <numerusform>%1 more rows left out</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/wordlist/bank_sentences.cpp" line="+42"/>
+        <source>この単語表には例文の列 (例文/sentence) がありません。用紙４は例文の列の文を印刷します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>。用紙４は、例文の列 (例文/sentence) に文のある行だけを使います</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WordList</name>
@@ -1992,6 +2049,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>job::PrintCommand</name>
     <message>
+        <location filename="../src/app/duplicator_options.cpp" line="+143"/>
         <location filename="../src/job/print_command.cpp" line="+183"/>
         <source>手本用のフォント「%1」が見つからないため、手本を印刷用のフォント（%2）で印刷します。</source>
         <translation>The model font &quot;%1&quot; is not installed, so the models are printed in the print font (%2).</translation>
@@ -2028,7 +2086,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>mirovela-print</name>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="+53"/>
+        <location filename="../src/app/duplicator_options.cpp" line="-77"/>
         <source>罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)</source>
         <translation>the pens of the lines: fine (default, as designed) or bold (for a duplicator, which drops hairlines: thin lines at least 0.12 mm, dotted lines as short dashes, the baseline at least 0.35 mm, frames at least 0.2 mm; the same places)</translation>
     </message>
@@ -2073,26 +2131,26 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--test-page takes no word lists (it prints the test page alone)</translation>
     </message>
     <message>
-        <location filename="../src/app/print_main.cpp" line="+54"/>
+        <location filename="../src/app/print_main.cpp" line="+62"/>
         <source>詳しくは &apos;%1 --help&apos; を見てください。</source>
         <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="-86"/>
-        <location filename="../src/app/duplicator_options.cpp" line="+14"/>
+        <location filename="../src/app/bingo_options.cpp" line="-87"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+20"/>
         <location line="+7"/>
         <location filename="../src/app/print_main.cpp" line="+9"/>
         <source>印刷を中止しました。</source>
         <translation>Printing stopped.</translation>
     </message>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="-95"/>
+        <location filename="../src/app/duplicator_options.cpp" line="-103"/>
         <location filename="../src/app/print_main.cpp" line="+32"/>
         <source>%1 という名前のプリンターはありません</source>
         <translation>no printer named %1 is installed</translation>
     </message>
     <message>
-        <location filename="../src/app/print_main.cpp" line="+47"/>
+        <location filename="../src/app/print_main.cpp" line="+50"/>
         <source>どの PDF も変更していません。</source>
         <translation>No PDF was changed.</translation>
     </message>
@@ -2106,8 +2164,16 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <source>元のままの PDF:</source>
         <translation>PDFs left as they were:</translation>
     </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>%1 ほか %n 件</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>ミロベラのワードリストをワークシートとして PDF ファイルかプリンターに印刷します。</source>
         <translation>Prints Miro-VELA word lists as worksheets, to PDF files or a printer.</translation>
     </message>
@@ -2147,12 +2213,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>paper (default A4; B5, B6 and B4 are the JIS sizes)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>印刷のフォント (既定 &quot;ＭＳゴシック&quot;。ウィンドウと同じように代わりのフォントを探す)</source>
-        <translation>print font (default &quot;ＭＳゴシック&quot;, resolved as the program resolves it)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>先に10組を無作為に並べ替える (--forms では A 版も)。ファイルは変えない</source>
         <translation>put the ten pairs into a random order first (with --forms, form A too); the file is not changed</translation>
     </message>
@@ -2162,12 +2223,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>print N lettered forms (2-26) of each list: form A in the list&apos;s order, every further form in its own; with --answers page the answer pages of a list&apos;s forms follow its sheets together</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--shuffle や --forms で、同じ N ならどのリストも同じ順になる</source>
-        <translation>with --shuffle or --forms, the same N gives the same orders, for every list alike</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>用紙3の手本のフォント (既定 Andika。または &quot;Klee One&quot;)</source>
         <translation>font of sheet 3&apos;s models (default Andika; or &quot;Klee One&quot;)</translation>
     </message>
@@ -2197,7 +2253,12 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>the word lists to print (23 lines each), in this order</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
+        <source>%1 に値がありません</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>ワードリストが指定されていません</source>
         <translation>no word list given</translation>
     </message>
@@ -2242,7 +2303,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--paper must be A4, A5, B5, B6, B4 or A3, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+27"/>
         <source>--copies は 1 から 999 までの数です (&apos;%1&apos; ではなく)</source>
         <translation>--copies must be a number from 1 to 999, not &apos;%1&apos;</translation>
     </message>
@@ -2253,21 +2314,21 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location line="+10"/>
-        <source>--seed は --shuffle か --forms と一緒に使います</source>
-        <translation>--seed is only used with --shuffle or --forms</translation>
-    </message>
-    <message>
-        <location line="+3"/>
         <source>--seed は 0 以上の整数です (&apos;%1&apos; ではなく)</source>
         <translation>--seed must be a whole number, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>--output と --printer は一緒に使えません</source>
         <translation>--output and --printer cannot be used together</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
+        <source>印刷用のフォント「%1」が見つからないため、%2 で印刷します。</source>
+        <translation>The print font &quot;%1&quot; is not installed, so the job is printed in %2.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>%1 と %2 がどちらも %3-1.png として書かれてしまいます</source>
         <translation>%1 and %2 would both be written as %3-1.png</translation>
     </message>
@@ -2289,7 +2350,33 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>the PDF would replace the word list itself; choose another --output</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-263"/>
+        <source>印刷のフォント (既定 &quot;ＭＳゴシック&quot;)。どの言語の名前でも見つかる。ないときはそう知らせて既定で印刷する</source>
+        <translation>print font (default &quot;ＭＳゴシック&quot;), found under any of its names, in any language; one that is not installed is said, and the default is used</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--shuffle、--forms、--bank、--bingo、--sentence order の無作為な順を N から作る: 同じ N なら同じ順になる</source>
+        <translation>draw the random orders of --shuffle, --forms, --bank, --bingo and --sentence order from N: the same N gives the same orders</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>--seed は、順を無作為に決める --shuffle、--forms、--bank、--bingo、--sheet 4 --sentence order のどれかと一緒に使います</source>
+        <translation>--seed goes with an option that draws a random order: --shuffle, --forms, --bank, --bingo or --sheet 4 --sentence order</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>--split は単語表を単元ごとのワードリストに分けて書くだけです</source>
+        <translation>--split only cuts the word bank into one word list per unit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>試し刷りのページは線の太さ・手本・4線の見本をすべて印刷し、ほかに --paper、--baseline、--model-font、--copies、-o、-P だけを使います</source>
+        <translation>the test page prints every line weight, model look and handwriting-line sample itself, and takes only --paper, --baseline, --model-font, --copies, -o and -P</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+27"/>
         <location line="+62"/>
         <source>%1 はすでにあり、PDF ではないため置き換えません。別の --output を選んでください</source>
         <translation>%1 is there and is not a PDF; it is not replaced: choose another --output</translation>
@@ -2345,7 +2432,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--copies cannot be used with --png: an image is one page, however often it is printed</translation>
     </message>
     <message>
-        <location filename="../src/app/print_main.cpp" line="-147"/>
+        <location filename="../src/app/print_main.cpp" line="-189"/>
         <source>--answers %1 は --sheet 4 と一緒に使えません: 文の答えは page か practice です</source>
         <translation>--answers %1 cannot be used with --sheet 4: a sentence&apos;s answers go on a page or a practice print</translation>
     </message>
@@ -2360,12 +2447,12 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>with sheet 4&apos;s copy, the handwriting lines under each model to copy it on (1-3, default 1)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+32"/>
         <source>--%1 は --sheet 4 と一緒に使います</source>
         <translation>--%1 goes with --sheet 4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-11"/>
         <source>--sentence は copy、order、frame のどれかです (&apos;%1&apos; ではなく)</source>
         <translation>--sentence must be copy, order or frame, not &apos;%1&apos;</translation>
     </message>
@@ -2375,9 +2462,14 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--copy-lines must be a number from 1 to 3, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>--copy-lines は --sentence copy か frame と一緒に使います (order では書く4線は1段です)</source>
         <translation>--copy-lines goes with --sentence copy or frame (order has one handwriting line to write on)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/kind_options.cpp" line="+15"/>
+        <source>%1 は %2 と一緒に使えません (%3)</source>
+        <translation>%1 cannot be used with %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2477,12 +2569,12 @@ The manual is here:
         <translation>Handwriting lines</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window_list_checks.cpp" line="+61"/>
+        <location filename="../src/shell/main_window_list_checks.cpp" line="+66"/>
         <source>フォルダー：%1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+139"/>
+        <location filename="../src/shell/main_window.cpp" line="+143"/>
         <source>%1&#x3000;使わない行: %2</source>
         <translation>%1  Rows left out: %2</translation>
     </message>
@@ -2532,6 +2624,26 @@ Print anyway?</translation>
 %4</source>
         <translation>Saved %1 images (%2 to %3) in this folder:
 %4</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/main_window_bank_sheets.cpp" line="+61"/>
+        <source>%1&#x3000;前に引いた例文の組に戻しました（語の組も残してあります）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1&#x3000;前に引いた語の組に戻しました（例文の組も残してあります）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1&#x3000;用紙４の例文を単元から別に引きました（用紙１〜３の語の組は残してあります）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1&#x3000;用紙１〜３の語を単元から別に引きました（用紙４の例文の組は残してあります）</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,8 @@ QString jobTitle(const QStringList &lists)
     const QString first = QFileInfo(lists.first()).completeBaseName();
     if (lists.size() == 1)
         return first;
-    return QCoreApplication::translate("mirovela-print", "%1 ほか %n 件", nullptr, int(lists.size() - 1)).arg(first);
+    const int more = int(lists.size()) - 1;
+    return QCoreApplication::translate("mirovela-print", "%1 ほか %n 件", nullptr, more).arg(first);
 }
 
 template <typename T>

@@ -74,8 +74,8 @@ void installInterfaceLanguage(InterfaceLanguage language)
     }
     g_current = language;
     // Our texts are written in Japanese; English comes from the translation
-    // built into the program. Qt's own texts are English; the window program
-    // adds Qt's Japanese for a Japanese interface (window_parts::installQtJapanese).
+    // built into the program. Qt's own texts are English; both programs add
+    // Qt's Japanese for a Japanese interface (platform::installQtJapaneseTexts).
     if (language == InterfaceLanguage::English) {
         english = new QTranslator(app);
         if (english->load(QStringLiteral(":/i18n/mirovela_en.qm")))

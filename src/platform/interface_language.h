@@ -22,7 +22,8 @@ QString languageCode(InterfaceLanguage language);
 bool languageFromCode(const QString &code, InterfaceLanguage *language);
 
 // Installs the program's texts in that language (Qt's own texts are
-// English; the window program adds Qt's Japanese for a Japanese interface). Call once, after the application object
+// English; both programs add Qt's Japanese for a Japanese interface,
+// installQtJapaneseTexts in qt_texts.h). Call once, after the application object
 // exists; the translators live as long as the application.
 void installInterfaceLanguage(InterfaceLanguage language);
 

@@ -14,7 +14,8 @@ for program in "$window" "$print"; do
   for option in --help -h; do
     out="$("$program" "$option" 2>&1)"; rc=$?
     [ $rc -eq 0 ] || fail "$name $option exits $rc: $out"
-    [[ "$(head -1 <<<"$out")" == "Usage: $name "* ]] || fail "$name $option starts '$(head -1 <<<"$out")'"
+    # Qt's heading in the interface's language: "使い方:" once Qt's Japanese is loaded.
+    [[ "$(head -1 <<<"$out")" =~ ^(Usage|使い方):\ $name\  ]] || fail "$name $option starts '$(head -1 <<<"$out")'"
     grep -q -- '--help-all\|Displays\|Qt' <<<"$out" && fail "$name $option shows Qt's own options: $out"
   done
   for option in --version -v; do

@@ -101,7 +101,7 @@ grep -qx 'Categories=.*Languages;.*' "$usr/share/applications/mirovela.desktop" 
 for program in mirovela mirovela-print; do
   out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --help 2>&1)" ||
     fail "the unpacked $program --help failed: $out"
-  [[ "$out" == "Usage: $program "* ]] || fail "the unpacked $program --help starts '$(head -1 <<<"$out")'"
+  [[ "$out" =~ ^(Usage|使い方):\ $program\  ]] || fail "the unpacked $program --help starts '$(head -1 <<<"$out")'"
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --version >/dev/null 2>&1 ||
     fail "the unpacked $program --version failed"
 done

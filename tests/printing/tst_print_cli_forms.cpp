@@ -26,6 +26,7 @@ private Q_SLOTS:
     void initTestCase();
     void formsLetteredWithTheirOwnOrders();
     void sameSeedSameForms();
+    void sameSeedSameBytes();
     void formLetterClearOfEveryWord_data();
     void formLetterClearOfEveryWord();
 
@@ -112,6 +113,39 @@ void TestPrintCliForms::sameSeedSameForms()
     QCOMPARE(shuffled.first(), sheets({"--seed", "2024", "--shuffle"}).first());
     QVERIFY(shuffled.first() != first.first());
     QCOMPARE(QSet<QString>(shuffled.begin(), shuffled.end()).size(), 5);
+}
+
+// With SOURCE_DATE_EPOCH the PDF's bytes follow from its input alone: the
+// date it names is that one, and the fonts (two on a trace sheet, whose
+// order once followed a hash seeded anew by every run) stand in one order.
+// Without it, the date is the time of writing.
+void TestPrintCliForms::sameSeedSameBytes()
+{
+    const QStringList args{"--sheet", "3", "--forms", "3", "--answers", "page", "--seed", "7", m_list, "-o"};
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    QByteArray first;
+    for (int run = 0; run < 6; ++run) {
+        const QString pdf = m_dir.filePath(QString("same-%1.pdf").arg(run));
+        const Run r = printTool(args + QStringList{pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        if (run == 0)
+            first = readBytes(pdf);
+        else
+            QVERIFY2(readBytes(pdf) == first, qPrintable(QString("run %1 made other bytes").arg(run + 1)));
+    }
+    const Run info = run("pdfinfo", {"-isodates", m_dir.filePath("same-0.pdf")});
+    QVERIFY2(info.out.contains(QRegularExpression("CreationDate:\\s+2023-11-14T22:13:20Z")), qPrintable(info.out));
+    QCOMPARE(pdfPages(m_dir.filePath("same-0.pdf")), 6);
+
+    qunsetenv("SOURCE_DATE_EPOCH");
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    const QString now = m_dir.filePath("now.pdf");
+    QCOMPARE(printTool(args + QStringList{now}).exitCode, 0);
+    const Run nowInfo = run("pdfinfo", {"-isodates", now});
+    const QRegularExpressionMatch date = QRegularExpression("CreationDate:\\s+(\\S+)").match(nowInfo.out);
+    QVERIFY2(date.hasMatch(), qPrintable(nowInfo.out));
+    const QDateTime written = QDateTime::fromString(date.captured(1), Qt::ISODate);
+    QVERIFY2(written >= before && written <= QDateTime::currentDateTimeUtc().addSecs(1), qPrintable(date.captured(1)));
 }
 
 void TestPrintCliForms::formLetterClearOfEveryWord_data()

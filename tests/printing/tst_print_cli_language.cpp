@@ -1,6 +1,6 @@
 // mirovela-print speaks the interface's language: Japanese by default, English
-// for an English locale, in its help, its usage errors and its messages; Qt's
-// own "Usage:" line stays as it is in both.
+// for an English locale, in its help, its usage errors and its messages, Qt's
+// own words ("Usage:", "Unknown option") among them.
 #include "common/run_program.h"
 
 #include <QDir>
@@ -29,11 +29,19 @@ void TestPrintCliLanguage::saysItInTheInterfaceLanguage_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("says");  // on stdout for --help, else on stderr
 
+    // Qt's own words too: the help's headings and the parser's errors.
     QTest::newRow("help, Japanese") << "ja" << QStringList{"--help"} << 0
-                                    << QStringList{"Usage: mirovela-print", "すべてのリストのページを一つの",
-                                                   "このヘルプを表示して終わる", "表計算ソフトの単語表"};
+                                    << QStringList{"使い方: mirovela-print [オプション]", "\nオプション:\n", "\n引数:\n",
+                                                   "すべてのリストのページを一つの", "このヘルプを表示して終わる",
+                                                   "表計算ソフトの単語表"};
+    QTest::newRow("unknown option, Japanese") << "ja" << QStringList{"--colour", "x.dat"} << 2
+                                              << QStringList{"mirovela-print: 'colour' は未知のオプションです。"};
+    QTest::newRow("missing value, Japanese") << "ja" << QStringList{"--copies"} << 2
+                                             << QStringList{"mirovela-print: '--copies' の後の値が欠けています。"};
+    QTest::newRow("unknown option, English") << "en" << QStringList{"--colour", "x.dat"} << 2
+                                             << QStringList{"mirovela-print: Unknown option 'colour'."};
     QTest::newRow("help, English") << "en" << QStringList{"--help"} << 0
-                                   << QStringList{"Usage: mirovela-print", "write one PDF file with every",
+                                   << QStringList{"Usage: mirovela-print", "\nOptions:\n", "write one PDF file with every",
                                                   "show this help and exit", "spreadsheet's word bank"};
     QTest::newRow("bad paper, Japanese")
         << "ja" << QStringList{"--paper", "Letter", "x.dat"} << 2
@@ -115,6 +123,12 @@ void TestPrintCliLanguage::englishOutputHasNoJapanese_data()
         {"a folder as a list", {"folder", "-o", "x.pdf"}},
         {"output over the list", {"-o", "full.dat", "full.dat"}},
         {"two lists to one name", {"full.dat", "sub/full.dat"}},
+        {"empty output", {"-o", "", "full.dat"}},
+        {"test page with a list option", {"--test-page", "--shuffle"}},
+        {"test page over a list", {"--test-page", "-o", "full.dat"}},
+        {"split with a sheet option", {"--bank", "x.csv", "--split", "lists", "--paper", "B5"}},
+        {"bingo per page on B4", {"--bingo", "4", "--per-page", "4", "--paper", "B4", "full.dat"}},
+        {"several lists, a short one", {"full.dat", "short.dat", "-o", "x.pdf"}},
     };
     for (const auto &[name, args] : rows)
         QTest::newRow(name) << args;

@@ -185,6 +185,9 @@ void TestPrintCliLists::severalListsInOrder()
     QList<Word> words;
     QVERIFY(printAndRead({"--answers", "page", m_list, fruits, m_list}, m_dir.filePath("term.pdf"), &pages, &words));
     QCOMPARE(pages.size(), 6);
+    // The PDF is titled after the first list and how many follow it.
+    QVERIFY2(run("pdfinfo", {m_dir.filePath("term.pdf")}).out.contains(QRegularExpression("Title:\\s+animals ほか 2 件\\n")),
+             "not titled after its lists");
     QStringList titles;  // the second heading of each sheet
     for (const Word &w : words)
         if (w.text.contains("（Animals）") || w.text.contains("（Fruits）"))
@@ -251,6 +254,9 @@ void TestPrintCliLists::defaultOutputsBesideEachList()
         QList<Word> words;
         readPdf(dir.filePath(pdf), &pages, &words);
         QCOMPARE(pages.size(), 2);  // forms A and B of that list only
+        // Titled after its own list, as the window titles its PDF.
+        const QString title = QFileInfo(pdf).completeBaseName();
+        QVERIFY2(run("pdfinfo", {dir.filePath(pdf)}).out.contains(QRegularExpression("Title:\\s+" + QRegularExpression::escape(title) + "\\n")), pdf);
         QVERIFY(letterOn(words, 1, 1.17) && letterOn(words, 2, 1.17));
         bool own = false;
         for (const Word &w : words)

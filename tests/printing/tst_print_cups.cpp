@@ -58,17 +58,19 @@ void TestPrintCups::jobArrivesWhole_data()
     QTest::addColumn<int>("pages");
     QTest::addColumn<QString>("size");   // as pdfinfo prints it
     QTest::addColumn<QString>("media");  // as the queue was asked
+    QTest::addColumn<QString>("title");  // the job's, after its lists
     QTest::newRow("raw queue, defaults: one A4 page") << "capture" << QStringList{} << 1 << "595 x 842 pts (A4)"
-                                                      << "media=A4";
+                                                      << "media=A4" << "animals";
     QTest::newRow("raw queue, A5 with the answer page")
-        << "capture" << QStringList{"--paper", "A5", "--answers", "page"} << 2 << "420 x 595 pts (A5)" << "media=A5";
+        << "capture" << QStringList{"--paper", "A5", "--answers", "page"} << 2 << "420 x 595 pts (A5)" << "media=A5"
+        << "animals";
     QTest::newRow("queue with a PPD, JIS B5, three pages")
         << "margins" << QStringList{"--paper", "B5", "--practice-sheet", "--answers", "practice"} << 3
-        << "516 x 729 pts" << "PageSize=JISB5";
+        << "516 x 729 pts" << "PageSize=JISB5" << "animals";
     QTest::newRow("raw queue, two lists in three forms with their keys: one job")
         << "capture"
         << QStringList{"--forms", "3", "--answers", "page", QStringLiteral(MIROVELA_EXAMPLES "/fruits.txt")} << 12
-        << "595 x 842 pts (A4)" << "media=A4";
+        << "595 x 842 pts (A4)" << "media=A4" << "fruits ほか 1 件";
 }
 
 void TestPrintCups::jobArrivesWhole()
@@ -78,6 +80,7 @@ void TestPrintCups::jobArrivesWhole()
     QFETCH(int, pages);
     QFETCH(QString, size);
     QFETCH(QString, media);
+    QFETCH(QString, title);
     const int before = m_cups.documents(queue).size();
     const Run r = printTool(QStringList{"-P", queue} + args);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -92,6 +95,7 @@ void TestPrintCups::jobArrivesWhole()
              qPrintable(info.out));
     const auto arguments = PrivateCups::jobArguments(document);
     QCOMPARE(arguments.value("copies"), QString("1"));
+    QCOMPARE(arguments.value("title"), title);
     QVERIFY2(arguments.value("options").split(' ').contains(media), qPrintable(arguments.value("options")));
     QCOMPARE(m_cups.jobsLeft(), QStringList{});
 }
