@@ -138,11 +138,6 @@
             <numerusform>%1: the unit&apos;s last %2 pairs and %3 from its earlier list make %4</numerusform>
         </translation>
     </message>
-    <message>
-        <location line="+32"/>
-        <source>%1: --sheet 4 では、例文の列 (例文/sentence) に文のある行だけを使います</source>
-        <translation>%1: with --sheet 4, only the rows with a sentence in the sentence column (例文/sentence) are drawn</translation>
-    </message>
 </context>
 <context>
     <name>Bingo</name>
@@ -1341,7 +1336,7 @@ Please correct the page range.</translation>
         <translation>%1: the PDF could not be started</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+106"/>
         <source>プリンター %1 で新しいページを始められませんでした</source>
         <translation>the printer %1 could not start a new page</translation>
     </message>
@@ -1372,6 +1367,58 @@ Please correct the page range.</translation>
         <location filename="../src/window_parts/dialog_ports.cpp" line="+88"/>
         <source>印刷プレビュー</source>
         <translation>Print preview</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceBraces</name>
+    <message>
+        <location filename="../src/wordlist/sentence_braces.cpp" line="+54"/>
+        <source>{ と } の組が合いません。{ } を除いて印刷します</source>
+        <translation>its { and } do not pair up; it prints without them</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>{ } の中に { があります。{ } を除いて印刷します</source>
+        <translation>a { stands inside { }; it prints without the braces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>空所は1つの文に1つです。2つ目からは最初の語を印刷します</source>
+        <translation>a sentence has one blank; the others print their first choice</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>{ } の中に語がありません。{ } を除いて印刷します</source>
+        <translation>its { } hold no word; it prints without them</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1行目（%2）</source>
+        <translation>line %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>{ } が空所にならない文（空所は {apples/bananas} のように1つの文に1つ書きます）：%1</source>
+        <translation>
+            <numerusform>A sentence whose braces make no blank (write one blank a sentence, as {apples/bananas}): %1</numerusform>
+            <numerusform>Sentences whose braces make no blank (write one blank a sentence, as {apples/bananas}): %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SentenceSheet</name>
+    <message>
+        <location filename="../src/layouts/sentence_sheet.cpp" line="+508"/>
+        <source>%1行目「%2」</source>
+        <translation>line %1 &quot;%2&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>次の語は４本線の幅より長いため、小さくするか途中で切って次の段に続けて印刷します：%1</source>
+        <translation>
+            <numerusform>This word is wider than the handwriting lines; it prints smaller, or broken onto the next line: %1</numerusform>
+            <numerusform>These words are wider than the handwriting lines; they print smaller, or broken onto the next line: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1526,7 @@ Please correct the page range.</translation>
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../src/app/sheet_options.cpp" line="+117"/>
+        <location filename="../src/app/sheet_options.cpp" line="+118"/>
         <source>1:1:1、5:9:5、または3つの帯の高さ (mm) T:M:B です</source>
         <translation>must be 1:1:1, 5:9:5 or three band heights in mm as T:M:B</translation>
     </message>
@@ -1788,6 +1835,16 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
             <numerusform>%1 more rows left out</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/wordlist/bank_sentences.cpp" line="+42"/>
+        <source>この単語表には例文の列 (例文/sentence) がありません。用紙４は例文の列の文を印刷します</source>
+        <translation>This word bank has no sentence column (例文/sentence); sheet 4 prints the sentences of that column</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>。用紙４は、例文の列 (例文/sentence) に文のある行だけを使います</source>
+        <translation>. Sheet 4 uses only the rows with a sentence in the sentence column (例文/sentence)</translation>
+    </message>
 </context>
 <context>
     <name>WordList</name>
@@ -1928,17 +1985,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>mirovela-print</name>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="+52"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+53"/>
         <source>罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)</source>
         <translation>the pens of the lines: fine (default, as designed) or bold (for a duplicator, which drops hairlines: thin lines at least 0.12 mm, dotted lines as short dashes, the baseline at least 0.35 mm, frames at least 0.2 mm; the same places)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。outline と dots は印刷機でも消えない</source>
         <translation>sheet 3&apos;s models: grey (default, light grey), outline (black hollow letters) or dots (black dotted letters); outline and dots come through a duplicator</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>grey の手本の明るさ (%)、%1〜%2 (既定 %3。小さいほど濃い)</source>
         <translation>the lightness of grey models in percent, %1-%2 (default %3; smaller is darker)</translation>
     </message>
@@ -1948,17 +2005,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>print the duplicator test page instead of word lists (greys, line widths, models and handwriting lines, each labelled; %1 without -o)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>--lines は fine か bold です (&apos;%1&apos; ではなく)</source>
         <translation>--lines must be fine or bold, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>--model-style は grey、outline、dots のどれかです (&apos;%1&apos; ではなく)</source>
         <translation>--model-style must be grey, outline or dots, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--model-grey は %1 から %2 までの数です (&apos;%3&apos; ではなく)</source>
         <translation>--model-grey must be a number from %1 to %2, not &apos;%3&apos;</translation>
     </message>
@@ -1973,20 +2030,20 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--test-page takes no word lists (it prints the test page alone)</translation>
     </message>
     <message>
-        <location filename="../src/app/print_main.cpp" line="+54"/>
+        <location filename="../src/app/print_main.cpp" line="+55"/>
         <source>詳しくは &apos;%1 --help&apos; を見てください。</source>
         <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
         <location filename="../src/app/bingo_options.cpp" line="-81"/>
-        <location filename="../src/app/duplicator_options.cpp" line="+13"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+14"/>
         <location line="+7"/>
         <location filename="../src/app/print_main.cpp" line="+9"/>
         <source>印刷を中止しました。</source>
         <translation>Printing stopped.</translation>
     </message>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="-88"/>
+        <location filename="../src/app/duplicator_options.cpp" line="-95"/>
         <location filename="../src/app/print_main.cpp" line="+32"/>
         <source>%1 という名前のプリンターはありません</source>
         <translation>no printer named %1 is installed</translation>
@@ -2172,7 +2229,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>%1 and %2 would both be written as %3-1.png</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="+152"/>
+        <location filename="../src/app/bingo_options.cpp" line="+164"/>
         <location filename="../src/app/print_main.cpp" line="+7"/>
         <source>%1: フォルダーがありません。</source>
         <translation>%1: no such folder.</translation>
@@ -2200,7 +2257,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>Two-up works only with A5, B6, B5 or A4 paper (two A5 pages go on A4, two B6 on B5, two B5 on B4, two A4 on A3). There is no paper to put two B4 or A3 pages on.</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる（A4 に A5、B5 に B6、B4 に B5、A3 に A4）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）はジョブのページを順に２枚ずつ並べる</source>
         <translation>two half-size pages side by side on one sheet of the double paper, landscape (A5 on A4, B6 on B5, B5 on B4, A4 on A3), with a dashed line to cut along: every page twice; with --forms form A beside B, C beside D, the keys after them; --two-up=pages (or --two-up pages) puts the job&apos;s pages in pairs as they come</translation>
     </message>
@@ -2220,7 +2277,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--two-up takes no value but pages, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>--dpi は --png と一緒にだけ使います</source>
         <translation>--dpi is only used with --png</translation>
     </message>
@@ -2377,12 +2434,12 @@ The manual is here:
         <translation>Handwriting lines</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window_list_checks.cpp" line="+42"/>
+        <location filename="../src/shell/main_window_list_checks.cpp" line="+45"/>
         <source>フォルダー：%1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+139"/>
+        <location filename="../src/shell/main_window.cpp" line="+143"/>
         <source>%1&#x3000;使わない行: %2</source>
         <translation>%1  Rows left out: %2</translation>
     </message>
@@ -2413,7 +2470,7 @@ Print anyway?</translation>
         <translation>Two-up can be used when the paper size is A5, B6, B5 or A4.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>画像を保存できませんでした。
 %1</source>
         <translation>The images could not be saved.
@@ -2432,6 +2489,26 @@ Print anyway?</translation>
 %4</source>
         <translation>Saved %1 images (%2 to %3) in this folder:
 %4</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/main_window_bank_sheets.cpp" line="+61"/>
+        <source>%1&#x3000;前に引いた例文の組に戻しました（語の組も残してあります）</source>
+        <translation>%1  Back to the sentences drawn before (the words drawn are kept too)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1&#x3000;前に引いた語の組に戻しました（例文の組も残してあります）</source>
+        <translation>%1  Back to the words drawn before (the sentences drawn are kept too)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1&#x3000;用紙４の例文を単元から別に引きました（用紙１〜３の語の組は残してあります）</source>
+        <translation>%1  Sentences drawn from the unit for sheet 4 (the words drawn for sheets 1–3 are kept)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1&#x3000;用紙１〜３の語を単元から別に引きました（用紙４の例文の組は残してあります）</source>
+        <translation>%1  Words drawn from the unit for sheets 1–3 (the sentences drawn for sheet 4 are kept)</translation>
     </message>
 </context>
 <context>
