@@ -542,8 +542,23 @@ void answerPage(printing::PrintJob &job)
         const double y = 46 + kAnswerPitch * i;
         page.size(kNumberPoints);
         page.text(kAnswerX - 6, y, circledNumber(i + 1));
-        page.size(promptPoints(family, answer, kAnswerPoints, kSmallestAnswerPoints, kAnswerX));
-        page.text(kAnswerX, y, answer);
+        const double points = promptPoints(family, answer, kAnswerPoints, kSmallestAnswerPoints, kAnswerX);
+        page.size(points);
+        // Too long for the line even at the smallest size: wrapped at spaces
+        // within the answer's pitch, so that no word runs off the paper.
+        const QStringList words = answer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QList<double> widths;
+        for (const QString &word : words)
+            widths.append(printing::textWidthMm(family, points, word));
+        const double lineHeight = points * 25.4 / 72 * 1.25;
+        int row = 0;
+        for (const QList<int> &line :
+            sentence_words::wrap(widths, printing::textWidthMm(family, points, QStringLiteral(" ")), kPrintableRight - kAnswerX)) {
+            QStringList text;
+            for (int w : line)
+                text << words.at(w);
+            page.text(kAnswerX, y + lineHeight * row++, text.join(QLatin1Char(' ')));
+        }
     }
 }
 

@@ -595,11 +595,13 @@ void TestSentenceSheet::hostileSentences()
     QList<PdfWord> words;
     QString error;
     QVERIFY2(testfiles::readPdfWords(pdf, &pages, &words, &error), qPrintable(error));
-    // Nothing past the paper, nor in the edge printers leave blank.
+    // Nothing past the paper; on the sheet, nothing in the edge printers
+    // leave blank either (a key too long for its line is named by the
+    // check of the list, as "答え①").
     for (const PdfWord &w : words) {
         const testfiles::PdfPageSize &size = pages.at(w.page - 1);
-        QVERIFY2(w.xMin >= testfiles::pointsOf(4) && w.xMax <= size.width - testfiles::pointsOf(4)
-                && w.yMax <= size.height - testfiles::pointsOf(4),
+        const double edge = testfiles::pointsOf(w.page < pages.size() ? 4 : 0);
+        QVERIFY2(w.xMin >= edge && w.xMax <= size.width - edge && w.yMax <= size.height - edge,
             qPrintable(QString("page %1: \"%2\" at %3..%4 of %5 pt").arg(w.page).arg(w.text).arg(w.xMin).arg(w.xMax).arg(size.width)));
     }
     const int sheetPages = int(pages.size()) - 1; // the answer page last
