@@ -1474,22 +1474,22 @@ Please correct the page range.</translation>
     <message>
         <location filename="../src/wordlist/sentence_braces.cpp" line="+54"/>
         <source>{ と } の組が合いません。{ } を除いて印刷します</source>
-        <translation type="unfinished"></translation>
+        <translation>its { and } do not pair up; it prints without them</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>{ } の中に { があります。{ } を除いて印刷します</source>
-        <translation type="unfinished"></translation>
+        <translation>a { stands inside { }; it prints without the braces</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>空所は1つの文に1つです。2つ目からは最初の語を印刷します</source>
-        <translation type="unfinished"></translation>
+        <translation>a sentence has one blank; the others print their first choice</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>{ } の中に語がありません。{ } を除いて印刷します</source>
-        <translation type="unfinished"></translation>
+        <translation>its { } hold no word; it prints without them</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1499,25 +1499,25 @@ Please correct the page range.</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>{ } が空所にならない文（空所は {apples/bananas} のように1つの文に1つ書きます）：%1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A sentence whose braces make no blank (write one blank a sentence, as {apples/bananas}): %1</numerusform>
+            <numerusform>Sentences whose braces make no blank (write one blank a sentence, as {apples/bananas}): %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>SentenceSheet</name>
     <message>
-        <location filename="../src/layouts/sentence_sheet.cpp" line="+508"/>
+        <location filename="../src/layouts/sentence_sheet.cpp" line="+519"/>
         <source>%1行目「%2」</source>
         <translation>line %1 &quot;%2&quot;</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>次の語は４本線の幅より長いため、小さくするか途中で切って次の段に続けて印刷します：%1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>This word is wider than the handwriting lines; it prints smaller, or broken onto the next line: %1</numerusform>
+            <numerusform>These words are wider than the handwriting lines; they print smaller, or broken onto the next line: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1938,12 +1938,12 @@ In the spreadsheet, select the Japanese and English columns (and the unit, if yo
     <message>
         <location filename="../src/wordlist/bank_sentences.cpp" line="+42"/>
         <source>この単語表には例文の列 (例文/sentence) がありません。用紙４は例文の列の文を印刷します</source>
-        <translation type="unfinished"></translation>
+        <translation>This word bank has no sentence column (例文/sentence); sheet 4 prints the sentences of that column</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>。用紙４は、例文の列 (例文/sentence) に文のある行だけを使います</source>
-        <translation type="unfinished"></translation>
+        <translation>. Sheet 4 uses only the rows with a sentence in the sentence column (例文/sentence)</translation>
     </message>
 </context>
 <context>
@@ -2628,22 +2628,22 @@ Print anyway?</translation>
     <message>
         <location filename="../src/shell/main_window_bank_sheets.cpp" line="+61"/>
         <source>%1&#x3000;前に引いた例文の組に戻しました（語の組も残してあります）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Back to the sentences drawn before (the words drawn are kept too)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1&#x3000;前に引いた語の組に戻しました（例文の組も残してあります）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Back to the words drawn before (the sentences drawn are kept too)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1&#x3000;用紙４の例文を単元から別に引きました（用紙１〜３の語の組は残してあります）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Sentences drawn from the unit for sheet 4 (the words drawn for sheets 1–3 are kept)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1&#x3000;用紙１〜３の語を単元から別に引きました（用紙４の例文の組は残してあります）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Words drawn from the unit for sheets 1–3 (the sentences drawn for sheet 4 are kept)</translation>
     </message>
 </context>
 <context>

@@ -114,7 +114,10 @@ QStringList modelWords(const Sentence &sentence, bool frame, const ModelType &ty
         for (const QString &choice : word.choices)
             widest = std::max(widest, type.width(choice));
         const double underscore = type.width(QStringLiteral("_"));
-        const int count = underscore > 0 ? std::max(3, int(std::ceil(widest / underscore))) : 8;
+        // No wider than a staff: a choice too long for one is broken in the
+        // word box, and the blank must not be broken for it.
+        const int fit = underscore > 0 ? std::max(3, int((modelRoom() - type.width(word.before + word.after)) / underscore)) : 8;
+        const int count = underscore > 0 ? std::clamp(int(std::ceil(widest / underscore)), 3, fit) : 8;
         words.append(word.before + QString(count, QLatin1Char('_')) + word.after);
     }
     return words;
@@ -192,7 +195,7 @@ Block blockFor(const Context &context, int item, const QString &prompt, const QS
     const ModelType type(context.family, context.staff);
     if (block.order) {
         const QStringList words = block.sentence.orderWords();
-        const QList<QList<Placed>> asWritten = setOnStaves(words, type, &block.brokenWords);
+        const QList<QList<Placed>> asWritten = setOnStaves(words, type);
         block.modelStaves = std::max(1, int(asWritten.size()));
         block.emptyStaves = block.modelStaves;
         const QStringList mixed = sentence_words::shuffled(
@@ -210,7 +213,7 @@ Block blockFor(const Context &context, int item, const QString &prompt, const QS
                 return printing::textWidthMm(context.family, points, text) + 2 * kBoxPad;
             };
             QStringList pieces { word };
-            if (boxWidth(word) > room) {
+            if (boxWidth(word) > room + 0.01) {
                 pieces.clear();
                 QString rest = word;
                 while (!rest.isEmpty()) {
@@ -223,8 +226,12 @@ Block blockFor(const Context &context, int item, const QString &prompt, const QS
                     rest.remove(0, take);
                 }
             }
-            if (points < kBoxPoints && !block.brokenWords.contains(word))
-                block.brokenWords.append(word);
+            if (points < kBoxPoints || broken(word, type, modelRoom()).size() > 1) {
+                // Named as written (the first word keeps its capital there).
+                const QString written = block.sentence.plainWords().value(int(words.indexOf(word)), word);
+                if (!block.brokenWords.contains(written))
+                    block.brokenWords.append(written);
+            }
             for (const QString &piece : pieces) {
                 boxes.append({ piece, 0, points });
                 widths.append(boxWidth(piece));
@@ -243,6 +250,10 @@ Block blockFor(const Context &context, int item, const QString &prompt, const QS
         block.boxesHeight = rows * kBoxHeight + std::max<qsizetype>(0, rows - 1) * kBoxRowGap + kBoxesToStaff;
     } else {
         block.modelLines = setOnStaves(modelWords(block.sentence, block.frame, type), type, &block.brokenWords);
+        if (block.frame)
+            for (const QString &choice : block.sentence.choices())
+                if (broken(choice, type, modelRoom()).size() > 1 && !block.brokenWords.contains(choice))
+                    block.brokenWords.append(choice);
         if (block.modelLines.isEmpty())
             block.modelLines.append(QList<Placed>());
         block.modelStaves = int(block.modelLines.size());
@@ -531,8 +542,23 @@ void answerPage(printing::PrintJob &job)
         const double y = 46 + kAnswerPitch * i;
         page.size(kNumberPoints);
         page.text(kAnswerX - 6, y, circledNumber(i + 1));
-        page.size(promptPoints(family, answer, kAnswerPoints, kSmallestAnswerPoints, kAnswerX));
-        page.text(kAnswerX, y, answer);
+        const double points = promptPoints(family, answer, kAnswerPoints, kSmallestAnswerPoints, kAnswerX);
+        page.size(points);
+        // Too long for the line even at the smallest size: wrapped at spaces
+        // within the answer's pitch, so that no word runs off the paper.
+        const QStringList words = answer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QList<double> widths;
+        for (const QString &word : words)
+            widths.append(printing::textWidthMm(family, points, word));
+        const double lineHeight = points * 25.4 / 72 * 1.25;
+        int row = 0;
+        for (const QList<int> &line :
+            sentence_words::wrap(widths, printing::textWidthMm(family, points, QStringLiteral(" ")), kPrintableRight - kAnswerX)) {
+            QStringList text;
+            for (int w : line)
+                text << words.at(w);
+            page.text(kAnswerX, y + lineHeight * row++, text.join(QLatin1Char(' ')));
+        }
     }
 }
 

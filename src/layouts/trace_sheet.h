@@ -25,8 +25,10 @@ constexpr double kFirstStaffTop = 46;
 constexpr double kLastStaffBottom = 246;
 constexpr double kDesignedGap = 5;     // as sheet 1's staves
 constexpr double kLeastStaffGap = 3;  // between one staff and the next
-constexpr double kStaffLeft = 58;
-constexpr double kStaffRight = 168;
+// The staves keep their 110 mm (a model and its copy side by side) and end
+// at the heading frame's right edge, as sheet 1's do.
+constexpr double kStaffLeft = 50;
+constexpr double kStaffRight = 160;
 constexpr double kModelInset = 2;  // from the staff's start to the model
 constexpr double kCopyGap = 4;     // between the model and the room to copy
 

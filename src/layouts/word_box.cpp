@@ -10,7 +10,8 @@ struct Plan
 {
     printing::StaffGeometry staff;
     QList<QList<int>> rows;
-    QList<double> widths; // of each word's staff
+    QStringList texts; // the words, one wider than the box in pieces
+    QList<double> widths; // of each text's staff
 };
 
 Plan planFor(
@@ -19,11 +20,29 @@ Plan planFor(
     Plan plan;
     plan.staff = printing::staffGeometry(staffStyleOf(options), kStaffGap);
     const ModelType type(family, plan.staff);
+    const double room = right - left - 2 * kPadding;
+    const auto staffWidth = [&type](const QString &text) {
+        const ModelType::Ink ink = type.ink(text);
+        return ink.right - ink.left + 2 * kWordPad;
+    };
     for (const QString &word : words) {
-        const ModelType::Ink ink = type.ink(word);
-        plan.widths.append(ink.right - ink.left + 2 * kWordPad);
+        // A word wider than the box goes on over the next rows, each piece
+        // but the last ending in a hyphen.
+        QString rest = word;
+        while (staffWidth(rest) > room && rest.size() > 1) {
+            qsizetype take = 1;
+            while (take + 1 < rest.size() && staffWidth(rest.left(take + 1) + QLatin1Char('-')) <= room)
+                ++take;
+            if (rest.at(take).isLowSurrogate() && take > 1)
+                --take;
+            plan.texts.append(rest.left(take) + QLatin1Char('-'));
+            plan.widths.append(staffWidth(plan.texts.last()));
+            rest.remove(0, take);
+        }
+        plan.texts.append(rest);
+        plan.widths.append(staffWidth(rest));
     }
-    plan.rows = sentence_words::wrap(plan.widths, kWordGap, right - left - 2 * kPadding);
+    plan.rows = sentence_words::wrap(plan.widths, kWordGap, room);
     return plan;
 }
 
@@ -57,7 +76,7 @@ void draw(Canvas &page, const QString &family, const QStringList &words, double 
         const ModelType type(family, staff);
         double x = left + kPadding;
         for (int i : row) {
-            const QString &word = words.at(i);
+            const QString &word = plan.texts.at(i);
             page.size(type.pointSize());
             page.text(x + kWordPad - type.ink(word).left, type.textTop(), word);
             staves.append({ x, x + plan.widths.at(i) });

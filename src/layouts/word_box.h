@@ -7,7 +7,8 @@
 
 // A framed box of words for pupils to choose from and copy: each word in
 // the learner's font, black, on a small four-line staff of its own, the
-// words running left to right and onto further rows as the width allows.
+// words running left to right and onto further rows as the width allows
+// (a word wider than the box is broken over rows, with hyphens).
 namespace layouts::word_box {
 
 // Design millimetres: the small staves are ruled as a staff designed with

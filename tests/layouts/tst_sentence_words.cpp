@@ -46,6 +46,12 @@ void TestSentenceWords::parsed_data()
         << QStringList { "ice cream", "hot dogs" };
     QTest::newRow("extra spaces") << "  It   is  sunny. " << QStringList { "It", "is", "sunny." }
                                   << QStringList { "it", "is", "sunny." } << "It is sunny." << QStringList {};
+    // Braces that make no blank are left out, the words kept apart.
+    QTest::newRow("unclosed brace left out")
+        << "I like {dogs/cats very much." << QStringList { "I", "like", "dogs/cats", "very", "much." }
+        << QStringList { "I", "like", "dogs/cats", "very", "much." } << "I like dogs/cats very much." << QStringList {};
+    QTest::newRow("empty braces left out") << "I like {} dogs." << QStringList { "I", "like", "dogs." }
+                                           << QStringList { "I", "like", "dogs." } << "I like dogs." << QStringList {};
     QTest::newRow("second blank reads as its first choice")
         << "{a/b} and {c/d}" << QStringList { "a", "and", "c" } << QStringList { "a", "and", "c" }
         << "a / b and c" << QStringList { "a", "b" };

@@ -95,6 +95,12 @@ private Q_SLOTS:
     void sentencesFromABank();
     void answersReadWithoutTheMarks_data();
     void answersReadWithoutTheMarks();
+    void hostileSentences_data();
+    void hostileSentences();
+    void wordBoxesOfEveryBlockAlike_data();
+    void wordBoxesOfEveryBlockAlike();
+    void blocksSpreadEvenly_data();
+    void blocksSpreadEvenly();
 
 private:
     QString print(const QStringList &answers, const QStringList &args, QString *err = nullptr);
@@ -292,6 +298,9 @@ void TestSentenceSheet::sentencesOnTheStaves()
         "pdftotext", { "-f", QString::number(pages.size()), "-l", QString::number(pages.size()), pdf, "-" })
                                 .out;
     QVERIFY2(answers.simplified().contains(key), qPrintable(answers));
+    // Only a frame's pupils chose: the others' key lists no choices.
+    if (mode != "frame")
+        QVERIFY2(!answers.contains(" / "), qPrintable(answers));
 }
 
 // Over many seeds and forms the boxes hold the sentence's words, its first
@@ -495,10 +504,236 @@ void TestSentenceSheet::sentencesFromABank()
         QStringLiteral(MIROVELA_PRINT_EXE), { "--sheet", "4", "--bank", bank, "--unit", "Unit 2", "-o", pdf + "2" });
     QCOMPARE(few.exitCode, 2);
     QVERIFY2(few.err.contains(" 1 ") && few.err.contains("例文"), qPrintable(few.err));
+    // A bank with no 例文 column says so, not "0 pairs".
+    const testfiles::Run none = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE),
+        { "--sheet", "4", "--bank", QStringLiteral(MIROVELA_BANKS "/three-units-of-15.csv"), "--unit", "Unit 1", "-o",
+            pdf + "4" });
+    QCOMPARE(none.exitCode, 2);
+    QVERIFY2(none.err.startsWith("mirovela-print: ") && none.err.contains("例文の列 (例文/sentence) がありません")
+            && !none.err.contains(" 0 "),
+        qPrintable(none.err));
+    QVERIFY(!QFileInfo::exists(pdf + "4"));
     // Sheet 1 draws the words of the same unit.
     const testfiles::Run words
         = testfiles::run(QStringLiteral(MIROVELA_PRINT_EXE), { "--bank", bank, "--unit", "Unit 2", "-o", pdf + "3" });
     QVERIFY2(words.exitCode == 0, qPrintable(words.err));
+}
+
+void TestSentenceSheet::hostileSentences_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("note"); // said of line 14 on stderr; empty: nothing said of it
+    QTest::addColumn<QStringList>("printed"); // read back on the sheet, in order (a broken word's pieces joined)
+    const QString unmatched = "{ と } の組が合いません";
+    const QString longWord = "４本線の幅より長いため";
+    QTest::newRow("unclosed brace") << "I like {dogs/cats very much and I play with them." << QStringList {}
+                                    << unmatched
+                                    << QStringList { "I", "like", "dogs/cats", "very", "much", "and", "I", "play",
+                                           "with", "them." };
+    QTest::newRow("close without open") << "I like apples} very much." << QStringList {} << unmatched
+                                        << QStringList { "I", "like", "apples", "very", "much." };
+    QTest::newRow("empty braces") << "I like {} dogs." << QStringList {} << "{ } の中に語がありません"
+                                  << QStringList { "I", "like", "dogs." };
+    QTest::newRow("only a slash") << "I like {/} dogs." << QStringList {} << "{ } の中に語がありません"
+                                  << QStringList { "I", "like", "/", "dogs." };
+    QTest::newRow("nested") << "I like {{a}} dog." << QStringList {} << "{ } の中に { があります"
+                            << QStringList { "I", "like", "a", "dog." };
+    QTest::newRow("second blank, frame") << "{I/We} like {dogs/cats} a lot." << QStringList { "--sentence", "frame" }
+                                         << "空所は1つの文に1つです" << QStringList { "like", "dogs", "a", "lot." };
+    QTest::newRow("second blank, order") << "{I/We} like {dogs/cats}." << QStringList { "--sentence", "order" }
+                                         << "空所は1つの文に1つです" << QStringList {};
+    const QString wide = "Pneumonoultramicroscopicsilicovolcanoconiosis" + QString("is").repeated(6);
+    QTest::newRow("word wider than the staff, copy")
+        << wide + " is long." << QStringList {} << longWord << QStringList { wide, "is", "long." };
+    QTest::newRow("word wider than the staff, A5") << wide + " is long." << QStringList { "--paper", "A5" } << longWord
+                                                   << QStringList { wide, "is", "long." };
+    QTest::newRow("choice wider than the staff, frame")
+        << "I like {" + wide + "/cats} a lot." << QStringList { "--sentence", "frame" } << longWord
+        << QStringList { "I", "like", "a", "lot.", wide, "cats" };
+    QTest::newRow("word wider than the staff, order")
+        << wide + " is long." << QStringList { "--sentence", "order" } << longWord << QStringList {};
+    // Three staves of model and three copies of each: twelve staves, more
+    // than a page holds.
+    QTest::newRow("block taller than the page")
+        << "My brother and I went to the park last Sunday and we played soccer with our friends until it got dark "
+           "and then we went home."
+        << QStringList { "--copy-lines", "3" } << "用紙４の２段の４本線に入りません"
+        << QStringList { "My", "brother", "and", "I", "went", "to", "the", "park", "last", "Sunday", "and", "we",
+               "played", "soccer", "with", "our", "friends", "until", "it", "got", "dark", "and", "then", "we", "went",
+               "home." };
+    QTest::newRow("ordinary sentence, nothing said")
+        << "I like {apples/bananas}." << QStringList { "--sentence", "frame" } << QString()
+        << QStringList { "I", "like" };
+}
+
+// Each hostile sentence prints whole and within the paper, and the line is
+// named with its reason before printing; an ordinary one is not named.
+void TestSentenceSheet::hostileSentences()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, args);
+    QFETCH(QString, note);
+    QFETCH(QStringList, printed);
+    const QString longWord = "４本線の幅より長いため";
+    QString err;
+    const QString pdf = print({ sentence }, args + QStringList { "--answers", "page" }, &err);
+    QVERIFY(!pdf.isEmpty());
+    if (note.isEmpty()) {
+        QVERIFY2(!err.contains("14行目"), qPrintable(err));
+    } else {
+        // Named by the program, the list and the line.
+        const QStringList said = err.split('\n').filter("14行目");
+        QVERIFY2(!said.isEmpty(), qPrintable(err));
+        for (const QString &line : said)
+            QVERIFY2(line.startsWith("mirovela-print: ") && line.contains(".dat: "), qPrintable(err));
+        QVERIFY2(said.filter(note).size() == 1, qPrintable(err));
+        if (note == longWord)
+            QVERIFY2(err.contains("「Pneumono"), qPrintable(err)); // as written, its capital kept
+    }
+    QList<testfiles::PdfPageSize> pages;
+    QList<PdfWord> words;
+    QString error;
+    QVERIFY2(testfiles::readPdfWords(pdf, &pages, &words, &error), qPrintable(error));
+    // Nothing past the paper; on the sheet, nothing in the edge printers
+    // leave blank either (a key too long for its line is named by the
+    // check of the list, as "答え①").
+    for (const PdfWord &w : words) {
+        const testfiles::PdfPageSize &size = pages.at(w.page - 1);
+        const double edge = testfiles::pointsOf(w.page < pages.size() ? 4 : 0);
+        QVERIFY2(w.xMin >= edge && w.xMax <= size.width - edge && w.yMax <= size.height - edge,
+            qPrintable(QString("page %1: \"%2\" at %3..%4 of %5 pt").arg(w.page).arg(w.text).arg(w.xMin).arg(w.xMax).arg(size.width)));
+    }
+    const int sheetPages = int(pages.size()) - 1; // the answer page last
+    for (int page = 1; page <= sheetPages; ++page) {
+        const QImage image = render(pdf, m_dir.filePath(QString("hostile-%1").arg(page)), page);
+        const int edge = int(4 / 25.4 * kRenderDpi);
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar *row = image.constScanLine(y);
+            for (int x : { image.width() - edge, image.width() - 1 })
+                QVERIFY2(row[x] > 200, qPrintable(QString("page %1: ink at the right edge, row %2").arg(page).arg(y)));
+        }
+        for (int y : { image.height() - edge, image.height() - 1 })
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(image.constScanLine(y)[x] > 200,
+                    qPrintable(QString("page %1: ink at the bottom edge, column %2").arg(page).arg(x)));
+    }
+    // No word lost: the sheet's words in order, a broken word's pieces joined.
+    QString sheet;
+    for (int page = 1; page <= sheetPages; ++page)
+        sheet += testfiles::run("pdftotext", { "-f", QString::number(page), "-l", QString::number(page), pdf, "-" }).out;
+    sheet = sheet.simplified().replace("- ", "").replace("&apos;", "'");
+    qsizetype at = 0;
+    for (const QString &word : printed) {
+        const qsizetype found = sheet.indexOf(word, at);
+        QVERIFY2(found >= 0, qPrintable(QString("\"%1\" lost:\n%2").arg(word, sheet)));
+        at = found + word.size();
+    }
+    QVERIFY2(!sheet.contains('{') && !sheet.contains('}'), qPrintable(sheet));
+    // The order mode's boxes hold every word, however long.
+    if (args.contains("order")) {
+        const QString key = testfiles::run(
+            "pdftotext", { "-f", QString::number(pages.size()), "-l", QString::number(pages.size()), pdf, "-" })
+                                .out.simplified();
+        const QString line = key.section("⑤", 0, 0).section("①", 1).trimmed(); // the first sentence
+        for (const QString &word : line.split(' ', Qt::SkipEmptyParts)) {
+            QString bare = word;
+            bare.remove(QRegularExpression("[.,]$"));
+            QVERIFY2(sheet.contains(bare, Qt::CaseInsensitive), qPrintable(QString("\"%1\" lost:\n%2").arg(word, sheet)));
+        }
+    }
+}
+
+void TestSentenceSheet::wordBoxesOfEveryBlockAlike_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<double>("leastMm"); // the boxes' line, at least
+    QTest::newRow("fine") << "fine" << 0.035; // one dot of 600 dpi
+    QTest::newRow("bold") << "bold" << 0.11;
+}
+
+// The order mode's word boxes are ruled with the same pen in every block:
+// the first block of a page too, with either weight of lines.
+void TestSentenceSheet::wordBoxesOfEveryBlockAlike()
+{
+    QFETCH(QString, lines);
+    QFETCH(double, leastMm);
+    const QString pdf = print({}, { "--sentence", "order", "--paper", "B5", "--lines", lines });
+    QVERIFY(!pdf.isEmpty());
+    QList<testfiles::PdfPageSize> pages;
+    QList<PdfWord> words;
+    QString error;
+    QVERIFY2(testfiles::readPdfWords(pdf, &pages, &words, &error), qPrintable(error));
+    constexpr int dpi = 2400;
+    const double pxPerPt = dpi / 72.0;
+    for (int page = 1; page <= 2; ++page) {
+        // The first box of each row: the leftmost word of each line of
+        // English (the staves below them are empty).
+        std::map<int, PdfWord> firsts;
+        for (const PdfWord &w : words)
+            if (w.page == page && w.yMin > 100 && !w.text.contains(QRegularExpression("[^\\x{20}-\\x{7e}]"))) {
+                const int row = int(std::lround(w.yMin));
+                if (!firsts.count(row) || w.xMin < firsts.at(row).xMin)
+                    firsts[row] = w;
+            }
+        QVERIFY2(firsts.size() >= 4, qPrintable(QString::number(firsts.size())));
+        QList<double> widths;
+        for (const auto &[row, w] : firsts) {
+            // A strip across the box's left edge at the word's middle.
+            const int x = int((w.xMin - testfiles::pointsOf(3)) * pxPerPt);
+            const int y = int((w.yMin + w.yMax) / 2 * pxPerPt);
+            const int width = int(testfiles::pointsOf(3) * pxPerPt);
+            const QString png = m_dir.filePath(QString("edge-%1-%2-%3").arg(lines).arg(page).arg(row));
+            const testfiles::Run r = testfiles::run("pdftoppm",
+                { "-r", QString::number(dpi), "-gray", "-aa", "no", "-aaVector", "no", "-f", QString::number(page),
+                    "-l", QString::number(page), "-x", QString::number(x), "-y", QString::number(y), "-W",
+                    QString::number(width), "-H", "1", "-singlefile", "-png", pdf, png });
+            QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+            const QImage strip = QImage(png + ".png").convertToFormat(QImage::Format_Grayscale8);
+            QVERIFY(!strip.isNull());
+            // The box's edge: the last run of ink before the word's own.
+            int ink = 0, lastRun = 0;
+            for (int i = 0; i < strip.width(); ++i) {
+                if (strip.constScanLine(0)[i] < 128) {
+                    ++ink;
+                } else if (ink > 0) {
+                    lastRun = ink;
+                    ink = 0;
+                }
+            }
+            widths.append((ink > 0 ? ink : lastRun) * 25.4 / dpi);
+        }
+        for (double mm : widths)
+            QVERIFY2(mm >= leastMm && qAbs(mm - widths.last()) <= 25.4 / dpi + 1e-9,
+                qPrintable(QString("page %1: box lines %2 mm").arg(page).arg(
+                    [&] { QStringList t; for (double v : widths) t << QString::number(v, 'f', 3); return t.join(", "); }())));
+    }
+}
+
+void TestSentenceSheet::blocksSpreadEvenly_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QList<int>>("perPage");
+    QTest::newRow("one copy") << QStringList {} << QList<int> { 5, 5 };
+    QTest::newRow("two copies") << QStringList { "--copy-lines", "2" } << QList<int> { 4, 3, 3 };
+    QTest::newRow("three copies") << QStringList { "--copy-lines", "3" } << QList<int> { 3, 3, 2, 2 };
+    QTest::newRow("three copies, A5") << QStringList { "--copy-lines", "3", "--paper", "A5" } << QList<int> { 3, 3, 2, 2 };
+    QTest::newRow("order") << QStringList { "--sentence", "order" } << QList<int> { 5, 5 };
+}
+
+// Ten one-line sentences fill as few pages as they need, evenly: never a
+// page of one after full ones.
+void TestSentenceSheet::blocksSpreadEvenly()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QList<int>, perPage);
+    const QString pdf = print({}, args);
+    QVERIFY(!pdf.isEmpty());
+    QList<int> counts;
+    for (const QString &page : testfiles::run("pdftotext", { pdf, "-" }).out.split('\f'))
+        if (page.contains("もんだい"))
+            counts.append(int(page.count(QRegularExpression("もんだい\\d+"))));
+    QCOMPARE(counts, perPage);
 }
 
 QTEST_MAIN(TestSentenceSheet)

@@ -7,6 +7,7 @@
 #include "wordlist/line_reader.h"
 
 #include <QListView>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void lessReviewThanAskedIsSaid();
     void unicodeTextFromASpreadsheetOpensAsABank();
     void bigBankIsReadBesideTheWindow();
+    void sheetFourOfABankWithoutSentences();
+    void eachSheetKindKeepsItsDraw();
 };
 
 void TestBankWindow::drawBecomesTheWorkingCopy()
@@ -304,6 +307,78 @@ void TestBankWindow::bigBankIsReadBesideTheWindow()
     // The read the list click left behind never asks.
     QTest::qWait(500);
     QCOMPARE(services.bankDialogs, 1);
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+}
+
+// Sheet 4 of a bank that has no 例文 column: the window says so (not "0
+// pairs"), and goes back to the words' sheet and its draw, so that no sheet
+// 4 prints single words as sentences.
+void TestBankWindow::sheetFourOfABankWithoutSentences()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(kBank, dir.filePath("words.csv")));
+    ScriptedServices services;
+    services.bankUnitAnswer = wordlist::BankUnitChoice{"Unit 2", 0};
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    w.findChild<QRadioButton *>("lineSheetOption")->click();
+    clickListEntry(w.findChild<QListView *>("fileList"), "words.csv");
+    const QStringList words = workingCopyLines(dir.path());
+    const QString shownWords = w.findChild<QPlainTextEdit *>("previewText")->toPlainText();
+    QCOMPARE(words.first(), "Unit 2");
+
+    w.findChild<QRadioButton *>("sentenceSheetOption")->click();
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    const QString said = services.scriptedMessages.shown.first().text;
+    QVERIFY2(said.contains("例文の列 (例文/sentence) がありません") && !said.contains(" 0 "), qPrintable(said));
+    QCOMPARE(w.sheet(), printing::Sheet::SingleLine);
+    QVERIFY(w.findChild<QRadioButton *>("lineSheetOption")->isChecked());
+    QCOMPARE(workingCopyLines(dir.path()), words);
+    QCOMPARE(w.findChild<QPlainTextEdit *>("previewText")->toPlainText(), shownWords);
+}
+
+// Moving between the words' sheets and sheet 4 keeps each draw as it was
+// (shuffled, printed): the sentences are drawn on their own, once, and the
+// status bar says which draw is shown.
+void TestBankWindow::eachSheetKindKeepsItsDraw()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_BANKS "/sentences.csv"), dir.filePath("sentences.csv")));
+    ScriptedServices services;
+    services.bankUnitAnswer = wordlist::BankUnitChoice{"Unit 1", 0};
+    MainWindow w(services);
+    w.show();
+    w.setFolder(dir.path());
+    clickListEntry(w.findChild<QListView *>("fileList"), "sentences.csv");
+    w.reorder();
+    const QStringList words = workingCopyLines(dir.path());
+    QVERIFY(!words.mid(13, 10).join(' ').contains('.'));
+
+    w.findChild<QRadioButton *>("sentenceSheetOption")->click();
+    const QStringList sentences = workingCopyLines(dir.path());
+    const QString shownSentences = w.findChild<QPlainTextEdit *>("previewText")->toPlainText();
+    QCOMPARE(sentences.mid(13, 10).filter(QRegularExpression("[.?]$")).size(), 10);
+    QVERIFY2(w.statusPanel(1).startsWith(dir.filePath("sentences.csv")) && w.statusPanel(1).contains("例文"),
+             qPrintable(w.statusPanel(1)));
+    QVERIFY(services.scriptedMessages.shown.isEmpty());
+
+    w.findChild<QRadioButton *>("staffSheetOption")->click();
+    QCOMPARE(workingCopyLines(dir.path()), words);
+    QVERIFY2(w.statusPanel(1).contains("前に引いた語の組"), qPrintable(w.statusPanel(1)));
+    w.findChild<QRadioButton *>("traceSheetOption")->click();
+    QCOMPARE(workingCopyLines(dir.path()), words);
+    w.findChild<QRadioButton *>("sentenceSheetOption")->click();
+    QCOMPARE(workingCopyLines(dir.path()), sentences);
+    QCOMPARE(w.findChild<QPlainTextEdit *>("previewText")->toPlainText(), shownSentences);
+
+    // Another draw of the sentences keeps the words'.
+    w.reorder();
+    const QStringList again = workingCopyLines(dir.path());
+    w.findChild<QRadioButton *>("lineSheetOption")->click();
+    QCOMPARE(workingCopyLines(dir.path()), words);
+    w.findChild<QRadioButton *>("sentenceSheetOption")->click();
+    QCOMPARE(workingCopyLines(dir.path()), again);
     QVERIFY(services.scriptedMessages.shown.isEmpty());
 }
 

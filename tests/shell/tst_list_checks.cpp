@@ -28,6 +28,7 @@ private Q_SLOTS:
     void linesThatDoNotFitFollowTheOptions();
     void folderShownInFullAndNamedWhenNothingIsLoadedThere();
     void examplesPrintWithoutAQuestion();
+    void sentenceSheetNamesBracesAndLongWords();
 };
 
 // The note stands in full above the preview: nothing of it is cut off, and
@@ -195,6 +196,41 @@ void TestListChecks::examplesPrintWithoutAQuestion()
         }
     }
     QVERIFY(printed >= 3 * 6);
+}
+
+// On sheet 4 the window names the sentences whose braces make no blank and
+// the words wider than a staff, by their lines, as mirovela-print does; the
+// other sheets print no sentences and say nothing of them.
+void TestListChecks::sentenceSheetNamesBracesAndLongWords()
+{
+    QTemporaryDir dir;
+    QByteArray list = "英語の文\r\n６年１組\r\n◆文を書きましょう。\r\n";
+    for (int i = 1; i <= 10; ++i)
+        list += "もんだい" + QByteArray::number(i) + "\r\n";
+    const QList<QByteArray> answers{"I like {dogs/cats.", "I like dogs.", "I like apples}.", "I like {}.",
+                                    "I {like {dogs}}.", "{I/We} like {dogs/cats}.",
+                                    "Pneumonoultramicroscopicsilicovolcanoconiosisisisisisisis is long.",
+                                    "I like {apples/bananas}.", "I like dogs.", "I like dogs."};
+    for (const QByteArray &answer : answers)
+        list += answer + "\r\n";
+    writeBytes(dir.filePath("braces.txt"), list);
+    ScriptedServices services;
+    MainWindow w(services);
+    w.setFolder(dir.path());
+    w.loadFile("braces.txt");
+    QVERIFY2(!w.listInfo().contains("14行目"), qPrintable(w.listInfo()));
+    w.findChild<QAbstractButton *>("sentenceSheetOption")->click();
+    const QString info = w.listInfo();
+    for (const QString line : {"14行目（{ と } の組が合いません", "16行目（{ と } の組が合いません", "17行目（{ } の中に語がありません",
+                               "18行目（{ } の中に { があります", "19行目（空所は1つの文に1つです", "20行目「Pneumono"})
+        QVERIFY2(info.contains(line), qPrintable(line + " not in:\n" + info));
+    for (const QString line : {"15行目", "21行目", "22行目"})
+        QVERIFY2(!info.contains(line), qPrintable(info));
+    w.print();
+    QCOMPARE(services.scriptedMessages.shown.size(), 1);
+    QVERIFY2(services.scriptedMessages.shown.first().text.contains("14行目"),
+             qPrintable(services.scriptedMessages.shown.first().text));
+    QCOMPARE(services.printDialogs, 0);
 }
 
 QTEST_MAIN(TestListChecks)
