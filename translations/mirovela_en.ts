@@ -267,12 +267,12 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
     <message>
         <location line="+5"/>
         <source>1ページのカード(&amp;P):</source>
-        <translation>Cards a &amp;page:</translation>
+        <translation>Cards per &amp;page:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>1ページのカード</source>
-        <translation>Cards a page</translation>
+        <translation>Cards per page</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -683,7 +683,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+194"/>
+        <location filename="../src/shell/main_window.cpp" line="+203"/>
         <location line="+28"/>
         <source>通常使うプリンタ ： </source>
         <translation>Default printer: </translation>
@@ -802,7 +802,7 @@ Form A keeps the current order.</translation>
         <translation>Chooses sheet 3 (trace the light model on the four handwriting lines, then copy it beside).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>練習用紙も印刷(&amp;L)</source>
         <translation>Pr&amp;actice page</translation>
     </message>
@@ -892,39 +892,44 @@ Form A keeps the current order.</translation>
         <translation>Two-&amp;up</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>印刷ﾌﾟﾚﾋﾞｭｰ(&amp;V)</source>
         <translation>Print pre&amp;view</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-102"/>
         <source>Namae/ﾛｰﾏ字用(&amp;R)</source>
         <translation>Namae / roma&amp;ji</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-86"/>
+        <source>用紙４(&amp;J)</source>
+        <translation>Sheet &amp;4</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>用紙のサイズ</source>
-        <translation>Paper size</translation>
+        <translation>Paper si&amp;ze</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A4(&amp;4)</source>
-        <translation>A&amp;4</translation>
+        <translation>A4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A5(&amp;5)</source>
-        <translation>A&amp;5</translation>
+        <translation>A5</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>B5(&amp;6)</source>
-        <translation>&amp;B5</translation>
+        <translation>B5</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>B6(&amp;7)</source>
-        <translation>B&amp;6</translation>
+        <translation>B6</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -938,12 +943,12 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>並べ替え(&amp;K)</source>
         <translation>&amp;Shuffle</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-54"/>
         <source>データをランダムに並べ替えます。</source>
         <translation>Puts the ten pairs into a random order.</translation>
     </message>
@@ -989,12 +994,18 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-39"/>
+        <location line="+1"/>
+        <source>ツールバー</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>ﾌｫﾝﾄ(&amp;F)</source>
         <translation>&amp;Font</translation>
     </message>
@@ -1089,22 +1100,18 @@ Form A keeps the current order.</translation>
         <translation>[Help]-[Help]</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <source>用紙４/文(&amp;J)</source>
-        <translation>Shee&amp;t 4</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-232"/>
         <source>用紙４（文を書く：英文を書き写す・並べかえる・例文を参考に書く）を選択します。</source>
         <translation>Chooses sheet 4 (sentences: copy an English sentence, put its words in order, or write one&apos;s own after a model).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+10"/>
         <source>用紙４の書き方</source>
         <translation>Sheet 4 task</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-8"/>
         <source>用紙４の書き方を選択します。</source>
         <translation>Chooses what sheet 4 asks of each sentence.</translation>
     </message>
@@ -1121,10 +1128,10 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+1"/>
         <source>例文で書く</source>
-        <translation>Frame</translation>
+        <translation>Your own</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+183"/>
         <source>ビンゴカード(&amp;B)...</source>
         <translation>&amp;Bingo cards...</translation>
     </message>
@@ -1287,7 +1294,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>PrintCommand</name>
     <message numerus="yes">
-        <location filename="../src/job/print_command.cpp" line="+135"/>
+        <location filename="../src/job/print_command.cpp" line="+139"/>
         <source>印刷するページの範囲（%1〜%2ページ）にページがありません。この印刷は%3ページです。</source>
         <translation>
             <numerusform>There are no pages in the range asked for (pages %1 to %2). This print has %3 page.</numerusform>
@@ -1479,7 +1486,7 @@ Please correct the page range.</translation>
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../src/app/sheet_options.cpp" line="+117"/>
+        <location filename="../src/app/sheet_options.cpp" line="+118"/>
         <source>1:1:1、5:9:5、または3つの帯の高さ (mm) T:M:B です</source>
         <translation>must be 1:1:1, 5:9:5 or three band heights in mm as T:M:B</translation>
     </message>
@@ -1536,7 +1543,7 @@ Please correct the page range.</translation>
     <message>
         <location line="+1"/>
         <source>中段 %1 mm</source>
-        <translation>middle band %1 mm</translation>
+        <translation>middle %1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1928,17 +1935,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
 <context>
     <name>mirovela-print</name>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="+52"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+53"/>
         <source>罫線の太さ: fine (既定、細い線) か bold (印刷機で消えない太い線: 細い線も 0.12 mm 以上、点線は短い破線、基線 0.35 mm 以上、枠 0.2 mm 以上。位置は同じ)</source>
         <translation>the pens of the lines: fine (default, as designed) or bold (for a duplicator, which drops hairlines: thin lines at least 0.12 mm, dotted lines as short dashes, the baseline at least 0.35 mm, frames at least 0.2 mm; the same places)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>用紙3の手本: grey (既定、うすい灰色)、outline (黒い中抜きの字)、dots (黒い点線の字)。outline と dots は印刷機でも消えない</source>
         <translation>sheet 3&apos;s models: grey (default, light grey), outline (black hollow letters) or dots (black dotted letters); outline and dots come through a duplicator</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>grey の手本の明るさ (%)、%1〜%2 (既定 %3。小さいほど濃い)</source>
         <translation>the lightness of grey models in percent, %1-%2 (default %3; smaller is darker)</translation>
     </message>
@@ -1948,17 +1955,17 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>print the duplicator test page instead of word lists (greys, line widths, models and handwriting lines, each labelled; %1 without -o)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>--lines は fine か bold です (&apos;%1&apos; ではなく)</source>
         <translation>--lines must be fine or bold, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>--model-style は grey、outline、dots のどれかです (&apos;%1&apos; ではなく)</source>
         <translation>--model-style must be grey, outline or dots, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--model-grey は %1 から %2 までの数です (&apos;%3&apos; ではなく)</source>
         <translation>--model-grey must be a number from %1 to %2, not &apos;%3&apos;</translation>
     </message>
@@ -1979,14 +1986,14 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
     </message>
     <message>
         <location filename="../src/app/bingo_options.cpp" line="-81"/>
-        <location filename="../src/app/duplicator_options.cpp" line="+13"/>
+        <location filename="../src/app/duplicator_options.cpp" line="+14"/>
         <location line="+7"/>
         <location filename="../src/app/print_main.cpp" line="+9"/>
         <source>印刷を中止しました。</source>
         <translation>Printing stopped.</translation>
     </message>
     <message>
-        <location filename="../src/app/duplicator_options.cpp" line="-88"/>
+        <location filename="../src/app/duplicator_options.cpp" line="-95"/>
         <location filename="../src/app/print_main.cpp" line="+32"/>
         <source>%1 という名前のプリンターはありません</source>
         <translation>no printer named %1 is installed</translation>
@@ -2172,7 +2179,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>%1 and %2 would both be written as %3-1.png</translation>
     </message>
     <message>
-        <location filename="../src/app/bingo_options.cpp" line="+152"/>
+        <location filename="../src/app/bingo_options.cpp" line="+164"/>
         <location filename="../src/app/print_main.cpp" line="+7"/>
         <source>%1: フォルダーがありません。</source>
         <translation>%1: no such folder.</translation>
@@ -2200,7 +2207,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>Two-up works only with A5, B6, B5 or A4 paper (two A5 pages go on A4, two B6 on B5, two B5 on B4, two A4 on A3). There is no paper to put two B4 or A3 pages on.</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>２枚どり：半分の大きさのページを２枚、倍の大きさの用紙１枚に横向きに並べる（A4 に A5、B5 に B6、B4 に B5、A3 に A4）。切り取り線の点線付き。どのページも２回。--forms では A 版の横に B 版、C 版の横に D 版、答えはその後。--two-up=pages（または --two-up pages）はジョブのページを順に２枚ずつ並べる</source>
         <translation>two half-size pages side by side on one sheet of the double paper, landscape (A5 on A4, B6 on B5, B5 on B4, A4 on A3), with a dashed line to cut along: every page twice; with --forms form A beside B, C beside D, the keys after them; --two-up=pages (or --two-up pages) puts the job&apos;s pages in pairs as they come</translation>
     </message>
@@ -2220,7 +2227,7 @@ Delete or rewrite this character, then save. The file has not been saved.</trans
         <translation>--two-up takes no value but pages, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>--dpi は --png と一緒にだけ使います</source>
         <translation>--dpi is only used with --png</translation>
     </message>
@@ -2312,7 +2319,7 @@ The manual is here:
 <context>
     <name>shell::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window_bank_read.cpp" line="+51"/>
+        <location filename="../src/shell/main_window_bank_read.cpp" line="+52"/>
         <source>単語表 %1 を読んでいます...</source>
         <translation>Reading the word bank %1...</translation>
     </message>
@@ -2357,7 +2364,7 @@ The manual is here:
         <translation>&amp;Duplicator test page...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="-52"/>
+        <location filename="../src/shell/main_window.cpp" line="-56"/>
         <source>罫線(&amp;T)</source>
         <translation>&amp;Lines</translation>
     </message>
@@ -2367,7 +2374,7 @@ The manual is here:
         <translation>Handwriting line &amp;style...</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+83"/>
         <source>手本のﾌｫﾝﾄ(&amp;T)</source>
         <translation>&amp;Model font</translation>
     </message>
@@ -2377,12 +2384,17 @@ The manual is here:
         <translation>Handwriting lines</translation>
     </message>
     <message>
+        <location line="+116"/>
+        <source>前回の写し（%1）：%2</source>
+        <translation>Working copy from last time (%1): %2</translation>
+    </message>
+    <message>
         <location filename="../src/shell/main_window_list_checks.cpp" line="+42"/>
         <source>フォルダー：%1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+139"/>
+        <location filename="../src/shell/main_window.cpp" line="+39"/>
         <source>%1&#x3000;使わない行: %2</source>
         <translation>%1  Rows left out: %2</translation>
     </message>
@@ -2413,7 +2425,7 @@ Print anyway?</translation>
         <translation>Two-up can be used when the paper size is A5, B6, B5 or A4.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>画像を保存できませんでした。
 %1</source>
         <translation>The images could not be saved.
