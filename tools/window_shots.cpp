@@ -21,10 +21,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QDir>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTimer>
 #include <QTranslator>
 
@@ -67,6 +69,17 @@ int main(int argc, char *argv[])
     shoot(&main, out, "main-window");
     main.loadFile("animals.dat");
     shoot(&main, out, "main-window-loaded");
+    // Sheet 4 with its longest task: the list beside the option shows it whole.
+    auto *sentences = main.findChild<QRadioButton *>(QStringLiteral("sentenceSheetOption"));
+    auto *tasks = main.findChild<QComboBox *>(QStringLiteral("sentenceModeList"));
+    if (sentences && tasks) {
+        sentences->click();
+        const int task = tasks->currentIndex();
+        tasks->setCurrentIndex(tasks->count() - 1);
+        shoot(&main, out, "main-window-sheet4");
+        tasks->setCurrentIndex(task);
+        main.findChild<QRadioButton *>(QStringLiteral("staffSheetOption"))->click();
+    }
     // The dialogs the main window opens, each photographed and cancelled.
     triggerAction(main, "printAction");
     triggerAction(main, "printPreviewAction");
@@ -118,6 +131,6 @@ int main(int argc, char *argv[])
         }
     });
     platform::QtMessagePort boxes(&editor);
-    boxes.inform(refusal, platform::kProgramTitle, platform::MessagePort::Icon::Warning);
+    boxes.inform(refusal, platform::programTitle(), platform::MessagePort::Icon::Warning);
     return 0;
 }

@@ -773,7 +773,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+194"/>
+        <location filename="../src/shell/main_window.cpp" line="+206"/>
         <location line="+28"/>
         <source>通常使うプリンタ ： </source>
         <translation>Default printer: </translation>
@@ -892,7 +892,7 @@ Form A keeps the current order.</translation>
         <translation>Chooses sheet 3 (trace the light model on the four handwriting lines, then copy it beside).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>練習用紙も印刷(&amp;L)</source>
         <translation>Pr&amp;actice page</translation>
     </message>
@@ -982,17 +982,22 @@ Form A keeps the current order.</translation>
         <translation>Two-&amp;up</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>印刷ﾌﾟﾚﾋﾞｭｰ(&amp;V)</source>
         <translation>Print pre&amp;view</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-102"/>
         <source>Namae/ﾛｰﾏ字用(&amp;R)</source>
         <translation>Namae / roma&amp;ji</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-86"/>
+        <source>用紙４(&amp;J)</source>
+        <translation>Sheet &amp;4</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>用紙のサイズ</source>
         <translation>Paper size</translation>
     </message>
@@ -1028,12 +1033,12 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>並べ替え(&amp;K)</source>
         <translation>&amp;Shuffle</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-54"/>
         <source>データをランダムに並べ替えます。</source>
         <translation>Puts the ten pairs into a random order.</translation>
     </message>
@@ -1079,12 +1084,18 @@ Form A keeps the current order.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-39"/>
+        <location line="+1"/>
+        <source>ツールバー</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>ﾌｫﾝﾄ(&amp;F)</source>
         <translation>&amp;Font</translation>
     </message>
@@ -1179,22 +1190,18 @@ Form A keeps the current order.</translation>
         <translation>[Help]-[Help]</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <source>用紙４/文(&amp;J)</source>
-        <translation>Shee&amp;t 4</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-232"/>
         <source>用紙４（文を書く：英文を書き写す・並べかえる・例文を参考に書く）を選択します。</source>
         <translation>Chooses sheet 4 (sentences: copy an English sentence, put its words in order, or write one&apos;s own after a model).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+10"/>
         <source>用紙４の書き方</source>
         <translation>Sheet 4 task</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-8"/>
         <source>用紙４の書き方を選択します。</source>
         <translation>Chooses what sheet 4 asks of each sentence.</translation>
     </message>
@@ -1214,7 +1221,7 @@ Form A keeps the current order.</translation>
         <translation>Frame</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+183"/>
         <source>ビンゴカード(&amp;B)...</source>
         <translation>&amp;Bingo cards...</translation>
     </message>
@@ -1382,7 +1389,7 @@ Form A keeps the current order.</translation>
 <context>
     <name>PrintCommand</name>
     <message numerus="yes">
-        <location filename="../src/job/print_command.cpp" line="+135"/>
+        <location filename="../src/job/print_command.cpp" line="+139"/>
         <source>印刷するページの範囲（%1〜%2ページ）にページがありません。この印刷は%3ページです。</source>
         <translation>
             <numerusform>There are no pages in the range asked for (pages %1 to %2). This print has %3 page.</numerusform>
@@ -2504,7 +2511,7 @@ The manual is here:
 <context>
     <name>shell::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window_bank_read.cpp" line="+51"/>
+        <location filename="../src/shell/main_window_bank_read.cpp" line="+52"/>
         <source>単語表 %1 を読んでいます...</source>
         <translation>Reading the word bank %1...</translation>
     </message>
@@ -2549,7 +2556,7 @@ The manual is here:
         <translation>&amp;Duplicator test page...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="-52"/>
+        <location filename="../src/shell/main_window.cpp" line="-56"/>
         <source>罫線(&amp;T)</source>
         <translation>&amp;Lines</translation>
     </message>
@@ -2559,7 +2566,7 @@ The manual is here:
         <translation>Handwriting line &amp;style...</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+83"/>
         <source>手本のﾌｫﾝﾄ(&amp;T)</source>
         <translation>&amp;Model font</translation>
     </message>
@@ -2569,12 +2576,17 @@ The manual is here:
         <translation>Handwriting lines</translation>
     </message>
     <message>
+        <location line="+118"/>
+        <source>前回の写し（%1）：%2</source>
+        <translation>Working copy from last time (%1): %2</translation>
+    </message>
+    <message>
         <location filename="../src/shell/main_window_list_checks.cpp" line="+66"/>
         <source>フォルダー：%1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+143"/>
+        <location filename="../src/shell/main_window.cpp" line="+41"/>
         <source>%1&#x3000;使わない行: %2</source>
         <translation>%1  Rows left out: %2</translation>
     </message>

@@ -83,6 +83,8 @@ void AppFlow::openMain()
         m_backFromEditor = false;
         carryOverFromEditor();
     }
+    // 印刷 prints the folder's working copy: the window shows it from the start.
+    m_main->showEarlierWorkingCopy();
     Q_EMIT mainWindowShown(m_main);
 }
 

@@ -96,8 +96,12 @@ bool PrintCommand::printRecorded(const Recorder &recorder, const PrintOptions &o
         tellModelFontMissing(options, messages);
         target.setSheetsLandscape(printsTwoUp(options));
         PrintTarget::Choice choice = target.choose(sheetPaperOf(options));
-        if (!choice.surface)
-            throw PrintFailure(QStringLiteral("the print dialog was cancelled"));
+        if (!choice.surface) {
+            // A cancelled dialog is the teacher's choice, not a failure:
+            // nothing is printed and nothing is said, as everywhere else.
+            m_lastFailure = QStringLiteral("the print dialog was cancelled");
+            return false;
+        }
         device = std::move(choice.surface);
         device->setCopies(int16_t(choice.copies));
         device->setOrientation(int16_t(printsTwoUp(options) ? 2 : choice.orientation));

@@ -27,8 +27,12 @@ bool printTestPage(const PrintOptions &options, PrintTarget &target, platform::M
     std::shared_ptr<PageSurface> device;
     try {
         PrintTarget::Choice choice = target.choose(options.paper());
-        if (!choice.surface)
-            throw PrintFailure(QStringLiteral("the print dialog was cancelled"));
+        if (!choice.surface) {
+            // Cancelled: nothing printed, nothing said.
+            if (failure)
+                *failure = QStringLiteral("the print dialog was cancelled");
+            return false;
+        }
         device = std::move(choice.surface);
         device->setCopies(int16_t(choice.copies));
         device->setOrientation(1);
@@ -40,7 +44,7 @@ bool printTestPage(const PrintOptions &options, PrintTarget &target, platform::M
             *failure = reason.reason();
         if (device)
             device->abort();
-        messages.inform(kPrintFailureMessage);
+        messages.inform(platform::translated(kPrintFailureMessage));
         return false;
     }
 }

@@ -16,7 +16,7 @@ std::unique_ptr<printing::RecordingSurface> recordTestPage(
 
 // Prints the test page through the print dialog (the target), as a job is
 // printed: drawn whole first, then replayed. On failure, *failure says why
-// and the user is told the print message; a cancel prints nothing.
+// and the user is told the print message; a cancel prints and says nothing.
 bool printTestPage(
     const printing::PrintOptions &options, PrintTarget &target, platform::MessagePort &messages, QString *failure);
 

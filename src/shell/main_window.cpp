@@ -63,6 +63,9 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     // which are longer in English.
     for (QLabel *title : {ui->sameSheetLabel, ui->separatePageLabel})
         title->resize(title->sizeHint().width(), title->height());
+    // Sheet 4's task list stands beside its caption, wide enough for its
+    // longest task, in either language.
+    placeBeside(ui->sentenceSheetOption, ui->sentenceModeList);
 
     ui->reorderButton->setIcon(icon(Picture::Shuffle));
     ui->printButton->setIcon(icon(Picture::Print));
@@ -85,11 +88,16 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
         m_panels[i] = new StatusPanel(this);
         m_panels[i]->setObjectName(QLatin1String(panelNames[i]));
     }
-    // The printer, the date and the time keep their width; the path and the
-    // staff style share what is left (cut in the middle, whole in their
-    // tooltips) rather than run off the fixed window.
-    for (int i : {1, 2, 3})
-        m_panels[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // The printer, the date and the time keep their width; the path takes
+    // what is left (cut in the middle, whole in its tooltip) rather than run
+    // off the fixed window.
+    m_panels[1]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    for (int i : {2, 3})
+        m_panels[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    static_cast<StatusPanel *>(m_panels[0])->setElideMode(Qt::ElideLeft);
+    // The window keeps its designed size (a small screen scrolls it): the
+    // corner grip would only take the panels' room.
+    statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_panels[0], 3);
     statusBar()->addWidget(m_panels[1]);
     statusBar()->addPermanentWidget(m_panels[2]);
@@ -179,7 +187,11 @@ MainWindow::MainWindow(WindowServices &services, std::shared_ptr<FontSettings> f
     m_staffPanel = new StatusPanel(this);
     m_staffPanel->setText(printing::staffStyleSummary(m_staffStyle));
     m_staffPanel->setObjectName(QStringLiteral("staffPanel"));
-    statusBar()->insertWidget(2, m_staffPanel, 2);
+    // The lines' style keeps its whole text, as the printer's name does; the
+    // path gives way, down to a file name's room, whole in its tooltip.
+    m_staffPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_panels[0]->setMinimumWidth(m_panels[0]->fontMetrics().horizontalAdvance(QStringLiteral("…/unit1.dat")));
+    statusBar()->insertWidget(2, m_staffPanel);
 
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);
@@ -410,9 +422,25 @@ void MainWindow::showWorkingCopyOf(const QString &fileName)
     wordlist::LoadResult shown;
     shown.ok = shown.read = true;
     shown.fileName = fileName;
-    shown.sourcePath = wordlist::JoinDir(folder(), fileName);
+    shown.sourcePath = fileName.isEmpty() ? earlierWorkingCopyCaption(workingCopy) : wordlist::JoinDir(folder(), fileName);
     shown.text = wordlist::listOfWorkingCopy(copy);
     showLoadedList(shown);
+}
+
+void MainWindow::showEarlierWorkingCopy()
+{
+    if (m_loadedText.isNull())
+        showWorkingCopyOf(QString());
+}
+
+QString MainWindow::earlierWorkingCopyCaption(const QString &workingCopy)
+{
+    // The copy does not say which list it was made from: the status bar
+    // says it is the copy, and from when, so that the teacher knows what
+    // 印刷 prints before choosing another list.
+    const QDateTime written = QFileInfo(workingCopy).lastModified();
+    return tr("前回の写し（%1）：%2")
+        .arg(written.toString(QStringLiteral("yyyy/MM/dd HH:mm")), QDir::toNativeSeparators(workingCopy));
 }
 
 void MainWindow::reorder()

@@ -87,8 +87,13 @@ public:
     };
     LoadedList loadedList() const;
     // Shows the folder's working copy as the list loaded from fileName, as a
-    // window that has just loaded it would, writing nothing.
+    // window that has just loaded it would, writing nothing. With no file
+    // name, the copy is named as what it is: a copy left from earlier.
     void showWorkingCopyOf(const QString &fileName);
+    // A window that opens on a folder whose working copy was written earlier
+    // (in a run before this one) shows that copy, since 印刷 prints it;
+    // nothing when a list is shown already or the folder has no copy.
+    void showEarlierWorkingCopy();
 
     // The commands, as the buttons, menus and toolbar run them.
     void loadFile(const QString &fileName);
@@ -150,6 +155,9 @@ private:
     // ２枚どり is offered for the papers that have a double; the others say why not.
     void updateTwoUpOffer();
     QStringList notesFor(const QString &listText) const;
+    // What the status bar says of a copy left from earlier: its path and when
+    // it was written.
+    static QString earlierWorkingCopyCaption(const QString &workingCopy);
 
     std::unique_ptr<Ui::MainWindowForm> ui;
     WindowServices &m_services;

@@ -4,6 +4,7 @@
 // note that it is being read once that takes longer than a moment.
 #include "shell/main_window.h"
 #include "window_parts/folder_browser.h"
+#include "window_parts/read_only_folder.h"
 #include "window_parts/window_services.h"
 #include "wordlist/paths.h"
 
@@ -49,6 +50,9 @@ void MainWindow::loadBank(const QString &fileName)
     const int ticket = ++m_bankReadTicket;
     const QString readIn = folder();
     auto *note = new QProgressDialog(tr("単語表 %1 を読んでいます...").arg(fileName), tr("中止"), 0, 0, this);
+    // Untitled, the note would be named after the command, "mirovela", in
+    // English too.
+    note->setWindowTitle(platform::programTitle());
     note->setWindowModality(Qt::NonModal);
     note->setMinimumDuration(kNoteAfterMs);
     note->setAutoClose(false);
@@ -99,7 +103,14 @@ void MainWindow::useReadBank(
         m_browser->showChosen(m_loadedFolder == folder() ? m_loadedFile : QString());
         return;
     }
+    const wordlist::WordBank *drawing = bank.get();
     drawFromBank(fileName, std::move(bank), *choice);
+    // A draw's working copy goes where a list's goes: from a folder that
+    // cannot be written, the teacher is told so, as for a list.
+    if (m_bank.get() != drawing)
+        return;
+    if (const QString notice = window_parts::readOnlyFolderNotice(readIn); !notice.isEmpty())
+        m_services.messages().inform(notice, platform::programTitle(), platform::MessagePort::Icon::Information);
 }
 
 } // namespace shell

@@ -165,4 +165,13 @@ void pressButtonsOnEnter(QWidget *window)
     }
 }
 
+void placeBeside(QWidget *caption, QWidget *control)
+{
+    constexpr int kGap = 2;
+    caption->resize(caption->sizeHint().width(), caption->height());
+    const int left = caption->geometry().right() + 1 + kGap;
+    const int right = control->parentWidget()->contentsRect().right();
+    control->setGeometry(left, control->y(), qMin(control->sizeHint().width(), right - left + 1), control->height());
+}
+
 }  // namespace window_parts

@@ -31,4 +31,9 @@ void keepOnScreen(QWidget *window);
 // default button, and tool buttons ignore it).
 void pressButtonsOnEnter(QWidget *window);
 
+// A control that shares a row with a caption (a list beside an option):
+// the caption keeps its whole width, and the control stands just after it,
+// as wide as it asks to be, within its parent.
+void placeBeside(QWidget *caption, QWidget *control);
+
 }  // namespace window_parts

@@ -60,7 +60,11 @@ def check(app, where):
         walk(window, nodes)
         for node in nodes:
             states = node.getState()
-            if not (states.contains(pyatspi.STATE_FOCUSABLE) and states.contains(pyatspi.STATE_SHOWING)):
+            # A combo box that is disabled until its option is chosen (sheet
+            # 4's task) and the toolbar are read all the same.
+            named_anyway = node.getRole() in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_TOOL_BAR)
+            if not ((states.contains(pyatspi.STATE_FOCUSABLE) or named_anyway)
+                    and states.contains(pyatspi.STATE_SHOWING)):
                 continue
             if node.getRole() in ITEM_ROLES:
                 continue

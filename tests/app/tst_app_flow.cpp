@@ -4,6 +4,7 @@
 #include "app/app_flow.h"
 #include "shell/main_window.h"
 #include "shell/small_windows.h"
+#include "printing/recording_surface.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void folderFollowsTheTeacherAcrossWindows();
     void loadedListAfterTheEditor_data();
     void loadedListAfterTheEditor();
+    void restartShowsTheWorkingCopyThatPrints_data();
+    void restartShowsTheWorkingCopyThatPrints();
 
 private:
     QTemporaryDir m_dir;
@@ -399,6 +402,72 @@ void TestAppFlow::loadedListAfterTheEditor()
     QVERIFY2(printed.contains(word), qPrintable(printed));
     if (inEditor == "save")
         QVERIFY(!printed.contains("うさぎ"));
+}
+
+void TestAppFlow::restartShowsTheWorkingCopyThatPrints_data()
+{
+    QTest::addColumn<bool>("copyLeft");  // whether the last run left a working copy in the folder
+    QTest::newRow("a copy from the last run") << true;
+    QTest::newRow("no copy") << false;
+}
+
+// A new run opens on the folder of the last one. 印刷 prints that folder's
+// working copy, so the window shows it from the start and says what it is;
+// a folder without one shows nothing and prints nothing.
+void TestAppFlow::restartShowsTheWorkingCopyThatPrints()
+{
+    QFETCH(bool, copyLeft);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(MIROVELA_EXAMPLES "/animals.dat"), dir.filePath("animals.dat")));
+    ScriptedServices services;
+    platform::InstanceLock lock(m_dir.filePath("restart.lock"));
+    QString shownBefore;
+    {
+        AppFlow lastRun(services, lock);
+        lastRun.quit = [] {};
+        lastRun.openMain();
+        lastRun.mainWindow()->setFolder(dir.path());
+        if (copyLeft) {
+            lastRun.mainWindow()->loadFile("animals.dat");
+            lastRun.mainWindow()->reorder();  // the copy is in an order of its own
+            shownBefore = lastRun.mainWindow()->findChild<QPlainTextEdit *>("previewText")->toPlainText();
+        }
+        services.scriptedMessages.nextAnswers = {true};
+        lastRun.mainWindow()->askExit();
+    }
+    QCOMPARE(services.remembered, dir.path());
+    services.scriptedMessages.shown.clear();
+
+    AppFlow flow(services, lock);
+    flow.quit = [] {};
+    flow.openMain();
+    MainWindow *fresh = flow.mainWindow();
+    QCOMPARE(fresh->folder(), dir.path());
+    const QString shown = fresh->findChild<QPlainTextEdit *>("previewText")->toPlainText();
+    services.recording = std::make_shared<printing::RecordingSurface>();
+    fresh->print();
+    QStringList printed;
+    for (const printing::RecordedOp &op : services.recording->page(1))
+        if (op.kind == printing::RecordedOp::Text)
+            printed << op.text;
+    if (!copyLeft) {
+        QCOMPARE(shown, QString());
+        QCOMPARE(fresh->statusPanel(1), QString());
+        QVERIFY(printed.isEmpty());
+        QCOMPARE(services.scriptedMessages.shown.size(), 1);
+        QVERIFY(services.scriptedMessages.shown.first().text.contains("読み込まれたワードリストがありません"));
+        return;
+    }
+    QCOMPARE(shown, shownBefore);
+    // The status bar names the copy, not a list it cannot know.
+    QVERIFY2(fresh->statusPanel(1).startsWith("前回の写し"), qPrintable(fresh->statusPanel(1)));
+    QVERIFY2(fresh->statusPanel(1).endsWith(dir.filePath("vela.da1")), qPrintable(fresh->statusPanel(1)));
+    QVERIFY2(services.scriptedMessages.shown.isEmpty(), qPrintable(fresh->printCommand().lastFailure()));
+    // What is shown is what prints: the questions in the copy's order.
+    const QStringList lines = shown.split('\n');
+    for (int question = 3; question < 13; ++question)
+        QVERIFY2(printed.contains(lines.at(question)), qPrintable(lines.at(question) + " not in " + printed.join(' ')));
+    QVERIFY(fresh->loadedList().fileName.isEmpty());
 }
 
 QTEST_MAIN(TestAppFlow)

@@ -5,10 +5,12 @@
 #include "common/test_files.h"
 #include "shell/main_window.h"
 #include "wordlist/line_reader.h"
+#include "wordlist/paths.h"
 
 #include <QListView>
 #include <QRadioButton>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -194,10 +196,17 @@ void TestBankWindow::readOnlyFolderDrawsIntoTheCache()
     clickListEntry(w.findChild<QListView *>("fileList"), "words.csv");
     const QStringList inFolder = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     w.print();
+    const QString copies = wordlist::cacheFolderFor(dir.path());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qunsetenv("XDG_CACHE_HOME");
     for (const auto &shown : std::as_const(services.scriptedMessages.shown))
         QVERIFY2(shown.icon != platform::MessagePort::Icon::Warning, qPrintable(shown.text));
+    // The teacher is told where the draw went, as for a list.
+    QStringList said;
+    for (const auto &shown : std::as_const(services.scriptedMessages.shown))
+        said << shown.text;
+    QVERIFY2(said.filter("このフォルダーには書き込めません").size() == 1, qPrintable(said.join('\n')));
+    QVERIFY2(said.join('\n').contains(copies), qPrintable(said.join('\n')));
     QCOMPARE(inFolder, QStringList{"words.csv"});
     const QStringList drawn = w.findChild<QPlainTextEdit *>("previewText")->toPlainText().split('\n');
     QCOMPARE(drawn.first(), QString("Unit 3"));
@@ -297,6 +306,10 @@ void TestBankWindow::bigBankIsReadBesideTheWindow()
 
     w.loadFile("big.csv");
     QCOMPARE(services.bankDialogs, 0);
+    // The note that it is being read is titled as the message boxes are.
+    auto *note = w.findChild<QProgressDialog *>();
+    QVERIFY(note);
+    QCOMPARE(note->windowTitle(), platform::programTitle());
     w.loadFile("animals.dat");  // before the bank is read
     w.loadFile("big.csv");
     QCOMPARE(services.bankDialogs, 0);

@@ -24,12 +24,15 @@
 #include "wordlist/reordering.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QMainWindow>
@@ -119,6 +122,7 @@ private Q_SLOTS:
     void listsInSentences();
     void noJapaneseReachesTheEnglishInterface();
     void mnemonicsAreWesternAndDistinct();
+    void englishKeysReachTheirControls();
     void printedPagesDoNotChange();
 };
 
@@ -237,13 +241,24 @@ void TestEnglishInterface::captionsFitTheirPlaces()
             } else if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap() && label->pixmap().isNull()) {
                 text = label->text();
                 needs = label->sizeHint().width();
+            } else if (auto *list = qobject_cast<QComboBox *>(w); list && list->count() > 0) {
+                // Whichever item is chosen shows whole: the list is as wide
+                // as it asks to be for its longest.
+                text = list->itemText(0);
+                needs = list->sizeHint().width();
             }
-            // The path and the staff style give way to the other panels,
-            // cut in the middle and whole in their tooltips.
-            const bool givesWay = w->objectName() == QLatin1String("pathPanel")
-                                  || w->objectName() == QLatin1String("staffPanel");
+            // The path gives way to the other panels, cut before the file's
+            // name and whole in its tooltip.
+            const bool givesWay = w->objectName() == QLatin1String("pathPanel");
             if (!text.isEmpty() && needs > w->width() && !givesWay)
                 cut << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(w->objectName(), text).arg(needs).arg(w->width());
+            // No list stands over a caption (over its neighbour's letters or
+            // their descenders): the option buttons let what is below show,
+            // a list does not.
+            if (!text.isEmpty() && w->parentWidget())
+                for (QComboBox *list : w->parentWidget()->findChildren<QComboBox *>(Qt::FindDirectChildrenOnly))
+                    if (list != w && list->isVisible() && list->geometry().intersects(w->geometry()))
+                        cut << QStringLiteral("%1 \"%2\": covered by %3").arg(w->objectName(), text, list->objectName());
             const int rightEdge = w->mapTo(window, QPoint(w->width(), 0)).x();
             if (!text.isEmpty() && rightEdge > window->width())
                 cut << QStringLiteral("%1 \"%2\": ends at %3 px, past the window's %4")
@@ -304,7 +319,7 @@ void TestEnglishInterface::messagesJoinTranslatedParts_data()
          "(it is a folder; only ordinary files can be read)",
          "ワードリストを読み込めませんでした。\nワードリストとして読めないファイルです: %1/unit9.dat\n"
          "(フォルダーです。読み込めるのは普通のファイルだけです)"},
-        {"status bar's handwriting lines", Built::StaffSummary, "Lines: Even (junior high), middle band 5 mm, thick baseline",
+        {"status bar's handwriting lines", Built::StaffSummary, "Lines: Even (junior high), middle 5 mm, thick baseline",
          japaneseSummary},
     };
     for (const auto &row : rows) {
@@ -474,6 +489,10 @@ void TestEnglishInterface::noJapaneseReachesTheEnglishInterface()
         main.chooseStaffStyle();
         main.findChild<QAbstractButton *>("practiceSheetCheck")->click();
         main.print();
+        services.pdfPath = dir.filePath("no such folder/test.pdf");
+        main.printTestPage();  // cannot be written: the print message
+        services.pdfPath.clear();
+        main.printTestPage();  // cancelled: nothing is said
         main.askExit();
         scan(&main);
     }
@@ -519,6 +538,11 @@ void TestEnglishInterface::noJapaneseReachesTheEnglishInterface()
         if (text.contains(kJapaneseWriting) && !bilingualOnPurpose(text.section(QStringLiteral(": "), 1)))
             wrong << text;
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Japanese in the English interface:\n") + wrong.join('\n')));
+    // The boxes are titled with the program's name, not its command's.
+    for (const ScriptedMessages::Shown &shown : services.scriptedMessages.shown)
+        QVERIFY2(!shown.caption.isEmpty() && shown.caption != QLatin1String("mirovela"), qPrintable(shown.text));
+    QVERIFY(std::any_of(services.scriptedMessages.shown.cbegin(), services.scriptedMessages.shown.cend(),
+                        [](const ScriptedMessages::Shown &shown) { return shown.caption == QLatin1String("Miro-VELA"); }));
 }
 
 // The letter after "&" in a text, lower case; none when it has none.
@@ -568,6 +592,8 @@ void TestEnglishInterface::mnemonicsAreWesternAndDistinct()
                 texts << button->text();
             else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
                 texts << label->text();
+            else if (auto *group = qobject_cast<QGroupBox *>(w))
+                texts << group->title();
         }
         if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
             for (QAction *menu : mainWindow->menuBar()->actions())
@@ -592,6 +618,39 @@ void TestEnglishInterface::mnemonicsAreWesternAndDistinct()
     });
     window_parts::askStaffStyle(nullptr, printing::StaffStyle{});
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// The keys as a teacher presses them: Alt and a caption's underlined
+// letter reaches that control and no other. The papers are chosen by their
+// box's key and the arrows (their captions share digits and letters).
+void TestEnglishInterface::englishKeysReachTheirControls()
+{
+    platform::installInterfaceLanguage(InterfaceLanguage::English);
+    ScriptedServices services;
+    shell::MainWindow main(services);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.findChild<QWidget *>("previewText")->setFocus();
+    QTest::keyClick(&main, Qt::Key_4, Qt::AltModifier);
+    QTRY_COMPARE(main.sheet(), printing::Sheet::Sentences);
+    QTest::keyClick(&main, Qt::Key_Z, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), main.findChild<QWidget *>("a4Option"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTRY_COMPARE(main.paper(), printing::Paper::A5);
+    QCOMPARE(main.sheet(), printing::Sheet::Sentences);
+    // Alt+L opens the Lines menu and changes no option.
+    main.findChild<QRadioButton *>("namaeOption")->setChecked(true);
+    QWidget *popup = nullptr;
+    QTimer::singleShot(0, &main, [&] {
+        popup = QApplication::activePopupWidget();
+        if (popup)
+            popup->close();
+    });
+    QTest::keyClick(&main, Qt::Key_L, Qt::AltModifier);
+    QTRY_VERIFY(popup);
+    QCOMPARE(popup, main.findChild<QMenu *>("staffMenu"));
+    QCOMPARE(main.nameLabel(), printing::NameLabel::Namae);
+    QCOMPARE(main.paper(), printing::Paper::A5);
 }
 
 void TestEnglishInterface::printedPagesDoNotChange()

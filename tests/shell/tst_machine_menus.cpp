@@ -1,6 +1,7 @@
 // The main window's choices for the staff-room printing machine: 太い罫線,
 // 手本の濃さと形 and the machine test page, and how they are kept.
 #include "common/scripted_services.h"
+#include "platform/interface_language.h"
 #include "printing/fonts.h"
 #include "shell/main_window.h"
 #include "window_parts/machine_look.h"
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void modelLookIsChosenAndKept_data();
     void modelLookIsChosenAndKept();
     void testPagePrintsThroughTheDialog();
+    void testPageFailureIsSaidInTheInterfaceLanguage();
     void settingsRoundTrip_data();
     void settingsRoundTrip();
 };
@@ -134,14 +136,32 @@ void TestMachineMenus::testPagePrintsThroughTheDialog()
     QVERIFY(text.waitForFinished(30000));
     QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("印刷機の試し刷り"));
 
-    // A cancelled dialog prints nothing, with the print message as any print.
+    // A cancelled dialog prints nothing and says nothing, as any print.
     services.pdfPath.clear();
     QFile::remove(dir.filePath("test.pdf"));
     testPage->trigger();
     QCOMPARE(services.printDialogs, 2);
     QVERIFY(!QFile::exists(dir.filePath("test.pdf")));
+    QCOMPARE(services.scriptedMessages.shown.size(), 0);
+}
+
+// A test page that cannot be printed gives the print message in the
+// interface's language, as a list's print does.
+void TestMachineMenus::testPageFailureIsSaidInTheInterfaceLanguage()
+{
+    platform::installInterfaceLanguage(platform::InterfaceLanguage::English);
+    QTemporaryDir dir;
+    ScriptedServices services;
+    services.pdfPath = dir.filePath("no such folder/test.pdf");
+    shell::MainWindow w(services);
+    w.setFolder(dir.path());
+    w.findChild<QAction *>("testPageAction")->trigger();
+    platform::installInterfaceLanguage(platform::InterfaceLanguage::Japanese);
+    QCOMPARE(services.printDialogs, 1);
     QCOMPARE(services.scriptedMessages.shown.size(), 1);
-    QCOMPARE(services.scriptedMessages.shown.first().text, job::kPrintFailureMessage);
+    const QString said = services.scriptedMessages.shown.first().text;
+    QVERIFY2(said.startsWith("Printing stopped"), qPrintable(said));
+    QCOMPARE(services.scriptedMessages.shown.first().caption, QString("Miro-VELA"));
 }
 
 void TestMachineMenus::settingsRoundTrip_data()

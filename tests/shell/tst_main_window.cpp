@@ -87,7 +87,7 @@ void TestMainWindow::controlsStartAtTheirDefaults_data()
     row("staffSheetOption", "用紙１/実線・点線(&1)", "用紙１（実線と点線の４本線）を選択します。", true);
     row("lineSheetOption", "用紙２/実線(&2)", "用紙２（実線１本線）を選択します。", false);
     row("traceSheetOption", "用紙３（なぞり書き）(&3)", "用紙３（４本線に薄い手本をなぞり、横に書き写す）を選択します。", false);
-    row("sentenceSheetOption", "用紙４/文(&J)", "用紙４（文を書く：英文を書き写す・並べかえる・例文を参考に書く）を選択します。", false);
+    row("sentenceSheetOption", "用紙４(&J)", "用紙４（文を書く：英文を書き写す・並べかえる・例文を参考に書く）を選択します。", false);
     row("practiceSheetCheck", "練習用紙も印刷(&L)", "「練習用紙」も印刷します。", false);
     row("noAnswersOption", "印刷しない(&N)", "解答は印刷しません。", true);
     row("answersBelowOption", "下部に印刷する(&S)", "用紙下部に解答を印刷します。", false);
