@@ -96,12 +96,10 @@ bool PrintCommand::printRecorded(const Recorder &recorder, const PrintOptions &o
         tellModelFontMissing(options, messages);
         target.setSheetsLandscape(printsTwoUp(options));
         PrintTarget::Choice choice = target.choose(sheetPaperOf(options));
-        if (!choice.surface) {
-            // A cancelled dialog is the teacher's choice, not a failure:
-            // nothing is printed and nothing is said, as everywhere else.
-            m_lastFailure = QStringLiteral("the print dialog was cancelled");
-            return false;
-        }
+        // A cancelled dialog ends the print as a failure does, with the one
+        // print message, which names Cancel among its causes.
+        if (!choice.surface)
+            throw PrintFailure(QStringLiteral("the print dialog was cancelled"));
         device = std::move(choice.surface);
         device->setCopies(int16_t(choice.copies));
         device->setOrientation(int16_t(printsTwoUp(options) ? 2 : choice.orientation));

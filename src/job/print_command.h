@@ -118,8 +118,8 @@ public:
     explicit PrintCommand(std::shared_ptr<FontSettings> font) : m_font(std::move(font)) {}
 
     // Prints the working copy of the folder with the options; on any failure
-    // the job is discarded and the one print message is shown. A cancelled
-    // print dialog prints nothing and says nothing. True when printed.
+    // the job is discarded and the one print message is shown (a cancelled
+    // print dialog too: the message names Cancel). True when printed.
     bool print(const QString &folder, const PrintOptions &options, PrintTarget &target,
                platform::MessagePort &messages);
     // The same job from another source of lines (the command-line tool).

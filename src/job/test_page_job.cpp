@@ -28,7 +28,8 @@ bool printTestPage(const PrintOptions &options, PrintTarget &target, platform::M
     try {
         PrintTarget::Choice choice = target.choose(options.paper());
         if (!choice.surface) {
-            // Cancelled: nothing printed, nothing said.
+            // Cancelled: nothing printed, and nothing said, since the print
+            // message speaks of a word list the test page does not use.
             if (failure)
                 *failure = QStringLiteral("the print dialog was cancelled");
             return false;

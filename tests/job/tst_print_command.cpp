@@ -212,16 +212,18 @@ void TestPrintCommand::cancelAndMissingWorkingCopy()
     cancelled.cancel = true;
     QVERIFY(!command.print(m_dir.path(), options, cancelled, messages));
     QVERIFY(cancelled.surface == nullptr);
-    // A cancel is the teacher's choice: nothing is said.
-    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.shown.value(0).text));
+    // The one print message, which names Cancel among its causes.
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().text, platform::translated(kPrintFailureMessage));
 
     QTemporaryDir empty;  // another folder, with no working copy
     ScriptedTarget target;
     QVERIFY(!command.print(empty.path(), options, target, messages));
     QVERIFY(target.surface->page(1).isEmpty());
     QCOMPARE(target.surface->ops.last().kind, RecordedOp::Abort);
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.first().text, platform::translated(kPrintFailureMessage));
+    QCOMPARE(messages.shown.size(), 2);
+    for (const auto &shown : messages.shown)
+        QCOMPARE(shown.text, platform::translated(kPrintFailureMessage));
 }
 
 void TestPrintCommand::printerFailureDiscardsTheJob()

@@ -136,7 +136,8 @@ void TestMachineMenus::testPagePrintsThroughTheDialog()
     QVERIFY(text.waitForFinished(30000));
     QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("印刷機の試し刷り"));
 
-    // A cancelled dialog prints nothing and says nothing, as any print.
+    // A cancelled dialog prints nothing; the print message speaks of a word
+    // list, which a test page does not use, so nothing is said.
     services.pdfPath.clear();
     QFile::remove(dir.filePath("test.pdf"));
     testPage->trigger();
