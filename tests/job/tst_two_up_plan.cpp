@@ -79,6 +79,9 @@ void TestTwoUpPlan::sheetsOfAJob_data()
         << QList<SheetPlan>{{1, 1}, {2, 3}};
     QTest::newRow("pages in pairs, the odd one alone")
         << listPages(0, 3, 1, false) << TwoUp::Pages << QList<SheetPlan>{{1, 2}, {3, 0}};
+    QTest::newRow("pages in pairs, an even count")
+        << listPages(0, 1, 4, false) << TwoUp::Pages << QList<SheetPlan>{{1, 2}, {3, 4}};
+    QTest::newRow("one page alone") << listPages(0, 1, 1, false) << TwoUp::Pages << QList<SheetPlan>{{1, 0}};
 }
 
 void TestTwoUpPlan::sheetsOfAJob()

@@ -1,11 +1,12 @@
-// How the models pupils trace are inked on sheet 3: every model word in the
-// grey asked for, or black and hollow, or black and dotted; everything else
-// on the page black and filled, whatever the models' look.
+// Sheet 3 recorded: every model word in the grey asked for, or black and
+// hollow, or black and dotted, everything else black and filled, whatever
+// the models' look; and each prompt standing on its staff's baseline.
 #include "job/print_command.h"
 #include "printing/fonts.h"
 #include "printing/print_options.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QtTest>
 
 using namespace printing;
@@ -26,6 +27,15 @@ QStringList answersOf(const QByteArray &list)
     for (int i = 13; i < 23 && i < lines.size(); ++i)
         answers.append(QString::fromUtf8(lines.at(i)).trimmed());
     return answers;
+}
+
+QList<RecordedOp> opsOfFirstPage(const PrintOptions &options, const QByteArray &list)
+{
+    job::PrintCommand command;
+    RecordingSurface measuring;
+    const job::Recording recording
+        = command.record([list] { return JobInput(list, QStringLiteral("animals")); }, options, measuring);
+    return recording.pages->page(1);
 }
 
 QList<RecordedOp> textOfFirstPage(const PrintOptions &options, const QByteArray &list)
@@ -50,6 +60,7 @@ private Q_SLOTS:
     void initTestCase() { registerFontSubstitutions(); }
     void modelsInTheirInk_data();
     void modelsInTheirInk();
+    void promptsStandOnTheBaseline();
 };
 
 void TestModelInk::modelsInTheirInk_data()
@@ -94,6 +105,43 @@ void TestModelInk::modelsInTheirInk()
     }
     // Every answer is a model on each of its rows.
     QVERIFY2(models >= answers.size(), qPrintable(QString::number(models)));
+}
+
+// A prompt's baseline, its cell's top plus its font's ascent (points are
+// 1/72 inch), lies on the thick baseline of a staff.
+void TestModelInk::promptsStandOnTheBaseline()
+{
+    QList<QByteArray> lines = exampleList().split('\n');
+    QVERIFY(lines.size() >= 23);
+    QStringList prompts;
+    // Lines 4 to 13 are the prompts, after the three heading lines.
+    for (int i = 3; i < 13; ++i) {
+        prompts.append(QStringLiteral("P%1").arg(i - 2));
+        lines[i] = prompts.last().toLatin1() + '\r';
+    }
+    FixedPrintOptions options;
+    options.sheetValue = Sheet::Trace;
+    QList<double> baselines;
+    QList<RecordedOp> texts;
+    for (const RecordedOp &op : opsOfFirstPage(options, lines.join('\n'))) {
+        if (op.kind == RecordedOp::Line && op.y1 == op.y2 && op.width == 3 && op.style == int(DrawStyle::Solid))
+            baselines.append(op.y1);
+        else if (op.kind == RecordedOp::Text && prompts.contains(op.text))
+            texts.append(op);
+    }
+    QVERIFY(!baselines.isEmpty());
+    QCOMPARE(texts.size(), prompts.size());
+    for (const RecordedOp &text : std::as_const(texts)) {
+        QFont font(text.font.name);
+        font.setPixelSize(1000);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const double ascent = QFontMetricsF(font).ascent() / 1000 * text.size * 25.4 / 72;
+        const double baseline = text.y1 + ascent;
+        double nearest = 1e9;
+        for (double y : std::as_const(baselines))
+            nearest = qMin(nearest, qAbs(y - baseline));
+        QVERIFY2(nearest < 0.15, qPrintable(QString("%1 stands %2 mm off a baseline").arg(text.text).arg(nearest)));
+    }
 }
 
 QTEST_MAIN(TestModelInk)

@@ -8,10 +8,12 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QMap>
 #include <QProcess>
 #include <QStack>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace printing;
@@ -56,6 +58,19 @@ QString printPdf(const QString &folder, const QString &name, const QStringList &
         return {};
     }
     return pdf;
+}
+
+// The page as printed at 600 dpi, every printer dot inked or not.
+QImage printedDots(const QString &pdf)
+{
+    const QString png = pdf + QStringLiteral("-dots");
+    QProcess render;
+    render.start("pdftoppm",
+        { "-r", QString::number(2 * kDpi), "-gray", "-aa", "no", "-aaVector", "no", "-f", "1", "-l", "1",
+            "-singlefile", "-png", pdf, png });
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return {};
+    return QImage(png + ".png").convertToFormat(QImage::Format_Grayscale8);
 }
 
 // The page as the machine's scanner sees it: printed at 600 dpi, every
@@ -158,6 +173,7 @@ private Q_SLOTS:
     void modelsThroughTheMachine();
     void boldLinesComeThroughWhole_data();
     void boldLinesComeThroughWhole();
+    void boldPensHaveTheirWidths();
     void testPageHasItsSamples();
 
 private:
@@ -300,6 +316,62 @@ void TestCopyingMachine::boldLinesComeThroughWhole()
     }
     if (!bold)
         QVERIFY2(broken >= 10, qPrintable(QString("only %1 of the fine lines broke up").arg(broken)));
+}
+
+// The bold pens' least widths on paper, measured across every line of the
+// page in printer dots: the thin lines and dashes 0.12 mm, the frames and
+// dividers 0.2 mm, the baselines 0.35 mm, so that the baseline stays the
+// heaviest line of its staff. The pens are told apart by the least widths
+// the page asked of them, lightest first.
+void TestCopyingMachine::boldPensHaveTheirWidths()
+{
+    const QString pdf = printPdf(m_dir.path(), "bold-widths", { "--sheet", "1", "--paper", "A4", "--lines", "bold" }, exampleList());
+    QVERIFY(!pdf.isEmpty());
+    const QImage dots = printedDots(pdf);
+    QVERIFY(!dots.isNull());
+    FixedPrintOptions options;
+    options.lineWeightValue = LineWeight::Bold;
+    const QList<RecordedOp> strokes = strokesOfFirstPage(options, exampleList());
+    QList<float> asked;
+    for (const RecordedOp &stroke : strokes)
+        if (!asked.contains(stroke.leastMm))
+            asked.append(stroke.leastMm);
+    std::sort(asked.begin(), asked.end());
+    QCOMPARE(asked.size(), 3);
+    const double leastMm[] = { 0.12, 0.2, 0.35 };
+    const double dotMm = 25.4 / (2 * kDpi);
+    for (const RecordedOp &stroke : strokes) {
+        if (stroke.y1 != stroke.y2 && stroke.kind != RecordedOp::Box)
+            continue;  // across lines only; a box by its top edge
+        // The thickness where the line is inked, at every step along it: the
+        // commonest run of inked dots down through its middle.
+        const int y = int(std::lround(qMin(stroke.y1, stroke.y2) / dotMm));
+        QMap<int, int> runs;
+        for (double x = qMin(stroke.x1, stroke.x2) + 1; x < qMax(stroke.x1, stroke.x2) - 1; x += 0.1) {
+            const int column = int(std::lround(x / dotMm));
+            auto inked = [&](int row) { return row >= 0 && row < dots.height() && dots.constScanLine(row)[column] < 128; };
+            if (!inked(y) && !inked(y - 1) && !inked(y + 1))
+                continue;
+            int top = inked(y) ? y : inked(y - 1) ? y - 1 : y + 1;
+            int bottom = top;
+            while (inked(top - 1))
+                --top;
+            while (inked(bottom + 1))
+                ++bottom;
+            ++runs[bottom - top + 1];
+        }
+        QVERIFY2(!runs.isEmpty(), qPrintable(QString("no ink along the line at %1 mm").arg(stroke.y1)));
+        const int thickness = std::max_element(runs.constBegin(), runs.constEnd()).key();
+        const double least = leastMm[asked.indexOf(stroke.leastMm)];
+        QVERIFY2(thickness * dotMm >= least - dotMm / 2,
+            qPrintable(QString("the line from (%1, %2) to (%3, %4) mm is %5 mm thick, less than %6 mm")
+                           .arg(stroke.x1)
+                           .arg(stroke.y1)
+                           .arg(stroke.x2)
+                           .arg(stroke.y2)
+                           .arg(thickness * dotMm)
+                           .arg(least)));
+    }
 }
 
 void TestCopyingMachine::testPageHasItsSamples()

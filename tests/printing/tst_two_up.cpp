@@ -64,6 +64,7 @@ private Q_SLOTS:
     void onAPrinterBothHalvesStayInsideItsMargins();
     void sheetsHoldTheirPagesMoved_data();
     void sheetsHoldTheirPagesMoved();
+    void shrunkHalvesShrinkWhole();
 };
 
 void TestTwoUp::sheetPapers()
@@ -206,6 +207,34 @@ void TestTwoUp::sheetsHoldTheirPagesMoved()
     // The recording itself is left as it was.
     QCOMPARE(halves.pageCount(), 2);
     QCOMPARE(halves.page(1).first().x1, 10.f);
+}
+
+// On a printer with margins everything of a half page shrinks alike: where
+// its texts and strokes stand, and the texts' size.
+void TestTwoUp::shrunkHalvesShrinkWhole()
+{
+    const HalfPlacement placement = placeHalves(Paper::A5, landscapeWithMargins(Paper::A4, QMarginsF(40, 25, 30, 20)));
+    const double scale = placement.scale;
+    QVERIFY(scale < 0.95);
+    const std::unique_ptr<RecordingSurface> imposed = impose(twoPages(), QList<SheetPlan>{{1, 2}}, placement);
+    const QList<RecordedOp> page = imposed->page(1);
+    const QList<RecordedOp> texts = ofKind(page, RecordedOp::Text);
+    QCOMPARE(texts.size(), 2);
+    const QPointF at[] = {{10, 20}, {15, 25}};
+    for (int k = 0; k < 2; ++k) {
+        const RecordedOp &text = texts.at(k);
+        QCOMPARE(text.font.size, float(12 * scale));
+        QCOMPARE(text.size, float(12 * scale));
+        QCOMPARE(text.x1, float(placement.origin[k].x() + at[k].x() * scale));
+        QCOMPARE(text.y1, float(placement.origin[k].y() + at[k].y() * scale));
+    }
+    const RecordedOp line = ofKind(page, RecordedOp::Line).first();
+    QCOMPARE(line.x1, float(placement.origin[0].x() + 5 * scale));
+    QCOMPARE(line.x2, float(placement.origin[0].x() + 140 * scale));
+    QCOMPARE(line.y2, float(placement.origin[0].y() + 30 * scale));
+    const RecordedOp box = ofKind(page, RecordedOp::Box).first();
+    QCOMPARE(box.x2, float(placement.origin[1].x() + 140 * scale));
+    QCOMPARE(box.y2, float(placement.origin[1].y() + 205 * scale));
 }
 
 QTEST_MAIN(TestTwoUp)
