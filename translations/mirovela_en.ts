@@ -337,12 +337,12 @@ The last page is the caller&apos;s sheet, with the words in the order to call th
     <message>
         <location line="+5"/>
         <source>1ページのカード(&amp;P):</source>
-        <translation>Cards a &amp;page:</translation>
+        <translation>Cards per &amp;page:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>1ページのカード</source>
-        <translation>Cards a page</translation>
+        <translation>Cards per page</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -999,27 +999,27 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+91"/>
         <source>用紙のサイズ</source>
-        <translation>Paper size</translation>
+        <translation>Paper si&amp;ze</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A4(&amp;4)</source>
-        <translation>A&amp;4</translation>
+        <translation>A4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A5(&amp;5)</source>
-        <translation>A&amp;5</translation>
+        <translation>A5</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>B5(&amp;6)</source>
-        <translation>&amp;B5</translation>
+        <translation>B5</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>B6(&amp;7)</source>
-        <translation>B&amp;6</translation>
+        <translation>B6</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1218,7 +1218,7 @@ Form A keeps the current order.</translation>
     <message>
         <location line="+1"/>
         <source>例文で書く</source>
-        <translation>Frame</translation>
+        <translation>Your own</translation>
     </message>
     <message>
         <location line="+183"/>
@@ -1690,7 +1690,7 @@ Please correct the page range.</translation>
     <message>
         <location line="+1"/>
         <source>中段 %1 mm</source>
-        <translation>middle band %1 mm</translation>
+        <translation>middle %1 mm</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -471,7 +471,7 @@ void TestOverflowCheck::promptsOfEveryLength_data()
     const Case cases[] = {{"sheet 1 left", Sheet::Staves, 4, 88, 27, 13},
                           {"sheet 1 right", Sheet::Staves, 5, 177, 33, 16},
                           {"sheet 2", Sheet::SingleLine, 4, 70, 19, 9},
-                          {"sheet 3", Sheet::Trace, 4, 56, 29, 14}};
+                          {"sheet 3", Sheet::Trace, 4, 48, 23, 11}};
     for (const Case &c : cases)
         for (const char *script : {"Latin", "kana"})
             for (int n : {2, 4, 8, 12, 16, 20, 30, 40}) {

@@ -184,7 +184,9 @@ void TestPrintBatch::renameFailingPartWayNamesTheNewPdfs()
     runWatched(kSecondRun + lists, &r, "c.pdf");
     QCOMPARE(r.exitCode, 1);
     // The message names exactly the PDFs that are new and those that are not.
-    const QString expected = QString("新しくなった PDF:\n  %1\n  %2\n元のままの PDF:\n  %3\n  %4\n").arg(pdfs.at(0), pdfs.at(1), pdfs.at(2), pdfs.at(3));
+    const QString expected = QString("mirovela-print: 新しくなった PDF:\nmirovela-print:   %1\nmirovela-print:   %2\n"
+                                     "mirovela-print: 元のままの PDF:\nmirovela-print:   %3\nmirovela-print:   %4\n")
+                                 .arg(pdfs.at(0), pdfs.at(1), pdfs.at(2), pdfs.at(3));
     QVERIFY2(r.err.contains(pdfs.at(2)) && r.err.contains(expected),
              qPrintable("a rename that fails part-way must name which PDFs are new:\n" + r.err));
     QCOMPARE(pdfPages(pdfs.at(0)), 3);
