@@ -42,6 +42,18 @@ QList<int> linesOf(const QList<Overflow> &overflows)
 
 const job::MeasuringFont kPrintFont{kPrintFontName};
 
+// The print dialog answered with a PDF file of the asked paper.
+struct PdfTarget : job::PrintTarget
+{
+    QString path;
+    Choice choose(Paper paper) override
+    {
+        Choice choice;
+        choice.surface = std::make_shared<PainterSurface>(makePdfPrinter(path, paper));
+        return choice;
+    }
+};
+
 // A list of 23 lines printed as a PDF, as the window prints it.
 bool printPdf(const QStringList &lines, const PrintOptions &options, const QString &pdf)
 {
@@ -52,16 +64,7 @@ bool printPdf(const QStringList &lines, const PrintOptions &options, const QStri
             return false;
         file.write(lines.join("\r\n").toUtf8() + "\r\n");
     }
-    struct Target : job::PrintTarget
-    {
-        QString path;
-        Choice choose(Paper paper) override
-        {
-            Choice choice;
-            choice.surface = std::make_shared<PainterSurface>(makePdfPrinter(path, paper));
-            return choice;
-        }
-    } target;
+    PdfTarget target;
     target.path = pdf;
     ScriptedMessages messages;
     job::PrintCommand command;
@@ -285,16 +288,7 @@ void TestOverflowCheck::printedPdfAgrees()
         QSKIP("pdftotext is not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");
-    struct Target : job::PrintTarget
-    {
-        QString path;
-        Choice choose(Paper paper) override
-        {
-            Choice choice;
-            choice.surface = std::make_shared<PainterSurface>(makePdfPrinter(path, paper));
-            return choice;
-        }
-    } target;
+    PdfTarget target;
     target.path = pdf;
     FixedPrintOptions options;
     options.paperValue = paper;
